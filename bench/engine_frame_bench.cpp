@@ -1,0 +1,68 @@
+// Frame cost of the engine stand-in: 1,000 nodes each running a sequence, and touch dispatch
+// over 200 listeners. Target: a full frame of the 1,000-node scene well under 1 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/action_ease.h"
+#include "engine/action_interval.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/scene.h"
+
+using namespace eng;
+
+namespace {
+
+Scene* freshScene() {
+    Director* d = Director::getInstance();
+    d->end();
+    Scene* scene = Scene::create();
+    d->runWithScene(scene);
+    return scene;
+}
+
+void BM_FrameWith1000SequencedNodes(benchmark::State& state) {
+    Scene* scene = freshScene();
+    for (int i = 0; i < 1000; ++i) {
+        Node* n = Node::create();
+        n->setContentSize({40, 40});
+        n->setPosition(float(i % 40) * 18.f, float(i / 40) * 50.f);
+        scene->addChild(n, i % 7);
+        auto* seq = Sequence::create(EaseSineOut::create(MoveBy::create(0.5f, {30, 0})), ScaleTo::create(0.25f, 1.2f),
+                                     FadeTo::create(0.25f, 128), MoveBy::create(0.5f, {-30, 0}),
+                                     ScaleTo::create(0.25f, 1.f), FadeTo::create(0.25f, 255));
+        n->runAction(RepeatForever::create(seq));
+    }
+    Director* d = Director::getInstance();
+    d->step(1.0 / 60);
+    for (auto _ : state) d->step(1.0 / 60);
+    freshScene();
+}
+BENCHMARK(BM_FrameWith1000SequencedNodes)->Unit(benchmark::kMicrosecond);
+
+void BM_TouchDispatchOver200Listeners(benchmark::State& state) {
+    Scene* scene = freshScene();
+    for (int i = 0; i < 200; ++i) {
+        Node* n = Node::create();
+        n->setContentSize({36, 36});
+        n->setPosition(float(i % 20) * 36.f, float(i / 20) * 36.f);
+        scene->addChild(n, i % 5);
+        if (i % 9 == 0) n->setGlobalZOrder(float(i % 3));
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [n](Touch* t, Event*) {
+            const Vec2 p = n->convertToNodeSpace(t->getLocation());
+            return Rect(0, 0, 36, 36).containsPoint(p);
+        };
+        l->onTouchEnded = [](Touch*, Event*) {};
+        EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, n);
+    }
+    // A point no listener claims, so every listener is asked.
+    const Vec2 miss(719, 1279);
+    for (auto _ : state) {
+        EventDispatcher::instance().dispatchTouch(TouchPhase::Began, 0, miss);
+        EventDispatcher::instance().dispatchTouch(TouchPhase::Ended, 0, miss);
+    }
+    freshScene();
+}
+BENCHMARK(BM_TouchDispatchOver200Listeners)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

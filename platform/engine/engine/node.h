@@ -1,0 +1,185 @@
+// The scene-graph node: transform, tree, z-order, visibility, colour, actions and schedules.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/types.h"
+
+namespace eng {
+
+class Action;
+
+class Node : public Ref {
+public:
+    // Prefer create(); subclasses construct through new and autorelease themselves.
+    Node();
+    static Node* create();
+    virtual bool init() { return true; }
+
+    // --- Transform properties (32-bit floats, as the engine keeps them) ---
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+
+    // Fraction of the content size; (0,0) is bottom-left.
+    virtual void setAnchorPoint(const Vec2& a);
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+
+    virtual void setContentSize(const Size& s);
+    const Size& getContentSize() const { return contentSize_; }
+
+    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    virtual void setScaleX(float s) { scaleX_ = s; }
+    virtual void setScaleY(float s) { scaleY_ = s; }
+    // The uniform scale; meaningful when x and y agree (the engine returns x then).
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees) { rotation_ = degrees; rotation3D_.z = degrees; }
+    float getRotation() const { return rotation_; }
+    // Kept as values for 3D sprites; only z takes part in the 2D transform.
+    virtual void setRotation3D(const Vec3& r) { rotation3D_ = r; rotation_ = r.z; }
+    const Vec3& getRotation3D() const { return rotation3D_; }
+
+    // --- Appearance (no implicit cascade to children) ---
+    virtual void setVisible(bool v) { visible_ = v; }
+    virtual bool isVisible() const { return visible_; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    virtual uint8_t getOpacity() const { return opacity_; }
+    virtual void setColor(const Color3B& c) { color_ = c; }
+    virtual const Color3B& getColor() const { return color_; }
+
+    // --- Identity ---
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+    void setUserData(void* data) { userData_ = data; }
+    void* getUserData() const { return userData_; }
+    // Short type name used in tree dumps and node queries.
+    virtual const char* typeName() const { return "Node"; }
+
+    // --- Tree ---
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getParent() const { return parent_; }
+    // Children in draw order: local z ascending, equal z by order of arrival.
+    const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+
+    // Changing the local z also makes the child the latest arrival among equals.
+    virtual void reorderChild(Node* child, int localZOrder);
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZ_; }
+    unsigned long long getOrderOfArrival() const { return arrival_; }
+    // Global z orders drawing and touch priority across the whole scene.
+    virtual void setGlobalZOrder(float z) { globalZ_ = z; }
+    float getGlobalZOrder() const { return globalZ_; }
+
+    // --- Transforms ---
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // As above, relative to the anchor point rather than the bottom-left corner.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // The content rect transformed into the parent's space.
+    Rect getBoundingBox() const;
+
+    // --- Running state: a node runs while it is in the running scene ---
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops actions and schedules of this node and its whole subtree.
+    virtual void cleanup();
+
+    // --- Actions (stepped by the action manager; paused while the node is not running) ---
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // --- Schedules (run by the scheduler; paused while the node is not running) ---
+    using ScheduleCallback = std::function<void(float)>;
+    // Every frame.
+    void schedule(ScheduleCallback cb, const std::string& key);
+    // Every `interval` seconds (0 = every frame), `repeat` extra times after the first (-1 = forever),
+    // first after `delay` seconds.
+    void schedule(ScheduleCallback cb, float interval, int repeat, float delay, const std::string& key);
+    void schedule(ScheduleCallback cb, float interval, const std::string& key) { schedule(std::move(cb), interval, -1, 0.f, key); }
+    void scheduleOnce(ScheduleCallback cb, float delay, const std::string& key) { schedule(std::move(cb), 0.f, 0, delay, key); }
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    // Calls update(dt) every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    void unscheduleAllCallbacks();
+    virtual void update(float /*dt*/) {}
+
+    // Pauses or resumes this node's actions, schedules and event listeners.
+    virtual void pause();
+    virtual void resume();
+
+protected:
+    ~Node() override;
+
+private:
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(size_t index, bool cleanup);
+    void addChildInternal(Node* child, int localZOrder, int tag, const std::string* name);
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1.f;
+    float scaleY_ = 1.f;
+    float rotation_ = 0.f;
+    Vec3 rotation3D_;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    int tag_ = -1;
+    std::string name_;
+    void* userData_ = nullptr;
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    int localZ_ = 0;
+    float globalZ_ = 0.f;
+    unsigned long long arrival_ = 0;
+    bool running_ = false;
+};
+
+// Tag value of a node or action that has none.
+inline constexpr int kInvalidTag = -1;
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+// Per-frame and interval callbacks on a target, with pause and resume of targets.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ref.h"
+
+namespace eng {
+
+// Each frame runs the per-frame callbacks in registration order, then the interval timers
+// in registration order. Callbacks added during a frame first run on the next one; callbacks
+// removed during a frame do not run again.
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+
+    static Scheduler& instance();
+
+    // interval 0 = every frame; repeat = extra runs after the first (-1 forever); delay before the first run.
+    // Scheduling an existing key of the same target replaces its interval, repeat and delay.
+    void schedule(Ref* target, Callback cb, float interval, int repeat, float delay, const std::string& key,
+                  bool paused);
+    void unschedule(Ref* target, const std::string& key);
+    void unscheduleAllForTarget(Ref* target);
+    bool isScheduled(const Ref* target, const std::string& key) const;
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(const Ref* target) const;
+
+    void update(float dt);
+    size_t size() const;
+    // Drops every callback (test reset).
+    void unscheduleAll();
+
+private:
+    struct Entry {
+        Ref* target;  // not retained; the target unschedules itself when it dies
+        std::string key;
+        Callback cb;
+        float interval;
+        int repeat;  // remaining extra runs, -1 forever
+        float delay;
+        double elapsed;
+        bool delayDone;
+        bool paused;
+        bool dead;
+        bool fresh;  // added during the current update
+    };
+    Entry* find(const Ref* target, const std::string& key);
+    const Entry* find(const Ref* target, const std::string& key) const;
+
+    std::vector<std::unique_ptr<Entry>> entries_;  // stable addresses: a callback may add entries
+    bool updating_ = false;
+};
+
+// Key under which Node::scheduleUpdate registers the node's update().
+inline const std::string kUpdateScheduleKey = "__update__";
+
+}  // namespace eng

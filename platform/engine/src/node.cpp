@@ -1,0 +1,235 @@
+// The scene-graph node.
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/action_manager.h"
+#include "engine/event.h"
+#include "engine/scheduler.h"
+
+namespace eng {
+
+namespace {
+unsigned long long g_nextArrival = 1;
+}
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    ActionManager::instance().removeAllActionsFromTarget(this);
+    Scheduler::instance().unscheduleAllForTarget(this);
+    EventDispatcher::instance().removeEventListenersForTarget(this);
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+void Node::setPosition(const Vec2& p) { position_ = p; }
+void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+void Node::setContentSize(const Size& s) { contentSize_ = s; }
+
+// ---- tree ----
+
+void Node::addChild(Node* child) { addChildInternal(child, child ? child->localZ_ : 0, kInvalidTag, nullptr); }
+void Node::addChild(Node* child, int localZOrder) { addChildInternal(child, localZOrder, kInvalidTag, nullptr); }
+void Node::addChild(Node* child, int localZOrder, int tag) { addChildInternal(child, localZOrder, tag, nullptr); }
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    addChildInternal(child, localZOrder, kInvalidTag, &name);
+}
+
+void Node::addChildInternal(Node* child, int localZOrder, int tag, const std::string* name) {
+    // A null child, the node itself or a child that already has a parent is refused, as the engine does.
+    if (child == nullptr || child == this || child->parent_ != nullptr) return;
+    child->retain();
+    if (tag != kInvalidTag) child->tag_ = tag;
+    if (name != nullptr) child->name_ = *name;
+    child->parent_ = this;
+    insertChild(child, localZOrder);
+    if (running_) child->onEnter();
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->localZ_ = localZOrder;
+    child->arrival_ = g_nextArrival++;
+    // Kept sorted: the newest arrival goes after every child of equal or lower z.
+    auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                               [](int z, const Node* n) { return z < n->localZ_; });
+    children_.insert(at, child);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_ != nullptr) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) detachChild(size_t(it - children_.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    Node* child = children_[index];
+    // Exit and clean-up may run overridden code that changes the child list: find it again after.
+    if (running_ && child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    insertChild(child, localZOrder);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_ != nullptr)
+        parent_->reorderChild(this, z);
+    else
+        localZ_ = z;
+}
+
+// ---- transforms ----
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const double radians = double(rotation_) * std::numbers::pi / 180.0;
+    const float cs = float(std::cos(radians));
+    const float sn = float(std::sin(radians));
+    AffineTransform t;
+    // Clockwise rotation in a y-up space, scale and rotation about the anchor point.
+    t.a = cs * scaleX_;
+    t.b = -sn * scaleX_;
+    t.c = sn * scaleY_;
+    t.d = cs * scaleY_;
+    const Vec2 ap = getAnchorPointInPoints();
+    t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0.f, 0.f, contentSize_.width, contentSize_.height));
+}
+
+// ---- running state ----
+
+void Node::onEnter() {
+    running_ = true;
+    resume();
+    // Copy: an overridden onEnter may add or remove children.
+    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (const RefPtr<Node>& child : children)
+        if (child->parent_ == this && !child->running_) child->onEnter();
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (const RefPtr<Node>& child : children)
+        if (child->parent_ == this && child->running_) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (const RefPtr<Node>& child : children) child->cleanup();
+}
+
+void Node::pause() {
+    Scheduler::instance().pauseTarget(this);
+    ActionManager::instance().pauseTarget(this);
+    EventDispatcher::instance().pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    Scheduler::instance().resumeTarget(this);
+    ActionManager::instance().resumeTarget(this);
+    EventDispatcher::instance().resumeEventListenersForTarget(this);
+}
+
+// ---- actions ----
+
+Action* Node::runAction(Action* action) {
+    if (action == nullptr) return nullptr;
+    ActionManager::instance().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { ActionManager::instance().removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { ActionManager::instance().removeAction(action); }
+void Node::stopActionByTag(int tag) { ActionManager::instance().removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { ActionManager::instance().removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return ActionManager::instance().getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const {
+    return ActionManager::instance().getNumberOfRunningActionsInTarget(this);
+}
+
+// ---- schedules ----
+
+void Node::schedule(ScheduleCallback cb, const std::string& key) { schedule(std::move(cb), 0.f, -1, 0.f, key); }
+
+void Node::schedule(ScheduleCallback cb, float interval, int repeat, float delay, const std::string& key) {
+    Scheduler::instance().schedule(this, std::move(cb), interval, repeat, delay, key, !running_);
+}
+
+void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return Scheduler::instance().isScheduled(this, key); }
+
+void Node::scheduleUpdate() {
+    Scheduler::instance().schedule(this, [this](float dt) { update(dt); }, 0.f, -1, 0.f, kUpdateScheduleKey,
+                                   !running_);
+}
+
+void Node::unscheduleUpdate() { unschedule(kUpdateScheduleKey); }
+void Node::unscheduleAllCallbacks() { Scheduler::instance().unscheduleAllForTarget(this); }
+
+}  // namespace eng

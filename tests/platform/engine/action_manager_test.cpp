@@ -1,0 +1,362 @@
+// The action manager: start order, call-backs that change the tree or the actions, clean-up, counts, pausing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/action_manager.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+
+using namespace eng;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Counts its destruction, so tests see exactly when the manager lets go of it.
+class Tracked : public Node {
+public:
+    static Tracked* create(int* deaths) {
+        Tracked* t = createAutoreleased<Tracked>();
+        t->deaths_ = deaths;
+        return t;
+    }
+    ~Tracked() override { ++*deaths_; }
+
+private:
+    int* deaths_ = nullptr;
+};
+
+// An interval action of its own kind that notes its progress and its stop.
+class Probe : public ActionInterval {
+public:
+    static Probe* create(const std::string& name, float duration, Events* events) {
+        Probe* p = createAutoreleased<Probe>(duration);
+        p->name_ = name;
+        p->events_ = events;
+        return p;
+    }
+    bool init(float duration) { return initWithDuration(duration); }
+    void update(float t) override {
+        progress.push_back(t);
+        if (t == 1.f) events_->push_back(name_ + " end");
+    }
+    void stop() override {
+        events_->push_back(name_ + " stop");
+        ActionInterval::stop();
+    }
+    Probe* clone() const override { return Probe::create(name_, getDuration(), events_); }
+
+    std::vector<float> progress;
+
+private:
+    std::string name_;
+    Events* events_ = nullptr;
+};
+
+class ActionManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LogCapture::instance().setEchoToStderr(false);
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        baseline = Ref::liveCount();
+    }
+    void TearDown() override { Director::getInstance()->end(); }
+    void frames(int n, double dt = 1.0 / 64) {
+        for (int i = 0; i < n; ++i) {
+            ++frame;
+            Director::getInstance()->step(dt);
+        }
+    }
+    Node* addNode(Node* parent = nullptr) {
+        Node* n = Node::create();
+        (parent ? parent : scene)->addChild(n);
+        return n;
+    }
+    CallFunc* mark(const std::string& name) {
+        return CallFunc::create([this, name] { events.push_back(name + "@" + std::to_string(frame)); });
+    }
+
+    Scene* scene = nullptr;
+    long baseline = 0;
+    int frame = 0;
+    int deaths = 0;
+    Events events;
+};
+
+}  // namespace
+
+TEST_F(ActionManagerTest, ActionsEndingOnOneFrameFinishInStartOrderAcrossTargets) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    b->runAction(Probe::create("B", 0.5f, &events));
+    a->runAction(Probe::create("A", 0.5f, &events));
+    c->runAction(Sequence::create(DelayTime::create(0.25f), Probe::create("C", 0.25f, &events)));
+    frames(1);
+    // Started a frame later, but ends on the same frame as the others.
+    a->runAction(Probe::create("D", 0.5f - 1.f / 64, &events));
+    frames(30);
+    EXPECT_TRUE(events.empty());
+    frames(1);
+    EXPECT_EQ(events, (Events{"B end", "B stop", "A end", "A stop", "C end", "C stop", "D end", "D stop"}));
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, TheFirstStepCountsItsFrameAndComesAfterRunAction) {
+    Node* n = addNode();
+    RefPtr<Probe> p(Probe::create("p", 1, &events));
+    n->runAction(p.get());
+    EXPECT_TRUE(p->progress.empty());
+    for (int i = 0; i < 4; ++i) frames(1, 0.25);
+    EXPECT_EQ(p->progress, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.f}));
+}
+
+TEST_F(ActionManagerTest, ACallBackMayRemoveItsOwnTarget) {
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*()> removal;
+    };
+    const Case cases[] = {
+        {"call-back with the node", [] {
+             return CallFuncN::create([](Node* n) {
+                 n->removeFromParent();
+                 n->setPosition(1, 2);  // still alive until the manager lets go after this frame's actions
+             });
+         }},
+        {"remove-self", [] { return RemoveSelf::create(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        deaths = 0;
+        events.clear();
+        Tracked* n = Tracked::create(&deaths);
+        scene->addChild(n);
+        Node* other = addNode();
+        n->runAction(Sequence::create(DelayTime::create(0.25f), c.removal(), mark("after")));
+        n->runAction(Sequence::create(DelayTime::create(0.25f), mark("second")));
+        other->runAction(Sequence::create(DelayTime::create(0.25f), mark("other")));
+        frames(16);
+        // The target's remaining actions ended with it; other targets went on.
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].substr(0, 6), "other@");
+        EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+        other->removeFromParent();
+        frames(1);
+        EXPECT_EQ(Ref::liveCount(), baseline);
+    }
+}
+
+TEST_F(ActionManagerTest, ACallBackMayRemoveAnAncestorOfItsTarget) {
+    Tracked* parent = Tracked::create(&deaths);
+    Tracked* child = Tracked::create(&deaths);
+    Tracked* grandchild = Tracked::create(&deaths);
+    scene->addChild(parent);
+    parent->addChild(child);
+    child->addChild(grandchild);
+    Node* sibling = addNode();
+    parent->runAction(MoveBy::create(1, {64, 0}));
+    child->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([parent] { parent->removeFromParent(); }),
+                                      mark("after")));
+    grandchild->runAction(MoveBy::create(1, {64, 0}));
+    sibling->runAction(MoveBy::create(1, {64, 0}));
+    frames(16);
+    EXPECT_EQ(deaths, 3);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(sibling->getPositionX(), 16);
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 1u);
+    frames(48);
+    EXPECT_EQ(sibling->getPositionX(), 64);
+}
+
+TEST_F(ActionManagerTest, AnActionStartedInACallBackFirstStepsOnTheNextFrame) {
+    Node* n = addNode();
+    RefPtr<Probe> later(Probe::create("later", 0.5f, &events));
+    n->runAction(Sequence::create(DelayTime::create(0.25f),
+                                  CallFuncN::create([later](Node* target) { target->runAction(later.get()); })));
+    frames(16);
+    EXPECT_TRUE(later->progress.empty());
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    frames(1);
+    ASSERT_EQ(later->progress.size(), 1u);
+    EXPECT_EQ(later->progress[0], 1.f / 32);  // counts the whole of frame 17
+}
+
+TEST_F(ActionManagerTest, ACallBackMayRestartTheActionsOfItsOwnTarget) {
+    Node* n = addNode();
+    std::function<void(Node*)> loop;
+    loop = [this, &loop](Node* target) {
+        events.push_back("tick@" + std::to_string(frame));
+        target->stopAllActions();
+        target->runAction(Sequence::create(DelayTime::create(0.25f), CallFuncN::create(loop)));
+    };
+    n->runAction(Sequence::create(DelayTime::create(0.25f), CallFuncN::create(loop)));
+    frames(48);
+    EXPECT_EQ(events, (Events{"tick@16", "tick@32", "tick@48"}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    n->stopAllActions();
+}
+
+TEST_F(ActionManagerTest, StoppingAllActionsInsideACallBackEndsTheRestAtOnce) {
+    Node* n = addNode();
+    Node* other = addNode();
+    n->runAction(Sequence::create(CallFuncN::create([](Node* t) { t->stopAllActions(); }), mark("after")));
+    n->runAction(MoveBy::create(1, {64, 0}));
+    other->runAction(MoveBy::create(1, {64, 0}));
+    frames(1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(n->getPositionX(), 0);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getPositionX(), 1);
+}
+
+TEST_F(ActionManagerTest, StopAllActionsLeavesTheChildrenRunning) {
+    Node* parent = addNode();
+    Node* child = addNode(parent);
+    parent->runAction(MoveBy::create(1, {64, 0}));
+    child->runAction(MoveBy::create(1, {64, 0}));
+    frames(16);
+    parent->stopAllActions();
+    frames(16);
+    EXPECT_EQ(parent->getPositionX(), 16);
+    EXPECT_EQ(child->getPositionX(), 32);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionManagerTest, RemovalWithCleanUpDropsTheSubtreesActions) {
+    Node* parent = addNode();
+    Node* child = addNode(parent);
+    Node* grandchild = addNode(child);
+    for (Node* n : {parent, child, grandchild}) n->runAction(RepeatForever::create(MoveBy::create(1, {64, 0})));
+    RefPtr<Node> keep(parent);
+    parent->removeFromParent();
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+    for (Node* n : {parent, child, grandchild}) EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, RemovalWithoutCleanUpPausesTheActionsUntilTheNodeIsBack) {
+    Node* parent = addNode();
+    Node* child = addNode(parent);
+    child->runAction(MoveBy::create(1, {64, 0}));
+    frames(16);
+    RefPtr<Node> keep(parent);
+    parent->removeFromParentAndCleanup(false);
+    frames(16);
+    EXPECT_EQ(child->getPositionX(), 16);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+    scene->addChild(parent);
+    frames(16);
+    EXPECT_EQ(child->getPositionX(), 32);
+}
+
+TEST_F(ActionManagerTest, ANodeOutsideTheRunningSceneWaitsUntilItIsAdded) {
+    RefPtr<Node> n(Node::create());
+    n->runAction(MoveBy::create(0.25f, {16, 0}));
+    frames(10);
+    EXPECT_EQ(n->getPositionX(), 0);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    scene->addChild(n.get());
+    frames(1);
+    EXPECT_EQ(n->getPositionX(), 1);
+    frames(15);
+    EXPECT_EQ(n->getPositionX(), 16);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, APausedNodeKeepsLaterActionsWaitingUntilResumed) {
+    Node* n = addNode();
+    n->pause();
+    n->runAction(MoveBy::create(1, {64, 0}));
+    frames(8);
+    n->stopAllActions();
+    n->runAction(MoveBy::create(0.25f, {16, 0}));
+    frames(8);
+    EXPECT_EQ(n->getPositionX(), 0);
+    n->resume();
+    frames(16);
+    EXPECT_EQ(n->getPositionX(), 16);
+}
+
+TEST_F(ActionManagerTest, CountsAndTags) {
+    Node* n = addNode();
+    Node* other = addNode();
+    auto tagged = [](Action* a, int tag) {
+        a->setTag(tag);
+        return a;
+    };
+    Action* first = n->runAction(tagged(DelayTime::create(1), 5));
+    Action* second = n->runAction(tagged(DelayTime::create(1), 5));
+    n->runAction(tagged(DelayTime::create(1), 6));
+    n->runAction(DelayTime::create(0.25f));
+    other->runAction(tagged(DelayTime::create(1), 5));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 4u);
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 5u);
+    EXPECT_EQ(n->getActionByTag(5), first);
+    EXPECT_EQ(n->getActionByTag(7), nullptr);
+
+    n->stopActionByTag(5);  // the first match only
+    EXPECT_EQ(n->getActionByTag(5), second);
+    frames(16);  // the untagged 0.25 s delay has ended
+    EXPECT_EQ(n->getNumberOfRunningActions(), 2u);
+    n->stopAllActionsByTag(5);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    EXPECT_NE(other->getActionByTag(5), nullptr);
+
+    Action* six = n->getActionByTag(6);
+    n->stopAction(six);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 1u);
+
+    LogCapture::instance().clear();
+    EXPECT_EQ(n->getActionByTag(kInvalidTag), nullptr);
+    EXPECT_EQ(LogCapture::instance().count("### action:"), 1u);
+}
+
+TEST_F(ActionManagerTest, OneActionObjectCannotRunTwiceAtOnce) {
+    Node* a = addNode();
+    Node* b = addNode();
+    RefPtr<Action> move(MoveBy::create(1, {64, 0}));
+    LogCapture::instance().clear();
+    a->runAction(move.get());
+    b->runAction(move.get());
+    EXPECT_EQ(LogCapture::instance().count("### action: this action is already running ###"), 1u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    frames(64);
+    EXPECT_EQ(a->getPositionX(), 64);
+    // Once it has finished it may run again.
+    b->runAction(move.get());
+    frames(64);
+    EXPECT_EQ(b->getPositionX(), 64);
+}
+
+TEST_F(ActionManagerTest, TheManagerHoldsActionAndTargetWhileTheActionIsListed) {
+    Tracked* n = Tracked::create(&deaths);
+    scene->addChild(n);
+    n->runAction(DelayTime::create(1));
+    frames(1);  // the pool has let go of the action
+    n->removeFromParentAndCleanup(false);
+    EXPECT_EQ(deaths, 0);
+    n->stopAllActions();
+    EXPECT_EQ(deaths, 1);
+    frames(1);
+    EXPECT_EQ(Ref::liveCount(), baseline);
+}
+
+TEST_F(ActionManagerTest, FinishedActionsAreReleased) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(MoveBy::create(0.25f, {1, 0}), mark("m"), DelayTime::create(0.5f)));
+    n->runAction(Spawn::create(FadeOut::create(0.25f), ScaleTo::create(0.125f, 2)));
+    n->runAction(Repeat::create(Sequence::create(DelayTime::create(0.25f), Show::create()), 2));
+    frames(80);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    n->removeFromParent();
+    frames(1);
+    EXPECT_EQ(Ref::liveCount(), baseline);
+}
