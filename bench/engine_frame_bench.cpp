@@ -66,3 +66,28 @@ void BM_TouchDispatchOver200Listeners(benchmark::State& state) {
 BENCHMARK(BM_TouchDispatchOver200Listeners)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Adding and removing a 1,000-node subtree while 1,000 other nodes run actions: enter and exit
+// pause and resume every node's actions, schedules and listeners.
+void BM_AttachDetach1000NodeSubtree(benchmark::State& state) {
+    Scene* scene = freshScene();
+    for (int i = 0; i < 1000; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(RepeatForever::create(MoveBy::create(1.f, {1, 0})));
+    }
+    RefPtr<Node> root(Node::create());
+    for (int i = 0; i < 1000; ++i) root->addChild(Node::create());
+    Director::getInstance()->step(1.0 / 60);
+    for (auto _ : state) {
+        scene->addChild(root.get());
+        root->removeFromParentAndCleanup(false);
+    }
+    root.reset();
+    freshScene();
+}
+BENCHMARK(BM_AttachDetach1000NodeSubtree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

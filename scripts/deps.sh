@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+          libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings_store.h"
+#include "support/png_fixture.h"
 
 namespace testkit {
 
@@ -69,6 +70,10 @@ void World::writeContent(std::string_view relative, std::string_view bytes) cons
     const fs::path path = contentRoot_ / fs::path(relative);
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void World::writePng(std::string_view relative, int width, int height, Color4B color) const {
+    writeContent(relative, makePng(width, height, color));
 }
 
 void World::step(int frames) {

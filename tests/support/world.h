@@ -44,6 +44,8 @@ public:
     const std::filesystem::path& writablePath() const { return writablePath_; }
     // Writes a file under the content root, creating folders.
     void writeContent(std::string_view relative, std::string_view bytes) const;
+    // Writes a PNG of one colour under the content root.
+    void writePng(std::string_view relative, int width, int height, eng::Color4B color = {255, 255, 255, 255}) const;
 
     // --- time ---
     void setFrameDt(double dt) { dt_ = dt; }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -34,20 +35,27 @@ public:
     void removeAllActions();
 
 private:
-    struct Entry {
-        Action* action;  // retained
-        Node* target;    // retained
-        bool paused;
-        bool dead;       // removed or finished during an update; dropped after it
+    // Per target: live actions and the paused flag, so pausing, counting and the common
+    // "no actions" case do not scan the whole list. Addresses stay stable (node-based map).
+    struct TargetState {
+        size_t live = 0;
+        bool paused = false;
     };
-    // Stops the matching entries; takes them out of the list and releases them at once, or after the
-    // update that is running now.
-    void removeMatching(const std::function<bool(const Entry&)>& match, bool firstOnly);
-    bool isPausedTarget(const Node* target) const;
+    struct Entry {
+        Action* action;      // retained
+        Node* target;        // retained
+        TargetState* state;  // shared by the target's entries
+        bool dead;           // removed or finished during an update; dropped after it
+    };
+    // Stops the matching entries of one target (or of all targets when target is null); takes them
+    // out of the list and releases them at once, or after the update that is running now.
+    void removeMatching(const Node* target, const std::function<bool(const Entry&)>& match, bool firstOnly);
+    void markDead(Entry& e);
+    // Drops dead entries, releases them and forgets targets left with nothing to remember.
+    void compact();
 
     std::vector<Entry> entries_;
-    // Targets paused explicitly; their later actions start paused too, until they are resumed.
-    std::vector<const Node*> pausedTargets_;
+    std::unordered_map<const Node*, TargetState> targets_;
     bool updating_ = false;
 };
 

@@ -13,10 +13,6 @@ ActionManager& ActionManager::instance() {
     return *manager;
 }
 
-bool ActionManager::isPausedTarget(const Node* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
-}
-
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) {
         logActionError("an action needs an action and a target");
@@ -24,49 +20,77 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     // One action object keeps one progress: it cannot run twice at once.
     for (const Entry& e : entries_) {
-        if (e.action == action) {
+        if (e.action == action && !e.dead) {
             logActionError("this action is already running");
             return;
         }
     }
     action->retain();
     target->retain();
+    TargetState& state = targets_[target];
+    // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
+    if (paused) state.paused = true;
+    ++state.live;
     action->startWithTarget(target);
-    entries_.push_back({action, target, paused || isPausedTarget(target), false});
+    entries_.push_back({action, target, &state, false});
 }
 
-void ActionManager::removeMatching(const std::function<bool(const Entry&)>& match, bool firstOnly) {
-    std::vector<Entry> removed;
+void ActionManager::markDead(Entry& e) {
+    e.dead = true;
+    --e.state->live;
+}
+
+void ActionManager::compact() {
+    std::vector<Entry> gone;
+    std::erase_if(entries_, [&gone](const Entry& e) {
+        if (e.dead) gone.push_back(e);
+        return e.dead;
+    });
+    // Out of the list before any release, which may destroy a node whose destructor comes back here.
+    for (const Entry& e : gone) {
+        auto it = targets_.find(e.target);
+        if (it != targets_.end() && it->second.live == 0 && !it->second.paused) targets_.erase(it);
+    }
+    for (const Entry& e : gone) {
+        e.action->release();
+        e.target->release();
+    }
+}
+
+void ActionManager::removeMatching(const Node* target, const std::function<bool(const Entry&)>& match,
+                                   bool firstOnly) {
+    if (target != nullptr) {
+        auto it = targets_.find(target);
+        if (it == targets_.end() || it->second.live == 0) return;
+    }
+    std::vector<Action*> stopped;
     for (Entry& e : entries_) {
-        if (e.dead || !match(e)) continue;
-        e.dead = true;
-        removed.push_back(e);
+        if (e.dead || (target != nullptr && e.target != target) || !match(e)) continue;
+        markDead(e);
+        stopped.push_back(e.action);
         if (firstOnly) break;
     }
-    if (removed.empty()) return;
-    const bool deferred = updating_;
-    // Out of the list before any release, which may destroy a node whose destructor comes back here.
-    if (!deferred) std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-    for (const Entry& e : removed) {
-        e.action->stop();
-        if (!deferred) {
-            e.action->release();
-            e.target->release();
-        }
-    }
+    if (stopped.empty()) return;
+    for (Action* action : stopped) action->stop();
+    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (target == nullptr) return;
+    removeMatching(target, [](const Entry&) { return true; }, false);
     // A node out of the running scene starts its actions paused anyway, and resumes them when it enters;
-    // forgetting it here also keeps a destroyed node's address out of the paused set.
-    if (!target->isRunning()) std::erase(pausedTargets_, target);
-    removeMatching([target](const Entry& e) { return e.target == target; }, false);
+    // forgetting it here also keeps a destroyed node's address out of the table.
+    auto it = targets_.find(target);
+    if (it != targets_.end() && it->second.live == 0 && !target->isRunning()) {
+        it->second.paused = false;
+        // Dead entries may still point at the state until the running update ends.
+        if (!updating_) targets_.erase(it);
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
     if (action == nullptr) return;
-    removeMatching([action](const Entry& e) { return e.action == action; }, true);
+    removeMatching(nullptr, [action](const Entry& e) { return e.action == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -74,7 +98,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         logActionError("cannot remove an action by the invalid tag");
         return;
     }
-    removeMatching([tag, target](const Entry& e) { return e.target == target && e.action->getTag() == tag; }, true);
+    removeMatching(target, [tag](const Entry& e) { return e.action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -82,8 +106,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
         logActionError("cannot remove actions by the invalid tag");
         return;
     }
-    removeMatching([tag, target](const Entry& e) { return e.target == target && e.action->getTag() == tag; },
-                   false);
+    removeMatching(target, [tag](const Entry& e) { return e.action->getTag() == tag; }, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -91,27 +114,26 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         logActionError("cannot look an action up by the invalid tag");
         return nullptr;
     }
+    if (getNumberOfRunningActionsInTarget(target) == 0) return nullptr;
     for (const Entry& e : entries_)
         if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(),
-                                [target](const Entry& e) { return !e.dead && e.target == target; }));
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.live;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (target == nullptr) return;
-    if (!isPausedTarget(target)) pausedTargets_.push_back(target);
-    for (Entry& e : entries_)
-        if (e.target == target) e.paused = true;
+    if (target != nullptr) targets_[target].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    std::erase(pausedTargets_, target);
-    for (Entry& e : entries_)
-        if (e.target == target) e.paused = false;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    it->second.paused = false;
+    if (it->second.live == 0 && !updating_) targets_.erase(it);
 }
 
 void ActionManager::update(float dt) {
@@ -123,27 +145,18 @@ void ActionManager::update(float dt) {
     // Actions started during this update wait for the next one.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || entries_[i].paused) continue;
+        if (entries_[i].dead || entries_[i].state->paused) continue;
         Action* action = entries_[i].action;
         action->step(dt);
         // The step may have added entries (and moved the list), or removed this one.
         Entry& e = entries_[i];
         if (!e.dead && action->isDone()) {
-            e.dead = true;
+            markDead(e);
             action->stop();
         }
     }
     updating_ = false;
-
-    std::vector<Entry> gone;
-    std::vector<Entry> kept;
-    kept.reserve(entries_.size());
-    for (const Entry& e : entries_) (e.dead ? gone : kept).push_back(e);
-    entries_.swap(kept);
-    for (const Entry& e : gone) {
-        e.action->release();
-        e.target->release();
-    }
+    compact();
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
@@ -151,8 +164,8 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::removeAllActions() {
-    pausedTargets_.clear();
-    removeMatching([](const Entry&) { return true; }, false);
+    removeMatching(nullptr, [](const Entry&) { return true; }, false);
+    if (!updating_) targets_.clear();
 }
 
 }  // namespace eng
