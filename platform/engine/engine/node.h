@@ -110,7 +110,7 @@ public:
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // The content rect transformed into the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // --- Running state: a node runs while it is in the running scene ---
     bool isRunning() const { return running_; }

@@ -1,0 +1,116 @@
+// The skeleton node: loading from files, the per-frame update and the pose's bounding box.
+#include "skeleton/skeleton_animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/ref.h"
+
+namespace skel {
+namespace {
+
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+    const float minX = std::min(a.getMinX(), b.getMinX()), minY = std::min(a.getMinY(), b.getMinY());
+    const float maxX = std::max(a.getMaxX(), b.getMaxX()), maxY = std::max(a.getMaxY(), b.getMaxY());
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
+                                                         float scale) {
+    if (!(scale > 0.f) || !std::isfinite(scale)) {
+        eng::log("### skeleton %s: scale %g is not positive ###", jsonFile.c_str(), double(scale));
+        return nullptr;
+    }
+    const eng::FileUtils& files = eng::FileUtils::instance();
+    std::string error;
+    if (!files.isFileExist(atlasFile)) {
+        eng::log("### skeleton atlas %s not found ###", atlasFile.c_str());
+        return nullptr;
+    }
+    std::optional<Atlas> atlas = Atlas::parse(files.getStringFromFile(atlasFile), error);
+    if (!atlas) {
+        eng::log("### skeleton atlas %s is malformed: %s ###", atlasFile.c_str(), error.c_str());
+        return nullptr;
+    }
+    if (!files.isFileExist(jsonFile)) {
+        eng::log("### skeleton %s not found ###", jsonFile.c_str());
+        return nullptr;
+    }
+    std::optional<SkeletonData> data = SkeletonData::parse(files.getStringFromFile(jsonFile), scale, error);
+    if (!data) {
+        eng::log("### skeleton %s is malformed: %s ###", jsonFile.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto* node = new SkeletonAnimation(std::move(*data), std::move(*atlas));
+    node->autorelease();
+    return node;
+}
+
+SkeletonAnimation::SkeletonAnimation(SkeletonData data, Atlas atlas)
+    : data_(std::move(data)), atlas_(std::move(atlas)), state_(data_) {
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    // Again, in case a clean-up on an earlier removal dropped the schedule.
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::update(float dt) {
+    const eng::RefPtr<SkeletonAnimation> keep(this);  // a listener may release this node
+    state_.update(dt);
+    pose();
+}
+
+void SkeletonAnimation::pose() {
+    std::optional<eng::Rect> box;
+    for (const TrackEntry* entry : state_.currentEntries())
+        if (const auto& bounds = entry->getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;
+    poseBounds_ = box.value_or(data_.getBounds());
+    posed_ = true;
+}
+
+eng::Rect SkeletonAnimation::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(getPoseBounds());
+}
+
+bool SkeletonAnimation::setSkin(const std::string& name) {
+    if (!data_.hasSkin(name)) {
+        eng::log("### skeleton setSkin: no skin \"%s\" ###", name.c_str());
+        return false;
+    }
+    skin_ = name;
+    return true;
+}
+
+TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
+    const eng::RefPtr<SkeletonAnimation> keep(this);
+    return state_.setAnimation(track, name, loop);
+}
+
+TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    const eng::RefPtr<SkeletonAnimation> keep(this);
+    return state_.addAnimation(track, name, loop, delay);
+}
+
+void SkeletonAnimation::clearTracks() {
+    const eng::RefPtr<SkeletonAnimation> keep(this);
+    state_.clearTracks();
+}
+
+void SkeletonAnimation::clearTrack(int track) {
+    const eng::RefPtr<SkeletonAnimation> keep(this);
+    state_.clearTrack(track);
+}
+
+std::optional<float> SkeletonAnimation::findAnimation(const std::string& name) const {
+    const AnimationData* animation = data_.findAnimation(name);
+    return animation ? std::optional<float>(animation->duration) : std::nullopt;
+}
+
+}  // namespace skel
