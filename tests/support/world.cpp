@@ -17,6 +17,8 @@
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/settings_store.h"
+#include "engine/sprite_frame.h"
+#include "engine/texture.h"
 #include "support/png_fixture.h"
 
 namespace testkit {
@@ -58,6 +60,8 @@ World::~World() {
     ActionManager::instance().removeAllActions();
     Scheduler::instance().unscheduleAll();
     EventDispatcher::instance().removeAllEventListeners();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
     AutoreleasePool::instance().drain();
     SettingsStore::instance().reopen();
     std::error_code ec;

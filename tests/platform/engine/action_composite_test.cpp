@@ -117,6 +117,24 @@ TEST_F(ActionCompositeTest, AnInstantRunAloneActsOnTheNextUpdate) {
     }
 }
 
+TEST_F(ActionCompositeTest, InstantKindsActOnTheirTarget) {
+    Node* n = addNode();
+    auto* note = CallFuncN::create([this](Node* t) { events.push_back(t->isVisible() ? "shown" : "hidden"); });
+    n->runAction(Sequence::create({Place::create({7, 8}), Hide::create(), DelayTime::create(0.25f),
+                                   ToggleVisibility::create(), DelayTime::create(0.25f), ToggleVisibility::create(),
+                                   note, Show::create()}));
+    frames(1);
+    EXPECT_EQ(n->getPosition(), Vec2(7, 8));
+    EXPECT_FALSE(n->isVisible());
+    frames(15);
+    EXPECT_TRUE(n->isVisible());
+    frames(16);
+    // The second toggle hid it again just before the call-back; then it was shown.
+    EXPECT_EQ(events, (Events{"hidden"}));
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionCompositeTest, ASingleZeroDelayWaitsOneUpdate) {
     Node* n = addNode();
     n->runAction(DelayTime::create(0));

@@ -163,8 +163,8 @@ TEST_F(ActionManagerTest, ACallBackMayRemoveAnAncestorOfItsTarget) {
     child->addChild(grandchild);
     Node* sibling = addNode();
     parent->runAction(MoveBy::create(1, {64, 0}));
-    child->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([parent] { parent->removeFromParent(); }),
-                                      mark("after")));
+    auto* removeParent = CallFunc::create([parent] { parent->removeFromParent(); });
+    child->runAction(Sequence::create(DelayTime::create(0.25f), removeParent, mark("after")));
     grandchild->runAction(MoveBy::create(1, {64, 0}));
     sibling->runAction(MoveBy::create(1, {64, 0}));
     frames(16);
@@ -317,6 +317,16 @@ TEST_F(ActionManagerTest, CountsAndTags) {
     LogCapture::instance().clear();
     EXPECT_EQ(n->getActionByTag(kInvalidTag), nullptr);
     EXPECT_EQ(LogCapture::instance().count("### action:"), 1u);
+}
+
+TEST_F(ActionManagerTest, AnActionStillCountsAsRunningInsideItsOwnLastCallBack) {
+    Node* n = addNode();
+    size_t seen = 99;
+    n->runAction(Sequence::create(DelayTime::create(0.25f),
+                                  CallFuncN::create([&seen](Node* t) { seen = t->getNumberOfRunningActions(); })));
+    frames(16);
+    EXPECT_EQ(seen, 1u);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionManagerTest, OneActionObjectCannotRunTwiceAtOnce) {

@@ -1,0 +1,262 @@
+// PNG decoding of every colour type, refusal of damaged files, and the texture cache's keys and references.
+#include "engine/texture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "support/png_fixture.h"
+#include "support/world.h"
+
+using namespace eng;
+using testkit::World;
+
+namespace {
+
+// A PNG of any colour type from raw packed rows (the bytes as the file stores them after filtering).
+struct RawPng {
+    int width = 2;
+    int height = 2;
+    int colorType = PNG_COLOR_TYPE_RGB;
+    int bitDepth = 8;
+    bool interlaced = false;
+    std::vector<std::vector<png_byte>> rows;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;  // tRNS for palettes
+    bool transparentColour = false;      // tRNS for gray and RGB
+    png_color_16 transparent{};
+};
+
+std::string encode(const RawPng& spec) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) std::abort();
+    std::string out;
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(spec.width), png_uint_32(spec.height), spec.bitDepth, spec.colorType,
+                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
+    if (!spec.paletteAlpha.empty())
+        png_set_tRNS(png, info, spec.paletteAlpha.data(), int(spec.paletteAlpha.size()), nullptr);
+    if (spec.transparentColour) png_set_tRNS(png, info, nullptr, 0, &spec.transparent);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows;
+    for (const auto& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+Image decode(const std::string& bytes) {
+    Image image;
+    std::string error;
+    EXPECT_TRUE(image.initWithPngData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error)) << error;
+    return image;
+}
+
+}  // namespace
+
+TEST(TextureTest, DecodesRealSizeAndStraightAlpha) {
+    World world;
+    world.writeContent("img/pic.png", testkit::makePng(5, 3, [](int x, int y) {
+        return Color4B(uint8_t(x * 50), uint8_t(y * 100), 7, uint8_t(x == 4 ? 0 : 128));
+    }));
+    Image image;
+    ASSERT_TRUE(image.initWithFile("img/pic.png"));
+    EXPECT_EQ(image.getWidth(), 5);
+    EXPECT_EQ(image.getHeight(), 3);
+    EXPECT_TRUE(image.hasAlpha());
+    EXPECT_EQ(image.pixel(1, 2), Color4B(50, 200, 7, 128));  // not premultiplied
+    EXPECT_EQ(image.pixel(4, 0).a, 0);
+    EXPECT_EQ(image.pixel(5, 0), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(image.rgba().size(), 5u * 3u * 4u);
+
+    Texture2D* texture = TextureCache::instance().addImage("img/pic.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 5);
+    EXPECT_EQ(texture->getPixelsHigh(), 3);
+    EXPECT_EQ(texture->getContentSize(), Size(5, 3));
+    EXPECT_EQ(texture->getKey(), "img/pic.png");
+}
+
+TEST(TextureTest, ExpandsEveryColourTypeToRgba) {
+    struct Case {
+        const char* name;
+        RawPng png;
+        Color4B topLeft;
+        Color4B bottomRight;
+        bool hasAlpha;
+    };
+    std::vector<Case> cases;
+    {
+        RawPng p;  // 1-bit gray: 0b10 in the top bits of each row byte
+        p.colorType = PNG_COLOR_TYPE_GRAY;
+        p.bitDepth = 1;
+        p.rows = {{0x80}, {0x40}};
+        cases.push_back({"gray 1-bit", p, {255, 255, 255, 255}, {255, 255, 255, 255}, false});
+    }
+    {
+        RawPng p;
+        p.colorType = PNG_COLOR_TYPE_GRAY;
+        p.rows = {{10, 20}, {30, 40}};
+        p.transparentColour = true;
+        p.transparent.gray = 40;
+        cases.push_back({"gray 8-bit with a transparent gray", p, {10, 10, 10, 255}, {40, 40, 40, 0}, true});
+    }
+    {
+        RawPng p;
+        p.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
+        p.rows = {{90, 200, 0, 0}, {0, 0, 60, 70}};
+        cases.push_back({"gray with alpha", p, {90, 90, 90, 200}, {60, 60, 60, 70}, true});
+    }
+    {
+        RawPng p;  // 16-bit samples scale to 8 bits
+        p.colorType = PNG_COLOR_TYPE_RGB;
+        p.bitDepth = 16;
+        p.rows = {{0xFF, 0xFF, 0x80, 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0},
+                  {0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00, 0x12, 0x34}};
+        cases.push_back({"rgb 16-bit", p, {255, 128, 0, 255}, {0, 0, 0x12, 255}, false});
+    }
+    {
+        RawPng p;
+        p.colorType = PNG_COLOR_TYPE_RGB;
+        p.rows = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 1, 2, 3}};
+        p.transparentColour = true;
+        p.transparent.red = 1;
+        p.transparent.green = 2;
+        p.transparent.blue = 3;
+        cases.push_back({"rgb with a transparent colour", p, {1, 2, 3, 0}, {1, 2, 3, 0}, true});
+    }
+    {
+        RawPng p;  // 4-bit indices, two per byte
+        p.colorType = PNG_COLOR_TYPE_PALETTE;
+        p.bitDepth = 4;
+        p.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+        p.paletteAlpha = {255, 100};
+        p.rows = {{0x01}, {0x02}};
+        cases.push_back({"palette with alpha", p, {255, 0, 0, 255}, {0, 0, 255, 255}, true});
+    }
+    {
+        RawPng p;
+        p.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+        p.width = 9;
+        p.height = 9;
+        p.interlaced = true;
+        for (int y = 0; y < 9; ++y) {
+            std::vector<png_byte> row;
+            for (int x = 0; x < 9; ++x) row.insert(row.end(), {png_byte(x), png_byte(y), png_byte(x + y), 200});
+            p.rows.push_back(row);
+        }
+        cases.push_back({"interlaced rgba", p, {0, 0, 0, 200}, {8, 8, 16, 200}, true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image image = decode(encode(c.png));
+        EXPECT_EQ(image.getWidth(), c.png.width);
+        EXPECT_EQ(image.getHeight(), c.png.height);
+        EXPECT_EQ(image.pixel(0, 0), c.topLeft);
+        EXPECT_EQ(image.pixel(c.png.width - 1, c.png.height - 1), c.bottomRight);
+        EXPECT_EQ(image.hasAlpha(), c.hasAlpha);
+    }
+    // The palette's second entry has its own alpha; the top right pixel of that image uses it.
+    const Image palette = decode(encode(cases[5].png));
+    EXPECT_EQ(palette.pixel(1, 0), Color4B(0, 255, 0, 100));
+}
+
+TEST(TextureTest, DamagedFilesGiveNullAndOneLogLine) {
+    World world;
+    const std::string good = testkit::makePng(16, 16, Color4B(10, 20, 30, 255));
+    std::string wrongSignature = good;
+    wrongSignature[1] = 'Q';
+    std::string badCrc = good;
+    const size_t idat = good.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    badCrc[idat + 6] = char(badCrc[idat + 6] ^ 0x5A);
+    std::string badHeader = good;  // a huge width that the header's checksum does not match
+    badHeader[16] = 0x7F;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"garbage", "this is not a picture at all, just some text to fill the bytes"},
+        {"wrong signature", wrongSignature},
+        {"signature only", good.substr(0, 8)},
+        {"cut inside the header", good.substr(0, 20)},
+        {"cut inside the pixel data", good.substr(0, idat + 12)},
+        {"cut before the end chunk", good.substr(0, good.size() - 12)},
+        {"damaged pixel data", badCrc},
+        {"damaged header", badHeader},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("img/bad_") + std::to_string(&c - cases) + ".png";
+        world.writeContent(name, c.bytes);
+        world.clearLog();
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        ASSERT_EQ(world.logLines().size(), 1u);
+        EXPECT_EQ(world.logLines()[0].rfind("### ", 0), 0u);
+        EXPECT_NE(world.logLines()[0].find(name), std::string::npos);
+        EXPECT_EQ(TextureCache::instance().getTextureForKey(name), nullptr);
+    }
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST(TextureTest, MissingFileGivesNullWithoutLog) {
+    World world;
+    world.clearLog();
+    EXPECT_EQ(Sprite::create("img/none.png"), nullptr);
+    EXPECT_EQ(TextureCache::instance().addImage("img/none.png"), nullptr);
+    Image image;
+    EXPECT_FALSE(image.initWithFile("img/none.png"));
+    EXPECT_TRUE(world.logLines().empty());
+}
+
+TEST(TextureTest, CacheKeysByPathAsGivenAndHoldsOneReference) {
+    World world;
+    world.writePng("img/ui/a.png", 4, 4);
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* texture = cache.addImage("img/ui/a.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache.addImage("img/ui/a.png"), texture);
+    EXPECT_EQ(cache.getTextureForKey("img/ui/a.png"), texture);
+    EXPECT_EQ(cache.getTextureForKey("ui/a.png"), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+
+    world.step();  // the creation's autorelease is spent: the cache alone holds it
+    EXPECT_EQ(texture->getReferenceCount(), 1u);
+
+    // Removal by the key the game builds ("img/" + name) drops the cache's reference.
+    RefPtr<Texture2D> watch = texture;
+    cache.removeTextureForKey(std::string("img/") + "ui/a.png");
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(texture->getReferenceCount(), 1u);
+    cache.removeTextureForKey("img/ui/a.png");  // a second removal does nothing
+
+    // Loading again makes a new texture; removal by the texture itself works as well.
+    Texture2D* again = cache.addImage("img/ui/a.png");
+    EXPECT_NE(again, texture);
+    cache.removeTexture(again);
+    EXPECT_EQ(cache.getTextureForKey("img/ui/a.png"), nullptr);
+
+    // An image added under a key of the caller's.
+    Image white;
+    white.initWithColor(3, 2, Color4B(255, 255, 255, 255));
+    Texture2D* made = cache.addImage(white, "made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getContentSize(), Size(3, 2));
+    EXPECT_FALSE(made->hasAlpha());
+    EXPECT_EQ(cache.addImage(white, "made"), made);
+}
