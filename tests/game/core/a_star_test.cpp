@@ -1,0 +1,296 @@
+// Tests of AStar: example grids and the tie rule, blocked and unreachable goals, cell updates,
+// resized grids, and the loop search against a recursive reference over many random grids.
+#include "core/a_star.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+
+using eng::Vec2;
+
+namespace {
+
+using Path = std::vector<Vec2>;
+
+// A board written row by row from y = 0: '#' blocks a cell, anything else is free.
+class Board {
+public:
+    explicit Board(const std::vector<std::string>& rows) {
+        for (const std::string& row : rows) {
+            cells_.emplace_back();
+            for (char c : row) cells_.back().push_back(c == '#' ? 1 : 0);
+        }
+        for (auto& row : cells_) rowPointers_.push_back(row.data());
+    }
+    Board(int width, int height) : Board(std::vector<std::string>(size_t(height), std::string(size_t(width), '.'))) {}
+    int** cells() { return rowPointers_.data(); }
+    int width() const { return cells_.empty() ? 0 : int(cells_[0].size()); }
+    int height() const { return int(cells_.size()); }
+    void set(int x, int y, int value) { cells_[size_t(y)][size_t(x)] = value; }
+
+private:
+    std::vector<std::vector<int>> cells_;
+    std::vector<int*> rowPointers_;
+};
+
+std::string show(const Path& path) {
+    std::string out;
+    for (const Vec2& p : path) out += "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")";
+    return out;
+}
+
+// The search as a recursion that expands one node per call, kept to check that the loop makes
+// the same choices in the same order.
+class RecursiveAStar {
+public:
+    RecursiveAStar(int** cells, int width, int height) : width_(width), height_(height) {
+        grid_.assign(size_t(height), std::vector<int>(size_t(width)));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) grid_[size_t(y)][size_t(x)] = cells[y][x];
+    }
+    ~RecursiveAStar() { release(); }
+    void setTile(int x, int y, int value) { grid_[size_t(y)][size_t(x)] = value; }
+
+    Path path(Vec2 start, Vec2 goal) {
+        release();
+        Path out;
+        if (start == goal) return out;
+        if (goal.x < 0 || goal.y < 0 || goal.x >= width_ || goal.y >= height_ || grid_[size_t(goal.y)][size_t(goal.x)])
+            return out;
+        auto* first = new NodeInfo{start.x, start.y, 0, manhattan(start.x, start.y, goal), nullptr};
+        closed_.push_back(first);
+        for (const NodeInfo* n = find(first, goal); n && n->parent; n = n->parent) out.insert(out.begin(), {n->x, n->y});
+        return out;
+    }
+
+private:
+    static int manhattan(float x, float y, Vec2 goal) { return int(std::abs(goal.x - x) + std::abs(goal.y - y)); }
+
+    NodeInfo* find(NodeInfo* node, Vec2 goal) {
+        if (node->x == goal.x && node->y == goal.y) return node;
+        static constexpr Vec2 steps[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        for (const Vec2& s : steps) {
+            const float x = node->x + s.x, y = node->y + s.y;
+            if (x >= 0 && y >= 0 && x < width_ && y < height_ && grid_[size_t(y)][size_t(x)] == 0)
+                offer(new NodeInfo{x, y, node->g + 1, manhattan(x, y, goal), node});
+        }
+        if (open_.empty()) return nullptr;
+        auto best = open_.begin();
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            if ((*it)->g + (*it)->h <= (*best)->g + (*best)->h) best = it;
+        NodeInfo* next = *best;
+        open_.erase(best);
+        closed_.push_back(next);
+        return find(next, goal);
+    }
+
+    void offer(NodeInfo* node) {
+        for (NodeInfo* c : closed_)
+            if (c->x == node->x && c->y == node->y) {
+                delete node;
+                return;
+            }
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            if ((*it)->x == node->x && (*it)->y == node->y && (*it)->g + (*it)->h > node->g + node->h) {
+                delete *it;
+                open_.erase(it);
+                break;
+            }
+        open_.push_back(node);
+    }
+
+    void release() {
+        for (NodeInfo* n : open_) delete n;
+        for (NodeInfo* n : closed_) delete n;
+        open_.clear();
+        closed_.clear();
+    }
+
+    std::vector<std::vector<int>> grid_;
+    int width_, height_;
+    std::list<NodeInfo*> open_, closed_;
+};
+
+class AStarTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::LogCapture::instance().setEchoToStderr(false); }
+    AStar finder;
+};
+
+}  // namespace
+
+TEST_F(AStarTest, ExampleGridsFollowTheNeighbourOrderAndTieRule) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        Vec2 start, goal;
+        Path expected;
+    };
+    const std::vector<std::string> open3 = {"...", "...", "..."};
+    const std::vector<Case> cases = {
+        {"along the first row", open3, {0, 0}, {2, 0}, {{1, 0}, {2, 0}}},
+        {"along the first column", open3, {0, 0}, {0, 2}, {{0, 1}, {0, 2}}},
+        // Equal f everywhere: the node added last wins, so the search runs x first.
+        {"to the far corner", open3, {0, 0}, {2, 2}, {{1, 0}, {2, 0}, {2, 1}, {2, 2}}},
+        {"around the blocked middle column", {".#.", ".#.", "..."}, {0, 0}, {2, 0},
+         {{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}},
+        {"from a blocked start", {"#..", "...", "..."}, {0, 0}, {2, 0}, {{1, 0}, {2, 0}}},
+        {"start equals goal on a blocked cell", {"#..", "...", "..."}, {0, 0}, {0, 0}, {}},
+        {"blocked goal", {"..#", "...", "..."}, {0, 0}, {2, 0}, {}},
+        {"goal right of the grid", open3, {0, 0}, {3, 0}, {}},
+        {"goal left of the grid", open3, {1, 0}, {-1, 0}, {}},
+        {"goal below the grid", open3, {0, 0}, {0, 3}, {}},
+        {"walled-off goal", {"..#.", "..#.", "###."}, {0, 0}, {3, 0}, {}},
+        {"goal in a walled-off pocket", {"....", ".###", ".#.#", ".###"}, {0, 0}, {2, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board board(c.rows);
+        finder.fnGetMap(board.cells(), board.width(), board.height());
+        EXPECT_EQ(show(finder.fnGetPath(c.start, c.goal)), show(c.expected));
+    }
+}
+
+TEST_F(AStarTest, SearchAfterANoPathSearchStartsAfresh) {
+    Board board({"..#.", "..#.", "###."});
+    finder.fnGetMap(board.cells(), board.width(), board.height());
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {3, 0}).empty());
+    EXPECT_EQ(show(finder.fnGetPath({0, 0}, {1, 1})), show({{1, 0}, {1, 1}}));
+    finder.Release();
+    EXPECT_TRUE(eng::LogCapture::instance().contains("### NodeInfo release ###"));
+}
+
+TEST_F(AStarTest, EnabledTilesChangeTheNextSearch) {
+    Board board(3, 3);
+    finder.fnGetMap(board.cells(), 3, 3);
+    finder.fnSetEnableTile(1, 0, 1);
+    EXPECT_EQ(show(finder.fnGetPath({0, 0}, {2, 0})), show({{0, 1}, {1, 1}, {2, 1}, {2, 0}}));
+    finder.fnSetEnableTile(1, 0, 0);
+    EXPECT_EQ(show(finder.fnGetPath({0, 0}, {2, 0})), show({{1, 0}, {2, 0}}));
+    finder.fnSetEnableTile(2, 0, 7);
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {2, 0}).empty());
+}
+
+TEST_F(AStarTest, CellsOutsideTheGridAreIgnored) {
+    Board board(3, 2);
+    finder.fnGetMap(board.cells(), 3, 2);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {2, 5}, {100, 100}})
+        finder.fnSetEnableTile(x, y, 1);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("### AStar fnSetEnableTile out of grid 3 0 ###"));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(finder.getTile(x, y), 0) << x << "," << y;
+    EXPECT_EQ(show(finder.fnGetPath({0, 0}, {2, 1})), show({{1, 0}, {2, 0}, {2, 1}}));
+}
+
+TEST_F(AStarTest, ResetMapReplacesTheContentsAtTheSameSize) {
+    Board board(3, 3);
+    finder.fnGetMap(board.cells(), 3, 3);
+    Board walls({".#.", ".#.", "..."});
+    finder.fnResetMap(walls.cells());
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {2, 0}).size(), 6u);
+    finder.fnResetMap(nullptr);
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {2, 0}).size(), 6u);
+    finder.fnResetMap(board.cells());
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {2, 0}).size(), 2u);
+}
+
+TEST_F(AStarTest, GridAndSizeStayInAgreementAcrossResizes) {
+    // Before any map the grid is empty, and so is every path.
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {0, 1}).empty());
+    finder.fnSetEnableTile(0, 0, 1);
+
+    Board small({"..", "#."});
+    finder.fnGetMap(small.cells(), 2, 2);
+    ASSERT_TRUE(finder.fnGetPath({0, 0}, {0, 1}).empty());
+
+    Board big({"......", "#####.", "......", ".#####", "......"});
+    finder.fnGetMap(big.cells(), 6, 5);
+    EXPECT_EQ(finder.getWidth(), 6);
+    EXPECT_EQ(finder.getHeight(), 5);
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {0, 4}).size(), 14u);
+    finder.fnResetMap(Board(6, 5).cells());
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {5, 4}).size(), 9u);
+
+    // Smaller again: the old far cells are gone for goals and for updates.
+    Board tiny({"..", ".."});
+    finder.fnGetMap(tiny.cells(), 2, 2);
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {5, 4}).empty());
+    finder.fnSetEnableTile(5, 4, 1);
+    EXPECT_EQ(show(finder.fnGetPath({0, 0}, {1, 1})), show({{1, 0}, {1, 1}}));
+
+    // Null cells give a free grid of the new size, whatever the old one held.
+    finder.fnGetMap(big.cells(), 6, 5);
+    finder.fnGetMap(nullptr, 4, 7);
+    EXPECT_EQ(finder.getWidth(), 4);
+    EXPECT_EQ(finder.getHeight(), 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 4; ++x) ASSERT_EQ(finder.getTile(x, y), 0) << x << "," << y;
+    EXPECT_EQ(finder.fnGetPath({0, 0}, {3, 6}).size(), 9u);
+    Board tall(4, 7);
+    tall.set(3, 6, 1);
+    finder.fnResetMap(tall.cells());
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {3, 6}).empty());
+
+    finder.fnGetMap(nullptr, -3, 2);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("### AStar fnGetMap bad size -3 x 2 ###"));
+    EXPECT_EQ(finder.getWidth(), 0);
+    EXPECT_EQ(finder.getHeight(), 0);
+    EXPECT_TRUE(finder.fnGetPath({0, 0}, {0, 1}).empty());
+}
+
+TEST_F(AStarTest, LoopSearchMatchesTheRecursiveForm) {
+    std::mt19937 rng(20240611);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int found = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int width = pick(1, 12), height = pick(1, 12), wallPercent = pick(0, 45);
+        Board board(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pick(0, 99) < wallPercent) board.set(x, y, pick(1, 9));
+        finder.fnGetMap(board.cells(), width, height);
+        RecursiveAStar reference(board.cells(), width, height);
+        for (int search = 0; search < 6; ++search) {
+            // Starts may be blocked or one cell outside; goals may be anywhere near the grid.
+            const Vec2 start(float(pick(-1, width)), float(pick(-1, height)));
+            const Vec2 goal(float(pick(-1, width)), float(pick(-1, height)));
+            SCOPED_TRACE("round " + std::to_string(round) + " search " + std::to_string(search));
+            const Path path = finder.fnGetPath(start, goal);
+            ASSERT_EQ(show(path), show(reference.path(start, goal)));
+            found += !path.empty();
+            // The screens change single cells between searches.
+            const int x = pick(0, width - 1), y = pick(0, height - 1), value = pick(0, 1);
+            finder.fnSetEnableTile(x, y, value);
+            reference.setTile(x, y, value);
+            eng::LogCapture::instance().clear();
+        }
+    }
+    EXPECT_GT(found, 600);  // most searches find a path, so the comparison covers real routes
+}
+
+TEST_F(AStarTest, LongWindingCorridorNeedsNoDeepRecursion) {
+    // Even rows are open; odd rows are walls with one gap, alternately at the right and left end.
+    const int width = 300, height = 301;
+    Board board(width, height);
+    for (int y = 1; y < height; y += 2)
+        for (int x = 0; x < width; ++x) board.set(x, y, 1);
+    for (int y = 1; y < height; y += 2) board.set(y % 4 == 1 ? width - 1 : 0, y, 0);
+    finder.fnGetMap(board.cells(), width, height);
+
+    const Path path = finder.fnGetPath({0, 0}, {width - 1, height - 1});
+    const size_t corridorCells = size_t(width) * (height + 1) / 2 + (height - 1) / 2;
+    ASSERT_EQ(path.size(), corridorCells - 1);
+    EXPECT_EQ(path.back(), Vec2(width - 1, height - 1));
+    Vec2 previous(0, 0);
+    for (const Vec2& p : path) {
+        ASSERT_EQ(std::abs(p.x - previous.x) + std::abs(p.y - previous.y), 1.f);
+        previous = p;
+    }
+}
