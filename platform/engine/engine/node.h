@@ -90,6 +90,26 @@ public:
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     virtual void removeAllChildrenWithCleanup(bool cleanup);
 
+    // Nodes that make up this node's own picture (a widget's renderers and caption): they have this
+    // node as parent for transforms, running state, clean-up and drawing, but are not among
+    // getChildren(), so code that walks or rescales children leaves them alone.
+    void addProtectedChild(Node* child, int localZOrder = 0);
+    void removeProtectedChild(Node* child, bool cleanup = true);
+    void removeAllProtectedChildren();
+    const std::vector<Node*>& getProtectedChildren() const { return protected_; }
+
+    // Visits this node and its subtree in draw order: children and protected children with a local
+    // z below 0, the node itself, protected children with z >= 0, then children with z >= 0.
+    template <class F>
+    void visitInDrawOrder(F&& f) {
+        size_t c = 0, p = 0;
+        for (; c < children_.size() && children_[c]->localZ_ < 0; ++c) children_[c]->visitInDrawOrder(f);
+        for (; p < protected_.size() && protected_[p]->localZ_ < 0; ++p) protected_[p]->visitInDrawOrder(f);
+        f(this);
+        for (; p < protected_.size(); ++p) protected_[p]->visitInDrawOrder(f);
+        for (; c < children_.size(); ++c) children_[c]->visitInDrawOrder(f);
+    }
+
     // Changing the local z also makes the child the latest arrival among equals.
     virtual void reorderChild(Node* child, int localZOrder);
     virtual void setLocalZOrder(int z);
@@ -153,8 +173,10 @@ protected:
     ~Node() override;
 
 private:
-    void insertChild(Node* child, int localZOrder);
-    void detachChild(size_t index, bool cleanup);
+    std::vector<RefPtr<Node>> subtreeSnapshot() const;
+    static void insertSorted(std::vector<Node*>& list, Node* child, int localZOrder);
+    void insertChild(Node* child, int localZOrder) { insertSorted(children_, child, localZOrder); }
+    void detach(std::vector<Node*>& list, Node* child, bool cleanup);
     void addChildInternal(Node* child, int localZOrder, int tag, const std::string* name);
 
     Vec2 position_;
@@ -172,7 +194,8 @@ private:
     void* userData_ = nullptr;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;   // retained, in draw order
+    std::vector<Node*> protected_;  // retained, in draw order
     int localZ_ = 0;
     float globalZ_ = 0.f;
     unsigned long long arrival_ = 0;

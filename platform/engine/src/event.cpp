@@ -146,6 +146,7 @@ void EventDispatcher::forTarget(Node* node, bool recursive, const F& f) {
         for (EventListener* l : own) f(l);
     }
     if (recursive) {
+        for (Node* child : node->getProtectedChildren()) forTarget(child, true, f);
         for (Node* child : node->getChildren()) forTarget(child, true, f);
     }
 }
@@ -211,10 +212,7 @@ EventDispatcher::Snapshot EventDispatcher::ordered(EventListener::Type type) con
     Scene* scene = Director::getInstance()->getRunningScene();
     if (scene && !byNode_.empty()) {
         size_t drawIndex = 0;
-        auto visit = [&](auto&& self, Node* node) -> void {
-            const std::vector<Node*>& children = node->getChildren();
-            size_t i = 0;
-            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
+        scene->visitInDrawOrder([&](Node* node) {
             auto it = byNode_.find(node);
             if (it != byNode_.end()) {
                 for (EventListener* l : it->second) {
@@ -222,9 +220,7 @@ EventDispatcher::Snapshot EventDispatcher::ordered(EventListener::Type type) con
                 }
             }
             ++drawIndex;
-            for (; i < children.size(); ++i) self(self, children[i]);
-        };
-        visit(visit, scene);
+        });
         // Front-most first; listeners of one node stay in registration order.
         std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
             if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;

@@ -23,9 +23,11 @@ Node::~Node() {
     ActionManager::instance().removeAllActionsFromTarget(this);
     Scheduler::instance().unscheduleAllForTarget(this);
     EventDispatcher::instance().removeEventListenersForTarget(this);
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
+    for (std::vector<Node*>* list : {&children_, &protected_}) {
+        for (Node* child : *list) {
+            child->parent_ = nullptr;
+            child->release();
+        }
     }
 }
 
@@ -53,13 +55,27 @@ void Node::addChildInternal(Node* child, int localZOrder, int tag, const std::st
     if (running_) child->onEnter();
 }
 
-void Node::insertChild(Node* child, int localZOrder) {
+void Node::insertSorted(std::vector<Node*>& list, Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
     // Kept sorted: the newest arrival goes after every child of equal or lower z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+    auto at = std::upper_bound(list.begin(), list.end(), localZOrder,
                                [](int z, const Node* n) { return z < n->localZ_; });
-    children_.insert(at, child);
+    list.insert(at, child);
+}
+
+void Node::addProtectedChild(Node* child, int localZOrder) {
+    if (child == nullptr || child == this || child->parent_ != nullptr) return;
+    child->retain();
+    child->parent_ = this;
+    insertSorted(protected_, child, localZOrder);
+    if (running_) child->onEnter();
+}
+
+void Node::removeProtectedChild(Node* child, bool cleanup) { detach(protected_, child, cleanup); }
+
+void Node::removeAllProtectedChildren() {
+    while (!protected_.empty()) detach(protected_, protected_.back(), true);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -79,8 +95,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) detachChild(size_t(it - children_.begin()), cleanup);
+    // A protected child asking to leave its parent goes the same way.
+    detach(std::find(children_.begin(), children_.end(), child) != children_.end() ? children_ : protected_, child,
+           cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -92,17 +109,17 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+    while (!children_.empty()) detach(children_, children_.back(), cleanup);
 }
 
-void Node::detachChild(size_t index, bool cleanup) {
-    Node* child = children_[index];
-    // Exit and clean-up may run overridden code that changes the child list: find it again after.
+void Node::detach(std::vector<Node*>& list, Node* child, bool cleanup) {
+    if (std::find(list.begin(), list.end(), child) == list.end()) return;
+    // Exit and clean-up may run overridden code that changes the list: find the child again after.
     if (running_ && child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
+    auto it = std::find(list.begin(), list.end(), child);
+    if (it == list.end()) return;
+    list.erase(it);
     child->parent_ = nullptr;
     child->release();
 }
@@ -160,28 +177,31 @@ Rect Node::getBoundingBox() const {
 
 // ---- running state ----
 
+std::vector<RefPtr<Node>> Node::subtreeSnapshot() const {
+    // Copy: overridden enter, exit and clean-up code may add or remove children.
+    std::vector<RefPtr<Node>> nodes(protected_.begin(), protected_.end());
+    nodes.insert(nodes.end(), children_.begin(), children_.end());
+    return nodes;
+}
+
 void Node::onEnter() {
     running_ = true;
     resume();
-    // Copy: an overridden onEnter may add or remove children.
-    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (const RefPtr<Node>& child : children)
+    for (const RefPtr<Node>& child : subtreeSnapshot())
         if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (const RefPtr<Node>& child : children)
+    for (const RefPtr<Node>& child : subtreeSnapshot())
         if (child->parent_ == this && child->running_) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    const std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
-    for (const RefPtr<Node>& child : children) child->cleanup();
+    for (const RefPtr<Node>& child : subtreeSnapshot()) child->cleanup();
 }
 
 void Node::pause() {

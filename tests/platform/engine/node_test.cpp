@@ -173,3 +173,37 @@ TEST(NodeProperties, AppearanceDoesNotCascade) {
     parent->setRotation3D({90, 0, 180});
     EXPECT_EQ(parent->getRotation3D(), Vec3(90, 0, 180));
 }
+
+TEST(NodeTree, ProtectedChildrenFollowTheNodeButStayOutOfItsChildren) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Node* widget = makeNode({100, 100}, {40, 40}, {0.5f, 0.5f}, 2, 2, 0);
+    Node* picture = Node::create();
+    Node* child = Node::create();
+    Node* behind = Node::create();
+    widget->addProtectedChild(picture);
+    widget->addChild(child);
+    widget->addChild(behind, -1);
+    scene->addChild(widget);
+
+    EXPECT_EQ(widget->getChildren(), (std::vector<Node*>{behind, child}));
+    EXPECT_EQ(widget->getProtectedChildren(), (std::vector<Node*>{picture}));
+    EXPECT_EQ(picture->getParent(), widget);
+    EXPECT_TRUE(picture->isRunning());
+    expectNear(picture->convertToWorldSpace({0, 0}), {60, 60});
+
+    // Drawn after the node's children below it and before the others.
+    std::vector<Node*> order;
+    widget->visitInDrawOrder([&](Node* n) { order.push_back(n); });
+    EXPECT_EQ(order, (std::vector<Node*>{behind, widget, picture, child}));
+
+    widget->removeAllChildren();
+    EXPECT_EQ(widget->getProtectedChildren().size(), 1u);
+    widget->retain();
+    widget->removeFromParent();
+    EXPECT_FALSE(picture->isRunning());
+    widget->removeProtectedChild(picture);
+    EXPECT_EQ(picture->getParent(), nullptr);
+    widget->release();
+    Director::getInstance()->end();
+}
