@@ -20,6 +20,8 @@
 #include "data/records/tile_stage_records.h"
 #include "engine/types.h"
 
+namespace eng { class Node; }
+
 // One row of a language table.
 struct tagLanguageData {
     int32_t Index = 0;  // text number
@@ -79,6 +81,35 @@ public:
     // Appends the letters, and the fixed letter order, of a word event.
     void fnWordEventDataRead(tagEVENTINFO* event);
     void fnEventWordRewardRead(tagEVENTINFO* event);
+
+    // Sets the creature of the week; run on entering the start-up's data-load state.
+    void fnSetCurrentEventInfo();
+    // The first kept event with start <= now < end; null when none runs.
+    tagEVENTINFO* fnGetCurrentEventInfo();
+
+    // --- aquarium placements ---
+    // Parses a fish text into the fish records; the text is cut up in place; null does nothing.
+    void fnLoadFishSaveData(char* text);
+    void fnLoadDecoSaveData(char* text);
+    // The placement texts of the fish and decoration records; empty while the tables are empty.
+    std::string fnCreateFIshSaveData();
+    std::string fnCreateDecoSaveData();
+
+    // --- achievements ---
+    // Reads data/aquarium_achievement.csv with each kind's reached step.
+    void fnAchievementRead();
+
+    // --- news ---
+    // The highest version in the news table.
+    int fnGetNewsVersion();
+
+    // --- daily missions ---
+    // The current step of the mission board; null when every step is cleared or no board is held.
+    tagDAILYMISSIONINFO* fnFindCurrentDailyMissionData();
+    // Whether daily missions (and the event popups) are open to the player.
+    bool fnDailyMissionOpenCondition();
+
+    void fnThemeFixingDecoCreate(std::string path, eng::Node* parent);  // the ornaments of that picture
 
     // --- table destroy operations: each frees one table so that its next lookup reads the file again ---
     void fnDestroyNumberLinkData();

@@ -60,7 +60,7 @@ std::string encode(const Map& values) {
         std::string text;
         if (const bool* b = std::get_if<bool>(&value)) {
             type = 'b';
-            text = *b ? "1" : "0";
+            text.assign(1, *b ? '1' : '0');
         } else if (const int32_t* i = std::get_if<int32_t>(&value)) {
             type = 'i';
             text = std::to_string(*i);

@@ -1,0 +1,93 @@
+// Option parsing for the desktop runner: "--name value" pairs and two switches, checked one by one.
+#include "runner/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace lumareef::app {
+
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end != nullptr && *end == '\0';
+}
+
+bool parseInteger(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end != nullptr && *end == '\0';
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: lumareef_run [options]\n"
+           "  --content-root DIR   content root to run on (default: the build's content root)\n"
+           "  --data-dir DIR       where the settings store lives (default: a fresh temporary directory)\n"
+           "  --seconds S          game time to run, in seconds (default 25)\n"
+           "  --script FILE        timed taps, drags and back keys (see app/README.md)\n"
+           "  --language CODE      device language (default en)\n"
+           "  --country CODE       device country (default US)\n"
+           "  --start-time T       clock start, seconds since the epoch (default: the system clock)\n"
+           "  --time-zone TZ       time zone for local times (default: the process's own)\n"
+           "  --hide-log           do not print the engine's ### lines\n"
+           "  --help               this text\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--hide-log") {
+            options.showEngineLog = false;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = name.rfind("--", 0) == 0 ? "missing value for " + name : "unknown option " + name;
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (name == "--content-root") {
+            options.contentRoot = value;
+        } else if (name == "--data-dir") {
+            options.dataDir = value;
+        } else if (name == "--script") {
+            options.scriptFile = value;
+        } else if (name == "--language") {
+            options.language = value;
+        } else if (name == "--country") {
+            options.country = value;
+        } else if (name == "--time-zone") {
+            options.timeZone = value;
+        } else if (name == "--seconds") {
+            double seconds = 0;
+            if (!parseNumber(value, seconds) || !(seconds >= 0.0)) {
+                error = "--seconds needs a number of seconds, not \"" + value + "\"";
+                return false;
+            }
+            options.seconds = seconds;
+        } else if (name == "--start-time") {
+            int64_t start = 0;
+            if (!parseInteger(value, start) || start < 0 || start > INT32_MAX) {
+                error = "--start-time needs seconds since the epoch, not \"" + value + "\"";
+                return false;
+            }
+            options.startTime = start;
+        } else {
+            error = "unknown option " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace lumareef::app

@@ -1,0 +1,234 @@
+// The runner: engine and device set-up as the host does it, the frame loop with timed input, tear-down.
+#include "runner/runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/game_application.h"
+#include "core/game_base.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/settings_store.h"
+#include "runner/script.h"
+#include "runner/trace.h"
+
+namespace lumareef::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrameDt = 1.0 / kFramesPerSecond;
+constexpr uint32_t kRandomSeed = 1;
+
+// One input step of the script, due before a given frame.
+struct InputStep {
+    enum class Phase { Down, Move, Up, Back };
+    long frame = 0;
+    Phase phase = Phase::Down;
+    eng::Vec2 design;
+    int touchId = 0;
+    std::string note;  // printed when the step starts a gesture
+};
+
+long firstFrameAtOrAfter(double seconds) { return long(std::ceil(seconds * kFramesPerSecond - 1e-9)); }
+
+std::string point(eng::Vec2 p) {
+    std::ostringstream text;
+    text << "(" << p.x << ", " << p.y << ")";
+    return text.str();
+}
+
+std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
+    std::vector<InputStep> steps;
+    int touchId = 0;
+    for (const ScriptEvent& event : events) {
+        const long frame = firstFrameAtOrAfter(event.time);
+        switch (event.kind) {
+        case ScriptEvent::Kind::Back:
+            steps.push_back({frame, InputStep::Phase::Back, {}, 0, "input back key"});
+            break;
+        case ScriptEvent::Kind::Tap:
+            steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
+            steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
+            break;
+        case ScriptEvent::Kind::Drag: {
+            const long moves = std::max(1L, std::lround(event.duration * kFramesPerSecond));
+            steps.push_back({frame, InputStep::Phase::Down, event.from, touchId,
+                             "input drag " + point(event.from) + " -> " + point(event.to)});
+            for (long i = 1; i <= moves; ++i) {
+                const float f = float(i) / float(moves);
+                steps.push_back({frame + i, InputStep::Phase::Move, event.from + (event.to - event.from) * f, touchId, ""});
+            }
+            steps.push_back({frame + moves + 1, InputStep::Phase::Up, event.to, touchId, ""});
+            break;
+        }
+        }
+        ++touchId;
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const InputStep& a, const InputStep& b) { return a.frame < b.frame; });
+    return steps;
+}
+
+// Design points (720 x 1280) onto the visible part of the world.
+eng::Vec2 designToWorld(eng::Vec2 design) {
+    const eng::Director* director = eng::Director::getInstance();
+    const eng::Size visible = director->getVisibleSize();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    return {origin.x + visible.width * design.x / 720.f, origin.y + visible.height * design.y / 1280.f};
+}
+
+void deliver(const InputStep& step) {
+    eng::EventDispatcher& dispatcher = eng::EventDispatcher::instance();
+    switch (step.phase) {
+    case InputStep::Phase::Down:
+        dispatcher.dispatchTouch(eng::TouchPhase::Began, step.touchId, designToWorld(step.design));
+        break;
+    case InputStep::Phase::Move:
+        dispatcher.dispatchTouch(eng::TouchPhase::Moved, step.touchId, designToWorld(step.design));
+        break;
+    case InputStep::Phase::Up:
+        dispatcher.dispatchTouch(eng::TouchPhase::Ended, step.touchId, designToWorld(step.design));
+        break;
+    case InputStep::Phase::Back:
+        dispatcher.dispatchKey(eng::KeyCode::Back, true);
+        dispatcher.dispatchKey(eng::KeyCode::Back, false);
+        break;
+    }
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+std::string makeTemporaryDataDir() {
+    std::string pattern = (fs::temp_directory_path() / "lumareef-run-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return "";
+    return pattern;
+}
+
+std::string localTimeText(int64_t time) {
+    const eng::LocalTime t = eng::localTime(time);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+}  // namespace
+
+std::string builtContentRoot() { return LUMAREEF_CONTENT_ROOT; }
+
+int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string contentRoot = options.contentRoot.empty() ? builtContentRoot() : options.contentRoot;
+    std::error_code ec;
+    if (!fs::is_directory(contentRoot, ec)) {
+        err << "lumareef_run: no content root at " << contentRoot << " (build the content_root target first)\n";
+        return 2;
+    }
+    std::vector<ScriptEvent> script;
+    if (!options.scriptFile.empty()) {
+        std::string text, error;
+        if (!readFile(options.scriptFile, text)) {
+            err << "lumareef_run: cannot read the script " << options.scriptFile << "\n";
+            return 2;
+        }
+        if (!parseScript(text, script, error)) {
+            err << "lumareef_run: " << options.scriptFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    const bool temporaryData = options.dataDir.empty();
+    const std::string dataDir = temporaryData ? makeTemporaryDataDir() : options.dataDir;
+    if (dataDir.empty() || (fs::create_directories(dataDir, ec), !fs::is_directory(dataDir, ec))) {
+        err << "lumareef_run: cannot use the data directory " << options.dataDir << "\n";
+        return 2;
+    }
+
+    // The host's side of the device and the engine.
+    eng::LogCapture::instance().setEchoToStderr(false);
+    if (!options.timeZone.empty()) eng::setTimeZone(options.timeZone.c_str());
+    eng::FileUtils::instance().setContentRoot(contentRoot);
+    eng::FileUtils::instance().setWritablePath(dataDir);
+    eng::SettingsStore::instance().reopen();
+    const int64_t start = options.startTime ? *options.startTime : int64_t(std::time(nullptr));
+    eng::Clock::instance().setFixedNow(int32_t(start));
+    eng::Random::instance().reset();
+    eng::Random::instance().seed(kRandomSeed);
+    eng::DeviceInfo::instance().setLanguageCode(options.language);
+    eng::DeviceInfo::instance().setCountryCode(options.country);
+
+    Tracer tracer(out, options.showEngineLog);
+    out << "lumareef runner\n"
+        << "  content root: " << contentRoot << "\n"
+        << "  data directory: " << dataDir << (temporaryData ? " (temporary)" : "") << "\n"
+        << "  clock start: " << start << " (" << localTimeText(start) << " local)\n"
+        << "  device: language " << options.language << ", country " << options.country << "\n"
+        << "  game time: " << options.seconds << " s at 1/" << kFramesPerSecond << " s per frame\n";
+
+    eng_native_entry();
+    tracer.line("host: native entry");
+    const bool launched = eng::Application::hostLaunch();
+    tracer.line(std::string("host: launch finished -> ") + (launched ? "true" : "false"));
+    if (GameBase* hub = GameBase::sm_pGameBase)
+        hub->setStateChangeObserver([&tracer](eGAME_STATE from, eGAME_STATE to) { tracer.stateChanged(from, to); });
+    tracer.catchUp();
+
+    const std::vector<InputStep> steps = inputSteps(script);
+    size_t nextStep = 0;
+    const long frames = std::lround(options.seconds * kFramesPerSecond);
+    for (long frame = 0; frame < frames; ++frame) {
+        for (; nextStep < steps.size() && steps[nextStep].frame <= frame; ++nextStep) {
+            if (!steps[nextStep].note.empty()) tracer.line(steps[nextStep].note);
+            deliver(steps[nextStep]);
+            tracer.catchUp();
+        }
+        eng::Director::getInstance()->step(kFrameDt);
+        tracer.catchUp();
+        // The clock follows game time in whole seconds.
+        const int64_t now = start + (frame + 1) / kFramesPerSecond;
+        const int32_t behind = int32_t(now - eng::Clock::instance().now());
+        if (behind > 0) eng::Clock::instance().advance(behind);
+    }
+
+    const GameBase* hub = GameBase::sm_pGameBase;
+    const int state = hub != nullptr ? hub->getGameState() : -1;
+    tracer.line("end: state " + std::to_string(state) + " " + stateName(state));
+
+    if (GameBase* live = GameBase::sm_pGameBase) live->setStateChangeObserver(nullptr);
+    eng::Director::getInstance()->end();
+    eng::SettingsStore::instance().flush();
+    if (temporaryData) fs::remove_all(dataDir, ec);
+    return 0;
+}
+
+int runnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    RunnerOptions options;
+    std::string error;
+    if (!parseOptions(args, options, error)) {
+        err << "lumareef_run: " << error << "\n" << usageText();
+        return 2;
+    }
+    if (options.help) {
+        out << usageText();
+        return 0;
+    }
+    return runGame(options, out, err);
+}
+
+}  // namespace lumareef::app

@@ -1,0 +1,83 @@
+// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back".
+#include "runner/script.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace lumareef::app {
+
+namespace {
+
+bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason) {
+    std::istringstream in(line);
+    std::string kind;
+    if (!(in >> event.time) || event.time < 0.0) {
+        reason = "expected a time in seconds first";
+        return false;
+    }
+    if (!(in >> kind)) {
+        reason = "expected tap, drag or back after the time";
+        return false;
+    }
+    if (kind == "tap") {
+        event.kind = ScriptEvent::Kind::Tap;
+        if (!(in >> event.from.x >> event.from.y)) {
+            reason = "tap needs X Y";
+            return false;
+        }
+    } else if (kind == "drag") {
+        event.kind = ScriptEvent::Kind::Drag;
+        if (!(in >> event.from.x >> event.from.y >> event.to.x >> event.to.y)) {
+            reason = "drag needs X1 Y1 X2 Y2";
+            return false;
+        }
+        event.duration = 0.25;
+        if (!(in >> event.duration)) {
+            in.clear();
+            event.duration = 0.25;
+        } else if (event.duration < 0.0) {
+            reason = "a drag cannot last less than 0 s";
+            return false;
+        }
+    } else if (kind == "back") {
+        event.kind = ScriptEvent::Kind::Back;
+    } else {
+        reason = "unknown event \"" + kind + "\"";
+        return false;
+    }
+    std::string rest;
+    if (in >> rest) {
+        reason = "unexpected \"" + rest + "\" at the end";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+    std::vector<ScriptEvent> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        ScriptEvent event;
+        event.line = number;
+        std::string reason;
+        if (!parseLine(line, event, reason)) {
+            error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+        parsed.push_back(event);
+    }
+    std::stable_sort(parsed.begin(), parsed.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    events = std::move(parsed);
+    return true;
+}
+
+}  // namespace lumareef::app

@@ -1,0 +1,25 @@
+// The runner's input script: taps, drags and back keys at given game times, in design coordinates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace lumareef::app {
+
+struct ScriptEvent {
+    enum class Kind { Tap, Drag, Back };
+    double time = 0.0;  // game seconds
+    Kind kind = Kind::Tap;
+    eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)
+    eng::Vec2 to;        // drag end
+    double duration = 0.0;  // drag length in seconds
+    int line = 0;
+};
+
+// One event per line; blank lines and lines starting with '#' are skipped. The events come back
+// sorted by time (stable). A bad line makes the whole script fail with "line N: reason".
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
+
+}  // namespace lumareef::app

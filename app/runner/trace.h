@@ -1,0 +1,47 @@
+// The runner's readable trace: state changes, popups, host calls and the engine's "###" lines, stamped with game time.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game_enums.h"
+#include "popup/popup_numbers.h"
+
+class GameJniHelper;
+
+namespace lumareef::app {
+
+// A short readable name of a game state ("title", "aquarium", "number link", ...).
+std::string stateName(int state);
+
+class Tracer {
+public:
+    Tracer(std::ostream& out, bool showEngineLog);
+
+    // One trace line at the current game time.
+    void line(const std::string& text);
+    // Prints what happened since the last look: host calls, popups, log lines, the player's records.
+    void catchUp();
+    // A game-state change; what happened before it in the same frame is printed first.
+    void stateChanged(eGAME_STATE from, eGAME_STATE to);
+
+private:
+    void catchUpHostCalls();
+    void catchUpLog();
+    void catchUpPopups();
+    void catchUpPlayer();
+
+    std::ostream& out_;
+    bool showEngineLog_;
+    const GameJniHelper* hostBridge_ = nullptr;
+    size_t hostCallsSeen_ = 0;
+    size_t logLinesSeen_ = 0;
+    const void* popupMgr_ = nullptr;
+    size_t popupRequestsSeen_ = 0;
+    std::vector<ePOPUP_NUMBER> popupStack_;
+    bool playerShown_ = false;
+};
+
+}  // namespace lumareef::app

@@ -1,0 +1,32 @@
+// The aquarium world's enumerations: why a creature is added, fish emotion requests, creature-shop tabs.
+#pragma once
+
+#include <cstdint>
+
+enum eWHERE_ADD_CREATURE : int32_t {
+    eWHERE_ADD_CREATURE_AQUARIUM = 0,  // a creature of the aquarium goes back to the inventory
+    eWHERE_ADD_CREATURE_BUY = 1,       // just bought
+    eWHERE_ADD_CREATURE_INVEN = 2,     // taken from the inventory
+    eWHERE_ADD_CREATURE_LOAD = 3,      // restored from the player's placements
+    eWHERE_ADD_CREATURE_SHOW = 4,      // a display copy in a popup or panel
+};
+
+enum eMOTION_LIST : int32_t {
+    eMOTION_LIST_NONE = 0,
+    eMOTION_LIST_LOVE = 1,
+    eMOTION_LIST_HUNGRY = 2,
+    eMOTION_LIST_SLEEP = 3,
+    eMOTION_LIST_WISH = 4,
+    eMOTION_LIST_GREETING = 5,
+    eMOTION_LIST_TREASURE = 6,
+    eMOTION_LIST_NEW_ITEM = 7,
+};
+
+// A creature-shop tab, and the currency bar the aquarium panel shows for it.
+enum eCREATURE_SHOP_OPEN : int32_t {
+    eCREATURE_SHOP_OPEN_NONE = 0,
+    eCREATURE_SHOP_OPEN_FISH = 1,
+    eCREATURE_SHOP_OPEN_DECO = 2,
+    eCREATURE_SHOP_OPEN_EVENT = 3,
+    eCREATURE_SHOP_OPEN_FIXED_TERM = 4,
+};

@@ -1,0 +1,111 @@
+// GameBase: the singleton, its construction with the frame cycle and the touch listener, and its destruction.
+#include "core/game_base.h"
+
+#include "aquarium/aquarium.h"
+#include "core/game_ads_mgr.h"
+#include "core/game_image_mgr.h"
+#include "core/game_jni_helper.h"
+#include "core/game_math.h"
+#include "core/game_sound.h"
+#include "core/game_title.h"
+#include "core/game_ui_mgr.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "engine/director.h"
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+#include "puzzles/bridge/bridge_game_play.h"
+#include "puzzles/color_tile/color_tile_game_play.h"
+#include "puzzles/fill_one_line/fill_one_line_game_play.h"
+#include "puzzles/folding/folding_game_play.h"
+#include "puzzles/hexa_glow/game_play_hexa_glow.h"
+#include "puzzles/hue/hue_game_play.h"
+#include "puzzles/maze_dash/maze_dash_game_play.h"
+#include "puzzles/number_link/number_link_game_play.h"
+#include "puzzles/one_line/game_play_one_line.h"
+#include "puzzles/pipe/pipe_game_play.h"
+#include "puzzles/roller_splat/roller_splat_game_play.h"
+#include "puzzles/slide/slide_game_play.h"
+#include "puzzles/square/square_game_play.h"
+#include "puzzles/sudoku/sudoku_game_play.h"
+#include "puzzles/tangram/tangram_game_play.h"
+#include "puzzles/unblock/unblock_game_play.h"
+#include "puzzles/uncross/un_cross_game_play.h"
+
+GameBase* GameBase::sm_pGameBase = nullptr;
+
+namespace {
+
+constexpr const char* kCycleKey = "GameBase::fnCycle";
+
+template <class T>
+void removeAndForget(T*& node) {
+    if (node == nullptr) return;
+    node->removeFromParentAndCleanup(true);
+    node = nullptr;
+}
+
+template <class T>
+void deleteSingleton(T*& instance) {
+    delete instance;
+    instance = nullptr;
+}
+
+}  // namespace
+
+GameBase* GameBase::getShareGameBase() {
+    if (sm_pGameBase == nullptr) sm_pGameBase = new GameBase();
+    return sm_pGameBase;
+}
+
+GameBase::GameBase() {
+    eng::Layer::init();
+    setAnchorPoint({0.f, 0.f});
+    setPosition({0.f, 0.f});
+    setContentSize(eng::Director::getInstance()->getVisibleSize());
+    // The scene's child link keeps the hub alive.
+    autorelease();
+    schedule([this](float dt) { fnCycle(dt); }, kCycleKey);
+    // Every touch also reaches the panels and whatever lies below.
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+GameBase::~GameBase() {
+    removeAndForget(m_pViewChangeLogo);
+    removeAndForget(m_pViewChange);
+    removeAndForget(m_pAquarium);
+    // Only a manager that exists has panels to drop; none is built while the hub goes away.
+    if (GameUIMgr::sm_pGameUIMgr != nullptr) GameUIMgr::sm_pGameUIMgr->fnGameResultUIDestroy();
+
+    deleteSingleton(GameImageMgr::sm_pImageMgr);
+    GameData::fnClassDestroy();
+    deleteSingleton(GameJniHelper::sm_pGameJniHelper);
+    GameMath::destroyShareGameMath();
+    deleteSingleton(GameSound::sm_pSound);
+    GameUserData::fnClassDestroy();
+    deleteSingleton(GameADSMgr::sm_pGameADSMgr);
+
+    removeAndForget(m_pNumberLinkGamePlay);
+    removeAndForget(m_pGamePlayHexaGlow);
+    removeAndForget(m_pGamePlayOneLine);
+    removeAndForget(m_pSquareGamePlay);
+    removeAndForget(m_pSlideGamePlay);
+    removeAndForget(m_pFillOneLineGamePlay);
+    removeAndForget(m_pPipeGamePlay);
+    removeAndForget(m_pUnblockGamePlay);
+    removeAndForget(m_pMazeDashGamePlay);
+    removeAndForget(m_pHueGamePlay);
+    removeAndForget(m_pUnCrossGamePlay);
+    removeAndForget(m_pRollerSplatGamePlay);
+    removeAndForget(m_pTangramGamePlay);
+    removeAndForget(m_pSudokuGamePlay);
+    removeAndForget(m_pColorTileGamePlay);
+    removeAndForget(m_pBridgeGamePlay);
+    removeAndForget(m_pFoldingGamePlay);
+    removeAndForget(m_pGameTitle);
+    m_eViewChangeTargetState = eGAME_STATE_START;
+    unschedule(kCycleKey);
+    if (sm_pGameBase == this) sm_pGameBase = nullptr;
+}

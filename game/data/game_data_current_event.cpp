@@ -1,0 +1,14 @@
+// GameData: the event running now, and the creature of the week chosen at start-up.
+#include "data/game_data.h"
+
+#include "engine/clock.h"
+
+// The creature of the week comes with the roulette and news tables.
+void GameData::fnSetCurrentEventInfo() {}
+
+tagEVENTINFO* GameData::fnGetCurrentEventInfo() {
+    const int64_t now = eng::Clock::instance().now();
+    for (const auto& event : m_vecEventInfo)
+        if (event->start <= now && now < event->end) return event.get();
+    return nullptr;
+}

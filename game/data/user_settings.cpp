@@ -1,0 +1,55 @@
+// Typed access to the settings store for the player's progress, with the range check for damaged values.
+#include "data/user_settings.h"
+
+#include <cstdio>
+
+#include "engine/log.h"
+#include "engine/settings_store.h"
+
+namespace lumareef {
+
+namespace {
+
+eng::SettingsStore& store() { return eng::SettingsStore::instance(); }
+
+}  // namespace
+
+bool readSetting(BoolKey key) { return store().getBoolForKey(key.name, false); }
+
+int32_t readSetting(IntKey key) { return store().getIntegerForKey(key.name, 0); }
+
+std::string readSetting(TextKey key) { return store().getStringForKey(key.name, ""); }
+
+int32_t readSetting(NumberedSettingKey<int32_t> key, int number) {
+    const std::string name = settingKeyName(key, number);
+    return store().getIntegerForKey(name, 0);
+}
+
+int32_t readSettingInRange(IntKey key, int32_t lo, int32_t hi, int32_t fallback) {
+    const int32_t value = readSetting(key);
+    if (value >= lo && value <= hi) return value;
+    const std::string name(key.name);
+    eng::log("### settings %s = %d out of range, %d used ###", name.c_str(), value, fallback);
+    return fallback;
+}
+
+void writeSetting(BoolKey key, bool value) { store().setBoolForKey(key.name, value); }
+
+void writeSetting(IntKey key, int32_t value) { store().setIntegerForKey(key.name, value); }
+
+void writeSetting(TextKey key, std::string_view value) { store().setStringForKey(key.name, value); }
+
+void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value) {
+    const std::string name = settingKeyName(key, number);
+    store().setIntegerForKey(name, value);
+}
+
+void flushSettings() { store().flush(); }
+
+std::string settingKeyName(NumberedSettingKey<int32_t> key, int number) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, key.pattern, number);
+    return buffer;
+}
+
+}  // namespace lumareef

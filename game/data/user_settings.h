@@ -1,0 +1,32 @@
+// The one door of the player's progress to the engine's settings store: typed reads, checked reads, writes and flush.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/user_setting_keys.h"
+
+namespace lumareef {
+
+// A key never written reads false, 0 or "".
+bool readSetting(BoolKey key);
+int32_t readSetting(IntKey key);
+std::string readSetting(TextKey key);
+int32_t readSetting(NumberedSettingKey<int32_t> key, int number);
+
+// A stored number outside [lo, hi] cannot mean what the key stands for (a damaged or edited store):
+// it is logged once and `fallback` is used; the stored value is left for the next write to replace.
+int32_t readSettingInRange(IntKey key, int32_t lo, int32_t hi, int32_t fallback);
+
+void writeSetting(BoolKey key, bool value);
+void writeSetting(IntKey key, int32_t value);
+void writeSetting(TextKey key, std::string_view value);
+void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value);
+
+void flushSettings();
+
+// The key name of a numbered key ("LastFoodTimer3").
+std::string settingKeyName(NumberedSettingKey<int32_t> key, int number);
+
+}  // namespace lumareef

@@ -1,0 +1,54 @@
+// GameGuideMgr: the guide kinds and shown flags; the guides' balloons and character arrive with the guides.
+#include "guide/game_guide_mgr.h"
+
+#include <cstdio>
+
+#include "engine/ref.h"
+#include "engine/settings_store.h"
+
+GameGuideMgr* GameGuideMgr::sm_pGameGuideMgr = nullptr;
+
+GameGuideMgr* GameGuideMgr::getShareGameGuideMgr() {
+    if (sm_pGameGuideMgr == nullptr) {
+        sm_pGameGuideMgr = eng::createAutoreleased<GameGuideMgr>();
+        sm_pGameGuideMgr->retain();  // the singleton outlives any parent it is given
+    }
+    return sm_pGameGuideMgr;
+}
+
+bool GameGuideMgr::init() {
+    if (!eng::Layer::init()) return false;
+    for (int kind = 0; kind < eGUIDE_KIND_NONE; ++kind) {
+        char key[16];
+        std::snprintf(key, sizeof key, "guide_%02d", kind);
+        m_bGuideShown[static_cast<size_t>(kind)] = eng::SettingsStore::instance().getBoolForKey(key, false);
+    }
+    return true;
+}
+
+// No guide can be drawn yet, so none is started.
+void GameGuideMgr::fnGuideSetting(eGUIDE_KIND /*kind*/) {}
+void GameGuideMgr::fnGuideTick(float /*dt*/) {}
+void GameGuideMgr::fnTouch(eng::Ref* /*sender*/, eng::ui::Widget::TouchEventType /*type*/) {}
+
+void GameGuideMgr::fnNotGuideTouch() {
+    switch (m_eGuideKind) {
+        case eGUIDE_KIND_GO_AQUARIUM:
+        case eGUIDE_KIND_PLAY:
+        case eGUIDE_KIND_HINT:
+        case eGUIDE_KIND_PUZZLE:
+            m_eGuideKind = eGUIDE_KIND_NONE;
+            break;
+        case eGUIDE_KIND_SHOP:
+            m_eGuideKind = eGUIDE_KIND_NONE;
+            m_bFirstDecoIndecator = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameGuideMgr::fnGuildFinishNow() {
+    m_eGuideKind = eGUIDE_KIND_NONE;
+    m_eBeforeGuideKind = eGUIDE_KIND_NONE;
+}

@@ -1,0 +1,44 @@
+// GameTutorialMgr: the tutorial gate and its end; the steps themselves arrive with the tutorial.
+#include "guide/game_tutorial_mgr.h"
+
+#include "engine/ref.h"
+#include "engine/settings_store.h"
+#include "popup/game_popup_mgr.h"
+
+GameTutorialMgr* GameTutorialMgr::sm_pGameTutorialMgr = nullptr;
+
+namespace {
+constexpr const char* kTutorialKey = "Tutorial";
+}  // namespace
+
+GameTutorialMgr* GameTutorialMgr::getShareGameTutorialMgr() {
+    if (sm_pGameTutorialMgr == nullptr) {
+        sm_pGameTutorialMgr = eng::createAutoreleased<GameTutorialMgr>();
+        sm_pGameTutorialMgr->retain();  // the singleton outlives any parent it is given
+    }
+    return sm_pGameTutorialMgr;
+}
+
+bool GameTutorialMgr::fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
+    // Until a step is loaded the stored step answers.
+    const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE
+                            ? static_cast<int>(m_eTutorialNum)
+                            : eng::SettingsStore::instance().getIntegerForKey(kTutorialKey, 0);
+    if (current == eTUTORIAL_NUM_END) return true;
+    return step != eTUTORIAL_NUM_NONE && step == current;
+}
+
+void GameTutorialMgr::fnTutorialTick(float /*dt*/) {}
+void GameTutorialMgr::fnOtherArrowAction(eng::Node* /*target*/, float /*delay*/) {}
+
+void GameTutorialMgr::fnNextTutorial(eTUTORIAL_NUM step) {
+    if (fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false)) return;  // finished is final
+    if (step == eTUTORIAL_NUM_END) {
+        GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+        popups->fnTutorialPopupSetting(step);
+        popups->fnPopupDestroy();
+    }
+    m_eTutorialNum = step;
+    eng::SettingsStore::instance().setIntegerForKey(kTutorialKey, step);
+    eng::SettingsStore::instance().flush();
+}

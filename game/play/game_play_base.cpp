@@ -1,0 +1,23 @@
+// GamePlayBase: construction and the hint-attention touch check.
+#include "play/game_play_base.h"
+
+#include "core/game_ui_mgr.h"
+#include "engine/director.h"
+
+GamePlayBase::GamePlayBase() {
+    init();
+    setAnchorPoint(eng::Vec2(0.f, 0.f));
+    setPosition(eng::Vec2(0.f, 0.f));
+    setContentSize(eng::Director::getInstance()->getVisibleSize());
+    autorelease();
+}
+
+void GamePlayBase::fnGamePlayTouchCheck(eng::Touch* touch) {
+    if (touch == nullptr) return;
+    const eng::Vec2 world = touch->getLocation();
+    for (eng::Node* area : {m_pPlayArea, m_pTrayArea}) {
+        if (area == nullptr || area->getParent() == nullptr) continue;
+        const eng::Vec2 local = area->getParent()->convertToNodeSpace(world);
+        if (area->getBoundingBox().containsPoint(local)) GameUIMgr::getShareGameUIMgr()->fnGamePlayHintActionInit();
+    }
+}

@@ -1,0 +1,9 @@
+// GamePopupHardPuzzle: no hard-stage table is read yet, so no pair has a banner.
+#include "play/game_popup_hard_puzzle.h"
+
+#include "popup/game_popup_mgr.h"
+
+bool GamePopupHardPuzzle::fnUpdate(eGAME_NAME /*kind*/, int /*stage*/) {
+    GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_HARD_PUZZLE);
+    return false;
+}

@@ -1,0 +1,12 @@
+// GamePlayHexaGlow: the screen node; stages, hints and touches arrive with the puzzle's rules.
+#include "puzzles/hexa_glow/game_play_hexa_glow.h"
+
+void GamePlayHexaGlow::fnInit() {}
+void GamePlayHexaGlow::fnCreateStage() {}
+void GamePlayHexaGlow::fnResetMap(bool /*reset*/) {}
+void GamePlayHexaGlow::fnHint(int /*price*/) {}
+bool GamePlayHexaGlow::fnIsTutorial() const { return false; }
+void GamePlayHexaGlow::fnTick(float /*dt*/) {}
+bool GamePlayHexaGlow::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
+void GamePlayHexaGlow::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
+void GamePlayHexaGlow::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}

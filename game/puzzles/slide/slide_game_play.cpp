@@ -1,0 +1,10 @@
+// SlideGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
+#include "puzzles/slide/slide_game_play.h"
+
+void SlideGamePlay::fnInit() {}
+void SlideGamePlay::fnStageCreate(bool /*reset*/) {}
+void SlideGamePlay::fnHint(int /*price*/) {}
+void SlideGamePlay::fnUndo() {}
+bool SlideGamePlay::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
+void SlideGamePlay::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
+void SlideGamePlay::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}

@@ -1,0 +1,11 @@
+// TangramGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
+#include "puzzles/tangram/tangram_game_play.h"
+
+void TangramGamePlay::fnInit() {}
+void TangramGamePlay::fnStageCreate(bool /*reset*/) {}
+void TangramGamePlay::fnHint(int /*price*/) {}
+bool TangramGamePlay::fnIsTutorial() const { return false; }
+void TangramGamePlay::fnTick(float /*dt*/) {}
+bool TangramGamePlay::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
+void TangramGamePlay::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
+void TangramGamePlay::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}

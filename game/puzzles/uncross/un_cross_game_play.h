@@ -1,0 +1,30 @@
+// UnCrossGamePlay: the UnCross screen: move the points until no lines cross.
+#pragma once
+
+#include "engine/event.h"
+#include "play/game_play_base.h"
+
+class UnCrossGamePlay : public GamePlayBase {
+public:
+    UnCrossGamePlay() = default;
+    ~UnCrossGamePlay() override = default;
+
+    // Builds the screen and schedules its own tick; the board comes with the puzzle's rules.
+    void fnInit();
+    // false: the next stage; true: the current stage again.
+    void fnStageCreate(bool reset);
+    // One hint for the price (0: free).
+    void Use_Hint(int price);
+    // The stage being played (1 is the tutorial stage); 0 before the first stage build.
+    int getCurrentStage() const { return m_nCurrentStage; }
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+
+    const char* typeName() const override { return "UnCrossGamePlay"; }
+
+private:
+    void fnOwnTick(float dt);
+    int m_nCurrentStage = 0;
+};
