@@ -19,7 +19,7 @@ GameGuideMgr* GameGuideMgr::getShareGameGuideMgr() {
 bool GameGuideMgr::init() {
     if (!eng::Layer::init()) return false;
     for (int kind = 0; kind < eGUIDE_KIND_NONE; ++kind) {
-        char key[16];
+        char key[24];
         std::snprintf(key, sizeof key, "guide_%02d", kind);
         m_bGuideShown[static_cast<size_t>(kind)] = eng::SettingsStore::instance().getBoolForKey(key, false);
     }
