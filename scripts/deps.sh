@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl)
+          libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

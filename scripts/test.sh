@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the default preset and under the sanitizers.
+# Builds and runs every test, in the default preset and under the sanitizers, then fuzzes the stage readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,3 +10,5 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz: stage-file readers"
+bash scripts/fuzz.sh

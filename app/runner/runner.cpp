@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "host/stand_in_host.h"
 #include "runner/script.h"
 #include "runner/trace.h"
 
@@ -58,6 +59,8 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
         case ScriptEvent::Kind::Back:
             steps.push_back({frame, InputStep::Phase::Back, {}, 0, "input back key"});
             break;
+        case ScriptEvent::Kind::Host:  // delivered by the stand-in host
+            continue;
         case ScriptEvent::Kind::Tap:
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
             steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
@@ -172,8 +175,12 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     eng::Random::instance().seed(kRandomSeed);
     eng::DeviceInfo::instance().setLanguageCode(options.language);
     eng::DeviceInfo::instance().setCountryCode(options.country);
+    hostsim::StandInHost host;
+    host.answers().country = options.country;
+    host.install();
 
     Tracer tracer(out, options.showEngineLog);
+    tracer.watchHost(&host);
     out << "lumareef runner\n"
         << "  content root: " << contentRoot << "\n"
         << "  data directory: " << dataDir << (temporaryData ? " (temporary)" : "") << "\n"
@@ -190,9 +197,16 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     tracer.catchUp();
 
     const std::vector<InputStep> steps = inputSteps(script);
+    const uint64_t firstFrame = eng::Director::getInstance()->getTotalFrames();
+    for (const ScriptEvent& event : script)
+        if (event.kind == ScriptEvent::Kind::Host)
+            host.schedule(firstFrame + uint64_t(firstFrameAtOrAfter(event.time)), event.callback, event.callbackArgs);
     size_t nextStep = 0;
     const long frames = std::lround(options.seconds * kFramesPerSecond);
     for (long frame = 0; frame < frames; ++frame) {
+        // The host's callbacks arrive between frames, on the engine thread.
+        host.deliverDue();
+        tracer.catchUp();
         for (; nextStep < steps.size() && steps[nextStep].frame <= frame; ++nextStep) {
             if (!steps[nextStep].note.empty()) tracer.line(steps[nextStep].note);
             deliver(steps[nextStep]);

@@ -1,8 +1,10 @@
-// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back".
+// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T host CALLBACK [ARGUMENTS]".
 #include "runner/script.h"
 
 #include <algorithm>
 #include <sstream>
+
+#include "host/native_callback.h"
 
 namespace lumareef::app {
 
@@ -41,6 +43,20 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         }
     } else if (kind == "back") {
         event.kind = ScriptEvent::Kind::Back;
+    } else if (kind == "host") {
+        // The arguments are the rest of the line: a cloud text may hold anything.
+        event.kind = ScriptEvent::Kind::Host;
+        if (!(in >> event.callback)) {
+            reason = "host needs a native callback name";
+            return false;
+        }
+        std::getline(in, event.callbackArgs);
+        std::string error;
+        if (!hostsim::parseNativeCallback(event.callback, event.callbackArgs, error)) {
+            reason = error;
+            return false;
+        }
+        return true;
     } else {
         reason = "unknown event \"" + kind + "\"";
         return false;

@@ -1,4 +1,4 @@
-// The runner's input script: taps, drags and back keys at given game times, in design coordinates.
+// The runner's input script: taps, drags and back keys in design coordinates, and host callbacks, at given game times.
 #pragma once
 
 #include <string>
@@ -9,12 +9,14 @@
 namespace lumareef::app {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back };
+    enum class Kind { Tap, Drag, Back, Host };
     double time = 0.0;  // game seconds
     Kind kind = Kind::Tap;
     eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)
     eng::Vec2 to;        // drag end
     double duration = 0.0;  // drag length in seconds
+    std::string callback;      // host: the native callback's name
+    std::string callbackArgs;  // host: its arguments as written
     int line = 0;
 };
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 
-#include "core/game_jni_helper.h"
 #include "data/game_user_data.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "host/stand_in_host.h"
 #include "popup/game_popup_mgr.h"
 
 namespace lumareef::app {
@@ -33,9 +33,10 @@ void Tracer::line(const std::string& text) {
     out_ << stamp << text << '\n';
 }
 
+// Host calls and callbacks first: the log lines of a frame mostly follow from them.
 void Tracer::catchUp() {
-    catchUpLog();
     catchUpHostCalls();
+    catchUpLog();
     catchUpPopups();
     catchUpPlayer();
 }
@@ -47,34 +48,38 @@ void Tracer::stateChanged(eGAME_STATE from, eGAME_STATE to) {
 
 namespace {
 
-std::string callText(const tagHOSTCALL& call) {
-    std::string text = call.method + "(";
-    for (size_t i = 0; i < call.args.size(); ++i) text += (i ? ", " : "") + call.args[i];
-    return text + ")";
+std::string callText(const hostsim::HostRecord& record) {
+    std::string text = record.name + "(";
+    for (size_t i = 0; i < record.args.size(); ++i) text += (i ? ", " : "") + record.args[i];
+    return text + ")" + (record.missing ? " - missing on the host" : "");
+}
+
+std::string kindText(const hostsim::HostRecord& record) {
+    return record.kind == hostsim::HostRecord::Kind::Call ? "host call " : "host callback ";
+}
+
+bool sameRun(const hostsim::HostRecord& a, const hostsim::HostRecord& b) {
+    return a.kind == b.kind && a.name == b.name && a.missing == b.missing;
 }
 
 }  // namespace
 
-// A run of three or more calls of one method (the notification requests) fits on one line.
+// A run of three or more records of one method (the notification requests) fits on one line.
 void Tracer::catchUpHostCalls() {
-    const GameJniHelper* bridge = GameJniHelper::sm_pGameJniHelper;
-    if (bridge != hostBridge_) {
-        hostBridge_ = bridge;
-        hostCallsSeen_ = 0;
-    }
-    if (bridge == nullptr) return;
-    const auto& calls = bridge->fnGetHostCalls();
-    while (hostCallsSeen_ < calls.size()) {
-        size_t end = hostCallsSeen_ + 1;
-        while (end < calls.size() && calls[end].method == calls[hostCallsSeen_].method) ++end;
-        const size_t run = end - hostCallsSeen_;
+    if (host_ == nullptr) return;
+    const auto& records = host_->records();
+    while (hostRecordsSeen_ < records.size()) {
+        size_t end = hostRecordsSeen_ + 1;
+        while (end < records.size() && sameRun(records[end], records[hostRecordsSeen_])) ++end;
+        const size_t run = end - hostRecordsSeen_;
         if (run >= 3) {
-            line("host call " + callText(calls[hostCallsSeen_]) + " ... " + callText(calls[end - 1]) + ": " +
+            const hostsim::HostRecord& first = records[hostRecordsSeen_];
+            line(kindText(first) + callText(first) + " ... " + callText(records[end - 1]) + ": " +
                  std::to_string(run) + " calls");
         } else {
-            for (size_t i = hostCallsSeen_; i < end; ++i) line("host call " + callText(calls[i]));
+            for (size_t i = hostRecordsSeen_; i < end; ++i) line(kindText(records[i]) + callText(records[i]));
         }
-        hostCallsSeen_ = end;
+        hostRecordsSeen_ = end;
     }
 }
 

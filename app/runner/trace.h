@@ -9,7 +9,9 @@
 #include "core/game_enums.h"
 #include "popup/popup_numbers.h"
 
-class GameJniHelper;
+namespace hostsim {
+class StandInHost;
+}
 
 namespace lumareef::app {
 
@@ -19,6 +21,9 @@ std::string stateName(int state);
 class Tracer {
 public:
     Tracer(std::ostream& out, bool showEngineLog);
+
+    // The host whose calls and callbacks the trace shows.
+    void watchHost(const hostsim::StandInHost* host) { host_ = host; }
 
     // One trace line at the current game time.
     void line(const std::string& text);
@@ -35,8 +40,8 @@ private:
 
     std::ostream& out_;
     bool showEngineLog_;
-    const GameJniHelper* hostBridge_ = nullptr;
-    size_t hostCallsSeen_ = 0;
+    const hostsim::StandInHost* host_ = nullptr;
+    size_t hostRecordsSeen_ = 0;
     size_t logLinesSeen_ = 0;
     const void* popupMgr_ = nullptr;
     size_t popupRequestsSeen_ = 0;

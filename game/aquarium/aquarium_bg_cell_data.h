@@ -1,6 +1,7 @@
 // tagAQUARIUMBGCELLDATA: one background cell of an aquarium theme, with its sprite and floor triangles.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/aquarium_enums.h"
@@ -19,6 +20,9 @@ struct tagAQUARIUMBGCELLDATA {
     // Builds the floor triangles from the sprite's outline and widens the bounds with every vertex.
     void fnCreateDecoArea(bool flag);
 
+    int32_t nKind = 0;   // 1: an "AllDeco" cell, 2: a "DecoPart" cell
+    int32_t nIndex = 0;  // picture number of the cell
+    eng::Vec2 Position;
     eng::Sprite* m_pSprite = nullptr;  // owned by its parent node
     std::vector<tagTRIAGLEVERTEX> m_vecFloorArea;
     eng::Vec2 m_BoundsMin;  // lowest x and y of the floor

@@ -240,6 +240,9 @@ public:
     void fnNotificationCancel();
     void fnNotificationSetting();
     void fnCloudLoadGameReload(bool restart);
+    // The start-up exchange's cloud text: the player records decide, then the hub applies a restore once
+    // that decision has returned (a restore deletes the records that made it).
+    void fnCloudDataCompareApply(const std::string& text);
     void fnEndOfExperiencePopupOpen();
     bool fnResultRouletteOpenCheck();
     void fnResultRouletteOpenCheckInit();
@@ -254,6 +257,11 @@ public:
 
     // --- read-only views for the shell's own tests and trace ---
     const std::array<eng::Sprite*, kCoinSpriteCount>& getCoinSprites() const { return m_arrCoinSprites; }
+    const std::array<eng::Sprite*, kCumulativeBubbleCount>& getCumulativeBubbles() const {
+        return m_arrCumulativeBubbles;
+    }
+    eng::ParticleSystem* getViewChangeParticle() const { return m_pViewChangeParticle; }
+    eng::Sprite* getViewChangeLogo() const { return m_pViewChangeLogo; }
     bool isViewChangeApplied() const { return m_bViewChangeApplied; }
     eGAME_STATE getViewChangeTargetState() const { return m_eViewChangeTargetState; }
     eCHANGE_SCREEN getViewChangeKind() const { return m_eViewChangeKind; }
@@ -262,6 +270,13 @@ public:
     // Told of every state change (old, new) once the new state is stored, before its enter action.
     using StateChangeObserver = std::function<void(eGAME_STATE from, eGAME_STATE to)>;
     void setStateChangeObserver(StateChangeObserver observer) { m_fnStateChangeObserver = std::move(observer); }
+    // Told of every call the hub forwards to a running puzzle screen, as "Class::method(arguments)".
+    using PuzzleCallObserver = std::function<void(const std::string& call)>;
+    void setPuzzleCallObserver(PuzzleCallObserver observer) { m_fnPuzzleCallObserver = std::move(observer); }
+    bool hasPuzzleCallObserver() const { return static_cast<bool>(m_fnPuzzleCallObserver); }
+    void fnNotePuzzleCall(const std::string& call) const {
+        if (m_fnPuzzleCallObserver) m_fnPuzzleCallObserver(call);
+    }
     // The content table a puzzle state drops when its screen goes; null for none (and outside 12..28).
     using StageTableDrop = void (GameData::*)();
     static StageTableDrop fnStageTableDropAt(eGAME_STATE state);
@@ -306,6 +321,10 @@ private:
     void fnRemoveTitle();
     void fnAquariumEntryPopupChain();
     static const StateActions& fnStateActions(eGAME_STATE state);
+
+    // Reload steps (game_base_services.cpp): what holds the old records or a pending change goes first.
+    void fnReloadStopCurtain();
+    void fnReloadReleaseScreens();
 
     // Frame-cycle steps (game_base_cycle.cpp).
     void fnCycleStartUp(float dt);
@@ -396,4 +415,5 @@ private:
     float m_fResultRouletteWaitTimer = 120.f;  // seconds
     eGAME_STATE m_eBeforeCongratsState = eGAME_STATE_START;
     StateChangeObserver m_fnStateChangeObserver;
+    PuzzleCallObserver m_fnPuzzleCallObserver;
 };

@@ -31,14 +31,6 @@ std::string text(int index) { return GameData::getShareGameData()->fnFindLanguag
 
 void textPopup(int title, int body) { hubPopupMgr()->fnGamePopupTextPopup(text(title), text(body)); }
 
-// Adapter until the player records compare cloud texts: without a comparison the start-up exchange
-// simply ends, and a waiting sign-in state moves on as the comparison would.
-void startUpCloudCompareAdapter(GameBase* hub, const std::string&) {
-    eng::log("### start-up cloud comparison not available: text kept out ###");
-    hub->setCloudDataKind(eCLOUD_DATA_KIND_DONE);
-    if (hub->getGameState() == eGAME_STATE_GOOGLE_LOGIN) hub->fnChangeState(eGAME_STATE_MEMORY_CHECK);
-}
-
 }  // namespace
 
 bool GameBase::isTermsShow() {
@@ -218,7 +210,7 @@ void GameBase::fnCycleCloudAndTimers(float dt) {
         m_strCloudLoadingDataForAndroid.clear();
         if (m_eCloudLoadingStat == eCLOUD_LODING_STAT_REQUESTED) {
             m_eCloudLoadingStat = eCLOUD_LODING_STAT_ANSWERED;
-            startUpCloudCompareAdapter(this, delivered);
+            fnCloudDataCompareApply(delivered);
         } else {
             GameJniHelper::getShareGameJniHelper()->fnCloudLoadFinish(delivered.c_str());
         }

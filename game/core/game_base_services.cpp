@@ -1,4 +1,5 @@
-// GameBase hub services: daily notifications, the reload after a cloud load, the after-stage roulette wait, aquarium forwards.
+// GameBase hub services: daily notifications, the cloud restore and reload, the end-of-trial notice, the
+// after-stage roulette wait, aquarium forwards.
 #include <string>
 
 #include "aquarium/aquarium.h"
@@ -8,21 +9,29 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
 constexpr float kResultRouletteWait = 120.f;  // seconds
+constexpr int kLastNotification = 7;
+// Ids that an earlier build of the game may have scheduled; 0 is the morning's first notice.
+constexpr int kCancelRanges[][2] = {{0, 28}, {101, 128}};
 
 bool inTitleOrAquarium(eGAME_STATE state) { return state == eGAME_STATE_TITLE || state == eGAME_STATE_AQUARIUM; }
 
+std::string text(int index) { return GameData::getShareGameData()->fnFindLanguageByIndex(index); }
+
+void compareStep(int step) { eng::log("### fnCloudDataCompare %d ###", step); }
+
 }  // namespace
 
-// Ids 1..28 and 101..128; id 0 is never cancelled.
 void GameBase::fnNotificationCancel() {
     GameJniHelper* host = GameJniHelper::getShareGameJniHelper();
-    for (int id = 1; id <= 28; ++id) host->fnLocalNotificationCancelJNI(std::to_string(id));
-    for (int id = 101; id <= 128; ++id) host->fnLocalNotificationCancelJNI(std::to_string(id));
+    for (const auto& range : kCancelRanges)
+        for (int id = range[0]; id <= range[1]; ++id) host->fnLocalNotificationCancelJNI(std::to_string(id));
 }
 
 // One notice a day at noon local time (the current seconds carried), for the coming week.
@@ -33,18 +42,45 @@ void GameBase::fnNotificationSetting() {
     const int first = local.hour <= 11 ? 0 : 1;
     int64_t fireTime = int64_t(now) + int64_t(12 - local.hour) * 3600 - int64_t(local.minute) * 60;
     if (local.hour >= 12) fireTime += kSecondsPerDay;
-    GameData* data = GameData::getShareGameData();
     GameJniHelper* host = GameJniHelper::getShareGameJniHelper();
-    const std::string title = data->fnFindLanguageByIndex(259);
-    for (int k = first; k <= 7; ++k, fireTime += kSecondsPerDay)
-        host->fnLocalNotificationSettingJNI(title, data->fnFindLanguageByIndex(261 + k % 7), std::to_string(k),
-                                            std::to_string(fireTime));
+    const std::string title = text(259);
+    for (int k = first; k <= kLastNotification; ++k, fireTime += kSecondsPerDay)
+        host->fnLocalNotificationSettingJNI(title, text(261 + k % 7), std::to_string(k), std::to_string(fireTime));
 }
 
-// The cloud text is already in the settings store; the singletons are rebuilt from it on next use.
+// The curtain's pending change would land in the middle of the start-up: the curtain stops where it is.
+void GameBase::fnReloadStopCurtain() {
+    for (eng::Sprite* node : {m_pViewChange, m_pViewChangeLogo}) {
+        if (node == nullptr) continue;
+        node->stopAllActions();
+        node->setVisible(false);
+    }
+    // The particle burst removes itself once it has finished, possibly already: it is only forgotten.
+    fnViewChangePaticleHide();
+    m_bViewChangeApplied = true;  // a change call still on its way finds nothing to apply
+    m_eViewChangeTargetState = eGAME_STATE_START;
+    m_eViewChangeKind = eCHANGE_SCREEN_NONE;
+}
+
+// Screens and panels keep plain pointers into the records: they go before the records do. Before the title
+// nothing of the kind has been built.
+void GameBase::fnReloadReleaseScreens() {
+    m_pPuzzleOpenGameInfo = nullptr;
+    m_pAquariumOpenFishData = nullptr;
+    m_pAquariumOpenDecoData = nullptr;
+    if (m_eGameState < eGAME_STATE_TITLE) return;
+    fnLeaveViewChange(eGAME_STATE_DATA_LOAD);
+    fnRemoveAquarium();
+    lumareef::hubUIMgr()->fnGamePlayCongratsUIDesyroy();
+}
+
 void GameBase::fnCloudLoadGameReload(bool restart) {
     GameJniHelper::getShareGameJniHelper()->fnProgressSetting(true);
+    fnReloadStopCurtain();
     lumareef::hubPopupMgr()->fnPopupDestroy();
+    if (GameCommonActionMgr::sm_pGameCommonActionMgr != nullptr) lumareef::hubEffectMgr()->fnDestroy();
+    fnReloadReleaseScreens();
+    // Rebuilt from the store and the data files on their next use.
     GameUserData::fnClassDestroy();
     GameData::fnClassDestroy();
     if (!restart) return;
@@ -53,8 +89,48 @@ void GameBase::fnCloudLoadGameReload(bool restart) {
     lumareef::hubUIMgr()->fnExpUpdate(true);
 }
 
-// Least form: the end-of-trial offer is not built yet; only the "nothing pending" values are honoured.
-void GameBase::fnEndOfExperiencePopupOpen() {}
+void GameBase::fnCloudDataCompareApply(const std::string& cloudText) {
+    const lumareef::CloudCompareDecision decision =
+        GameUserData::getShareGameUserData()->fnCloudDataCompare(cloudText.c_str());
+    // From here on the old player records are not touched: the reload deletes them.
+    switch (decision) {
+    case lumareef::CloudCompareDecision::Restore:
+        fnCloudLoadGameReload(false);
+        compareStep(10);
+        lumareef::hubTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_END);
+        compareStep(11);
+        fnChangeState(eGAME_STATE_MEMORY_CHECK);
+        compareStep(12);
+        m_eCloudDataKind = eCLOUD_DATA_KIND_DONE;
+        compareStep(13);
+        break;
+    case lumareef::CloudCompareDecision::RestoreLate:
+        // The start-up is over: the game is rebuilt from the data-load state, as after a load from the popup.
+        eng::log("### fnCloudDataCompare restore after start-up: reload ###");
+        m_eCloudDataKind = eCLOUD_DATA_KIND_DONE;
+        lumareef::hubTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_END);
+        fnCloudLoadGameReload(true);
+        break;
+    case lumareef::CloudCompareDecision::Settled:
+        break;
+    }
+}
+
+void GameBase::fnEndOfExperiencePopupOpen() {
+    if (m_eEndOfExperience == eGAME_NAME_NONE || m_eEndOfExperience == 999) return;
+    tagPUZZLEGAMEINFO* puzzle = GameData::getShareGameData()->fnFindPuzzleGameInfoAtIndex(m_eEndOfExperience);
+    if (puzzle == nullptr) return;
+    const std::string image = "popup/common/" + puzzle->strPuzzleIcon + ".png";
+    const int remaining =
+        puzzle->nLimitLevel - GameUserData::getShareGameUserData()->fnGetGameClearAddCount(puzzle->vecLimitPuzzle);
+    const bool anyKind = !puzzle->vecLimitPuzzle.empty() && puzzle->vecLimitPuzzle.front() == 999;
+    // The text holds one "%d" for the remaining clears; it comes from the content, so it is not handed to printf.
+    std::string message = text(anyKind ? 225 : 187);
+    if (const size_t at = message.find("%d"); at != std::string::npos)
+        message.replace(at, 2, std::to_string(remaining));
+    lumareef::hubPopupMgr()->fnGamePopupEndofExperience(image, text(186), message, "", puzzle);
+    m_eEndOfExperience = eGAME_NAME_NONE;
+}
 
 bool GameBase::fnResultRouletteOpenCheck() {
     return GameUserData::getShareGameUserData()->fnGetGameClearAllCount() >= 10 &&

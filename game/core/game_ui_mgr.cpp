@@ -1,11 +1,15 @@
-// GameUIMgr: panel slots, the panel facade, the panels' touch hand-over and tick, the aquarium panel's idle hide.
+// GameUIMgr: panel slots, the panel facade, the panels' touch hand-over and tick, the idle hide and the review prompt.
 #include "core/game_ui_mgr.h"
 
 #include <vector>
 
+#include "aquarium/aquarium.h"
 #include "aquarium/game_aquarium_ui.h"
+#include "core/game_base.h"
 #include "core/game_image_mgr.h"
+#include "core/game_jni_helper.h"
 #include "core/game_math.h"
+#include "data/game_user_data.h"
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "guide/game_tutorial_mgr.h"
@@ -21,6 +25,7 @@ GameUIMgr* GameUIMgr::sm_pGameUIMgr = nullptr;
 namespace {
 
 constexpr float kIdleSeconds = 120.f;
+constexpr float kIdleGuideSeconds = 20.f;
 const eng::Vec2 kNoPanelPoint(360.f, 1280.f);
 
 bool isShown(const eng::Node* panel) { return panel != nullptr && panel->isVisible(); }
@@ -32,7 +37,19 @@ void removePanel(T*& slot) {
     slot = nullptr;
 }
 
+GameBase* hub() { return GameBase::getShareGameBase(); }
+
 bool popupOpen() { return !GamePopupMgr::getShareGamePopupMgr()->getPopupStack().empty(); }
+
+bool dailyMissionPlay() { return hub()->getPuzzleGameInState() == ePUZZLE_IN_STATE_DAILY_MISSION; }
+
+// The review prompt comes at 10 clears in all, or at the next multiple of ten when a popup was in the way.
+bool reviewDue(GameUserData* user) {
+    int total = 0;
+    for (int kind = 0; kind < eGAME_NAME_NONE; ++kind)
+        total += user->fnGetGameClearCount(static_cast<eGAME_NAME>(kind));
+    return total >= 10 && (total - 10) % 10 == 0;
+}
 
 }  // namespace
 
@@ -40,6 +57,7 @@ GameUIMgr* GameUIMgr::getShareGameUIMgr() {
     if (sm_pGameUIMgr == nullptr) {
         sm_pGameUIMgr = eng::createAutoreleased<GameUIMgr>();
         sm_pGameUIMgr->retain();  // the singleton outlives any parent it is given
+        hub()->addChild(sm_pGameUIMgr, GameBase::kUIMgrZOrder);
     }
     return sm_pGameUIMgr;
 }
@@ -47,21 +65,49 @@ GameUIMgr* GameUIMgr::getShareGameUIMgr() {
 bool GameUIMgr::init() {
     if (!eng::Layer::init()) return false;
     GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/ui/ui.plist", "img/ui/ui.png");
-    setSwallowsTouches(false);  // every touch also reaches the hub's listener
+    setSwallowsTouches(false);  // every touch also reaches the hub's listener and whatever lies below
     setTouchEnabled(true);
     return true;
 }
 
+template <class Panel>
+Panel* GameUIMgr::fnCreatePanel(Panel*& slot, bool hidden) {
+    if (slot == nullptr) {
+        slot = new Panel();  // autoreleased by the panel base; the child link keeps it
+        slot->fnInit();
+        if (hidden) slot->setVisible(false);
+        addChild(slot);
+    }
+    return slot;
+}
+
 // --- touches ---
 
-bool GameUIMgr::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
-    if (m_pGameAquariumUI != nullptr && !m_pGameAquariumUI->isVisible()) m_pGameAquariumUI->setVisible(true);
-    m_fIdleTimer = kIdleSeconds;
+// Stops the panels from seeing the touch: a popup covers them, the light puzzle is still played, or the
+// stage-clear animation runs (the touch then only skips the reward coin flight).
+bool GameUIMgr::fnTouchHeldBack() {
     if (popupOpen()) return true;
     AllLightGameManager* light = AllLightGameManager::_sm_SharedAlllightGameManager;
     if (light != nullptr && !light->getEndActionPlay()) return true;
-    if (m_bResultAction) return true;
-    std::vector<eng::RefPtr<eng::Node>> children(getChildren().begin(), getChildren().end());
+    if (!dailyMissionPlay() && m_bResultAction) {
+        if (hub()->getNextStageActionTouch() == 1) hub()->setNextStageActionTouch(2);
+        return true;
+    }
+    return false;
+}
+
+bool GameUIMgr::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
+    if (m_pGameAquariumUI != nullptr && !m_pGameAquariumUI->isVisible()) {
+        // Not while the camera zooms in on the first fish.
+        const Aquarium* aquarium = hub()->getAquarium();
+        if (aquarium == nullptr || aquarium->getZoominAction() == 0) m_pGameAquariumUI->setVisible(true);
+    }
+    m_fIdleTimer = kIdleSeconds;
+    const eGAME_STATE state = hub()->getGameState();
+    if (state < eGAME_STATE_AQUARIUM || state >= eGAME_STATE_VIEW_CHANGE) hub()->setGuideKind5View(kIdleGuideSeconds);
+    if (fnTouchHeldBack()) return true;
+    // A copy keeps every panel alive while the panels act, even one that removes another.
+    const std::vector<eng::RefPtr<eng::Node>> children(getChildren().begin(), getChildren().end());
     for (const auto& child : children) {
         auto* panel = dynamic_cast<GameUiBase*>(child.get());
         if (panel != nullptr && panel->isVisible() && panel->fnTouchBegan(touch)) break;
@@ -72,11 +118,8 @@ bool GameUIMgr::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
 void GameUIMgr::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
 
 void GameUIMgr::onTouchEnded(eng::Touch* touch, eng::Event* /*event*/) {
-    if (popupOpen()) return;
-    AllLightGameManager* light = AllLightGameManager::_sm_SharedAlllightGameManager;
-    if (light != nullptr && !light->getEndActionPlay()) return;
-    if (m_bResultAction) return;
-    std::vector<eng::RefPtr<eng::Node>> children(getChildren().begin(), getChildren().end());
+    if (fnTouchHeldBack()) return;
+    const std::vector<eng::RefPtr<eng::Node>> children(getChildren().begin(), getChildren().end());
     for (const auto& child : children) {
         auto* panel = dynamic_cast<GameUiBase*>(child.get());
         if (panel != nullptr && panel->isVisible()) panel->fnTouchEnded(touch);
@@ -89,10 +132,9 @@ void GameUIMgr::onTouchCancelled(eng::Touch* /*touch*/, eng::Event* /*event*/) {
 
 void GameUIMgr::fnGamePlayUiView(bool show, bool restart) {
     if (m_pGamePlayUI == nullptr) {
-        m_pGamePlayUI = new GamePlayUI();
-        m_pGamePlayUI->fnInit();
-        addChild(m_pGamePlayUI);
-        restart = true;
+        fnCreatePanel(m_pGamePlayUI, false);
+        // A fresh panel has no gauge to animate from, except in daily-mission play.
+        if (!dailyMissionPlay()) restart = true;
     }
     m_pGamePlayUI->setNewProgressAction(!restart);
     m_pGamePlayUI->setVisible(show);
@@ -107,12 +149,7 @@ void GameUIMgr::fnGamePlayUIDestroy() { removePanel(m_pGamePlayUI); }
 
 void GameUIMgr::fnGameResultUIView(bool show) {
     eng::log("### fnGameResultUIView 1 ###");
-    if (m_pGameResult == nullptr) {
-        m_pGameResult = new GameResult();
-        m_pGameResult->fnInit();
-        m_pGameResult->setVisible(false);
-        addChild(m_pGameResult);
-    }
+    fnCreatePanel(m_pGameResult, true);
     if (show) {
         eng::log("### fnGameResultUIView 2 ###");
         if (!m_pGameResult->isVisible()) {
@@ -120,19 +157,30 @@ void GameUIMgr::fnGameResultUIView(bool show) {
             m_pGameResult->fnShow(true);
             ++m_nComeBackAquarium;
             eng::log("### fnGameResultUIView 4 %d ###", m_nComeBackAquarium);
+            fnReviewPrompt();
         }
     }
     m_pGameResult->setVisible(show);
+    // In daily-mission play the daily-mission result panel takes the result panel's place.
+    if (show && dailyMissionPlay()) {
+        fnGameResultDailyMissionUIView(true);
+        m_pGameResult->setVisible(false);
+    }
+}
+
+// Once per installation: the stored flag keeps it from ever coming again.
+void GameUIMgr::fnReviewPrompt() {
+    GameUserData* user = GameUserData::getShareGameUserData();
+    if (popupOpen() || user->getReview() || m_bReviewAsked || !reviewDue(user)) return;
+    hub()->setADSInAppPuase(true);
+    user->fnReviewView();
+    GameJniHelper::getShareGameJniHelper()->fnReviewGo();
+    m_bReviewAsked = true;
 }
 
 void GameUIMgr::fnGameResultDailyMissionUIView(bool show) {
     eng::log("### fnGameResultUIView 1 ###");
-    if (m_pGameResultDailyMission == nullptr) {
-        m_pGameResultDailyMission = new GameResultDailyMission();
-        m_pGameResultDailyMission->fnInit();
-        m_pGameResultDailyMission->setVisible(false);
-        addChild(m_pGameResultDailyMission);
-    }
+    fnCreatePanel(m_pGameResultDailyMission, true);
     if (show && !m_pGameResultDailyMission->isVisible()) m_pGameResultDailyMission->fnShow(true);
     m_pGameResultDailyMission->setVisible(show);
 }
@@ -147,11 +195,7 @@ void GameUIMgr::fnGameResultUIDestroy() {
 }
 
 void GameUIMgr::fnGameAquariumUIVIew(bool show) {
-    if (m_pGameAquariumUI == nullptr) {
-        m_pGameAquariumUI = new GameAquariumUI();
-        m_pGameAquariumUI->fnInit();
-        addChild(m_pGameAquariumUI);
-    }
+    fnCreatePanel(m_pGameAquariumUI, false);
     m_pGameAquariumUI->setVisible(show);
 }
 
@@ -162,17 +206,16 @@ void GameUIMgr::fnGameAquariumUIDestroy() {
 }
 
 void GameUIMgr::fnGamePlayCongratsUIView(bool show, eGAME_STATE state) {
-    if (m_pGamePlayCongratsUI == nullptr) {
-        m_pGamePlayCongratsUI = new GamePlayCongratsUI();
-        m_pGamePlayCongratsUI->fnInit();
-        addChild(m_pGamePlayCongratsUI);
-    }
+    fnCreatePanel(m_pGamePlayCongratsUI, false);
     m_pGamePlayCongratsUI->fnShow(show, state);
     if (!show) removePanel(m_pGamePlayCongratsUI);
 }
 
 void GameUIMgr::fnGamePlayCongratsUIDesyroy() { removePanel(m_pGamePlayCongratsUI); }
 
+// The aquarium and in-puzzle panels are built again in the new language and shown as they were. The result
+// panels are left as they are: showing one counts the clear, adds to the come-back count, may ask for a review
+// and readies the reward, none of which may happen twice for one clear.
 void GameUIMgr::fnReOpenUI() {
     if (m_pGameAquariumUI != nullptr) {
         const bool wasShown = m_pGameAquariumUI->isVisible();
@@ -183,16 +226,6 @@ void GameUIMgr::fnReOpenUI() {
         const bool wasShown = m_pGamePlayUI->isVisible();
         removePanel(m_pGamePlayUI);
         if (wasShown) fnGamePlayUiView(true, false);
-    }
-    if (m_pGameResult != nullptr) {
-        const bool wasShown = m_pGameResult->isVisible();
-        fnGameResultUIDestroy();
-        if (wasShown) fnGameResultUIView(true);
-    }
-    if (m_pGameResultDailyMission != nullptr) {
-        const bool wasShown = m_pGameResultDailyMission->isVisible();
-        removePanel(m_pGameResultDailyMission);
-        if (wasShown) fnGameResultDailyMissionUIView(true);
     }
 }
 
@@ -255,9 +288,10 @@ eng::ui::Button* GameUIMgr::fnAquariumBtnPosition() {
 eng::Vec2 GameUIMgr::fnGameBtnPosition() {
     return isShown(m_pGameAquariumUI) ? m_pGameAquariumUI->fnPuzzleGamePosition() : kNoPanelPoint;
 }
-// The aquarium panel lives only in the title and aquarium states; the hub's exact state test joins in with the hub.
 eng::Vec2 GameUIMgr::fnExpUpdateActionPosition() {
-    return m_pGameAquariumUI != nullptr ? m_pGameAquariumUI->fnExpUpdateActionPosition() : kNoPanelPoint;
+    if (m_pGameAquariumUI != nullptr && hub()->getGameState() == eGAME_STATE_AQUARIUM)
+        return m_pGameAquariumUI->fnExpUpdateActionPosition();
+    return kNoPanelPoint;
 }
 eng::Vec2 GameUIMgr::fnCreatureChoiseUIPostion() {
     return m_pGameAquariumUI != nullptr ? m_pGameAquariumUI->fnCreatureChoiseUIPostion() : eng::Vec2(360.f, 72.f);
@@ -284,25 +318,17 @@ void GameUIMgr::fnAquariumGameTapOpen() {
 
 // --- result panels ---
 
-// Daily-mission play answers from its own panel once the hub's entry mode is joined in.
+// Asked before any clear, so the panels are made hidden; the next tick drops a hidden result panel again.
 int GameUIMgr::fnResultUICenterValue() {
-    if (m_pGameResult == nullptr) {
-        m_pGameResult = new GameResult();
-        m_pGameResult->fnInit();
-        m_pGameResult->setVisible(false);
-        addChild(m_pGameResult);
-    }
-    return m_pGameResult->fnResultUICenterValue();
+    GameResult* result = fnCreatePanel(m_pGameResult, true);
+    if (!dailyMissionPlay()) return result->fnResultUICenterValue();
+    return fnCreatePanel(m_pGameResultDailyMission, true)->fnResultUICenterValue();
 }
 
 float GameUIMgr::fnResultUISpaceHeight() {
-    if (m_pGameResult == nullptr) {
-        m_pGameResult = new GameResult();
-        m_pGameResult->fnInit();
-        m_pGameResult->setVisible(false);
-        addChild(m_pGameResult);
-    }
-    return m_pGameResult->fnResultUISpaceHeight();
+    GameResult* result = fnCreatePanel(m_pGameResult, true);
+    if (!dailyMissionPlay()) return result->fnResultUISpaceHeight();
+    return fnCreatePanel(m_pGameResultDailyMission, true)->fnResultUISpaceHeight();
 }
 
 void GameUIMgr::fnResultUIWatchADS() {
@@ -329,9 +355,9 @@ void GameUIMgr::fnCoinUpdate() {
     if (isShown(m_pGameResultDailyMission)) m_pGameResultDailyMission->fnCoinUpdate();
 }
 
-// The aquarium panel lives only in the title and aquarium states; the hub's exact state test joins in with the hub.
 eng::Vec2 GameUIMgr::fnCoinUpdateActionPosition() {
-    if (m_pGameAquariumUI != nullptr) return m_pGameAquariumUI->fnCoinUpdateActionPosition();
+    if (m_pGameAquariumUI != nullptr && hub()->getGameState() == eGAME_STATE_AQUARIUM)
+        return m_pGameAquariumUI->fnCoinUpdateActionPosition();
     if (isShown(m_pGamePlayUI)) return m_pGamePlayUI->fnCoinUpdateActionPosition();
     if (isShown(m_pGameResult)) return m_pGameResult->fnCoinActionPosition();
     if (isShown(m_pGameResultDailyMission)) return m_pGameResultDailyMission->fnCoinActionPosition();
@@ -339,20 +365,24 @@ eng::Vec2 GameUIMgr::fnCoinUpdateActionPosition() {
 }
 
 void GameUIMgr::fnTick(float dt) {
+    // Every showing uses a freshly built result panel: a hidden one goes on the first frame it is hidden.
     if (m_pGameResult != nullptr) {
         if (m_pGameResult->isVisible()) m_pGameResult->fnTick(dt);
         else removePanel(m_pGameResult);
     }
+    // The daily-mission panel counts down even while hidden, but not under a visible result panel.
     if (m_pGameResultDailyMission != nullptr && !(m_pGameResultDailyMission->isVisible() && isShown(m_pGameResult)))
         m_pGameResultDailyMission->fnTick(dt);
     if (isShown(m_pGamePlayUI)) m_pGamePlayUI->fnTIck(dt);
 
-    if (isShown(m_pGameAquariumUI) &&
-        GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false) &&
-        m_fIdleTimer > 0.f) {
+    const bool tutorialFinished =
+        GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false);
+    if (isShown(m_pGameAquariumUI) && tutorialFinished && m_fIdleTimer > 0.f) {
         m_fIdleTimer -= dt;
+        // An open popup counts as the player being there.
         if (popupOpen()) {
             m_fIdleTimer = kIdleSeconds;
+            hub()->setGuideKind5View(kIdleGuideSeconds);
         } else if (m_fIdleTimer <= 0.f) {
             m_fIdleTimer = 0.f;
             m_pGameAquariumUI->setVisible(false);

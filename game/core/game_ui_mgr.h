@@ -23,7 +23,7 @@ struct tagAQUARIUMDECODATA;
 
 class GameUIMgr : public eng::Layer {
 public:
-    // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 1000.
+    // Creates the manager on first use and adds it to the hub at z-order 1000; it keeps itself alive.
     static GameUIMgr* getShareGameUIMgr();
     static GameUIMgr* sm_pGameUIMgr;
 
@@ -106,10 +106,21 @@ public:
     GameAquariumUI* getGameAquariumUI() const { return m_pGameAquariumUI; }
     GamePlayCongratsUI* getGamePlayCongratsUI() const { return m_pGamePlayCongratsUI; }
     GameResultDailyMission* getGameResultDailyMission() const { return m_pGameResultDailyMission; }
+    // Seconds left before the untouched aquarium panel hides itself.
+    float getIdleTimer() const { return m_fIdleTimer; }
+    // The store's review page was opened in this run.
+    bool isReviewAsked() const { return m_bReviewAsked; }
 
     const char* typeName() const override { return "GameUIMgr"; }
 
 private:
+    // Creation pattern of every panel: constructor, fnInit, hidden when asked, then the child link.
+    template <class Panel>
+    Panel* fnCreatePanel(Panel*& slot, bool hidden);
+    // True when the panels must not see the touch (it may still skip the reward coin flight).
+    bool fnTouchHeldBack();
+    void fnReviewPrompt();
+
     GamePlayUI* m_pGamePlayUI = nullptr;
     GameResult* m_pGameResult = nullptr;
     GameAquariumUI* m_pGameAquariumUI = nullptr;

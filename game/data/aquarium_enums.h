@@ -1,4 +1,4 @@
-// The aquarium table enumerations: colour and size variants of a creature, and the themes.
+// The aquarium table enumerations: colour and size variants of a creature, themes, kinds and event groups.
 #pragma once
 
 #include <cstdint>
@@ -23,4 +23,15 @@ enum eAQUARIUM_THEME : int32_t {
     eAQUARIUM_THEME_04 = 4,
     eAQUARIUM_THEME_05 = 5,
     eAQUARIUM_THEME_06 = 6,
+};
+
+// Kind numbers of the fish and decoration tables; the values come with the data files.
+enum eAQUARIUM_FISH_KIND : int32_t {};
+enum eAQUARIUM_DECO_KIND : int32_t {};
+
+// Which creatures a fish belongs with: ordinary, bought with event coins, or those of the timed event whose
+// EventSkin is the value minus 1 (2 to 12).
+enum eCREATURE_EVENT_TYPE : int32_t {
+    eCREATURE_EVENT_TYPE_NORMAL = 0,
+    eCREATURE_EVENT_TYPE_EVENT_COIN = 1,
 };

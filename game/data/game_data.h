@@ -87,17 +87,116 @@ public:
     // The first kept event with start <= now < end; null when none runs.
     tagEVENTINFO* fnGetCurrentEventInfo();
 
-    // --- aquarium placements ---
-    // Parses a fish text into the fish records; the text is cut up in place; null does nothing.
+    // --- aquarium tables (game_data_aquarium.cpp): each lookup reads its table first when it is empty ---
+    void fnAquariumFishDataRead();
+    tagAQUARIUMFISHDATA* fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND kind);
+    tagAQUARIUMFISHDATA* fnFindAquariumFishDataAtSortIndex(int sortIndex, eCREATURE_EVENT_TYPE eventType);
+    // The fish at a 1-based position of the shop order: open fish first, then (withLocked) the locked ones.
+    tagAQUARIUMFISHDATA* fnFindAquariumFishDataAtSortIndexAndOpen(int position, bool withLocked);
+    // Unowned fish that open at exactly `count` clears of `game`; empty for kind 18.
+    std::vector<tagAQUARIUMFISHDATA*> fnFindAquariumFishDataAtLevel(eGAME_NAME game, int count);
+    // Unowned fish of the total rule that open at exactly the current total clears.
+    std::vector<tagAQUARIUMFISHDATA*> fnFindAquariumFishDataAtTotalCount();
+    // The fish that opens next for a kind with `gameCount` clears and `totalCount` total clears; null for kind 18.
+    tagAQUARIUMFISHDATA* fnFIndNextOpenAquariumFishData(eGAME_NAME game, int gameCount, int totalCount);
+    int fnAquariumFishDataSize(eCREATURE_EVENT_TYPE eventType);
+    // Ordinary fish that are open but owned in no cell; the argument is not used.
+    std::vector<tagAQUARIUMFISHDATA*> fnFishNotBoughtYet(int unused);
+    std::string fnGetAquariumFishAnimationName(int animation);
+    std::string fnGetAquariumColorName(eAQUARIUM_COLOR_KIND colour);
+    std::string fnGetFishSizeName(eAQUARIUM_FISH_SIZE_KIND size);
+
+    void fnAquariumDecoDataRead();
+    tagAQUARIUMDECODATA* fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND kind);
+    tagAQUARIUMDECODATA* fnFindAquariumDecoDataAtSortIndex(int sortIndex);
+    tagAQUARIUMDECODATA* fnFindAquariumDecoDataAtSortIndexAndOpen(int position, bool withLocked);
+    std::vector<tagAQUARIUMDECODATA*> fnFindAquariumDecoDataAtLevel(eGAME_NAME game, int count);
+    std::vector<tagAQUARIUMDECODATA*> fnFindAquariumDecoDataAtTotalClearCount();
+    tagAQUARIUMDECODATA* fnFIndNextOpenAquariumDecoData(eGAME_NAME game, int gameCount, int totalCount);
+    int fnAquariumDecoDataSize();
+    std::vector<tagAQUARIUMDECODATA*> fnDecoNotBoughtYet(int unused);
+
+    void fnAquariumThemeDataRead();
+    tagAQUARIUMBGDATA* fnFindAquariumBGDataAtIndex(eAQUARIUM_THEME theme);
+    // The theme that opens at exactly that player level.
+    tagAQUARIUMBGDATA* fnFindAquariumBGDataAtLevel(int level);
+
+    // Experience of every owned copy, plus the stored extra experience when asked; reads no table.
+    int fnGetExp(bool withAdditional);
+
+    // The tables as read so far (no reading).
+    const lumareef::OwnedList<tagAQUARIUMFISHDATA>& fnGetAquariumFishData() const { return m_vecAquariumFishData; }
+    const lumareef::OwnedList<tagAQUARIUMDECODATA>& fnGetAquariumDecoData() const { return m_vecAquariumDecoData; }
+    const lumareef::OwnedList<tagAQUARIUMBGDATA>& fnGetAquariumThemeData() const { return m_vecAquariumThemeData; }
+
+    // --- aquarium placements (game_data_placement.cpp) ---
+    // Parses a fish or decoration text into the records, reading the table first; null does nothing. The texts may
+    // come from the cloud: only themes 1 to 6 are kept, stocks below 0 count 0, non-finite positions are 0.
     void fnLoadFishSaveData(char* text);
     void fnLoadDecoSaveData(char* text);
     // The placement texts of the fish and decoration records; empty while the tables are empty.
     std::string fnCreateFIshSaveData();
     std::string fnCreateDecoSaveData();
+    // Hands the creatures placed in the current theme to the hub's aquarium; nothing without a hub.
+    void fnAquariumInFish();
+    void fnAquariumDeco();
 
-    // --- achievements ---
+    // --- puzzle kinds, levels and clear coins (game_data_puzzles.cpp) ---
+    void fnPuzzleGameInfoRead();
+    // The first kind in use with that index or sort index.
+    tagPUZZLEGAMEINFO* fnFindPuzzleGameInfoAtIndex(eGAME_NAME game);
+    tagPUZZLEGAMEINFO* fnFindPuzzleGameInfoAtSortIndex(int sortIndex);
+    int fnPuzzleGameInfoDataCount();
+    // The kinds open by their rule, in file order; the argument is not used.
+    std::vector<tagPUZZLEGAMEINFO*> fnOpenPuzzleGames(int unused);
+    int fnPuzzleGameOpenCount();
+    // The first kind still closed to the total clears; the arguments are not used.
+    tagPUZZLEGAMEINFO* fnFindPuzzleGameNextGame(eGAME_NAME unusedGame, int unusedCount);
+    // The kind whose rule is met exactly now, once; stores its opened flag. The argument is not used.
+    tagPUZZLEGAMEINFO* fnFinePuzzleGameInoAtLevel(int unused);
+
+    void fnLevelDataRead();
+    int fnCurrentLevel(int exp);
+    int fnCurrentExpPercent(int exp);
+    int fnNeedLevelUpExpValue();
+    int fnLevelUpCoin(int from, int to);
+    const lumareef::OwnedList<tagLEVELINFO>& fnGetLevelData() const { return m_vecLevelInfo; }
+
+    void fnPuzzleClearCoinValueDataRead();
+    int fnPuzzleClearCoinValueAtStageNumber(int stage);
+    int fnTreasureBoxRewardADSCoinVlew();
+
+    // --- achievements, hard stages, games-service achievements (game_data_achievements.cpp) ---
     // Reads data/aquarium_achievement.csv with each kind's reached step.
     void fnAchievementRead();
+    std::vector<tagACHIEVEMENTDATA*> fnGetAchievementData();
+    // The progress value the kind measures.
+    int fnGatAchievementCount(eACHIEVEMENT_TYPE kind);
+    // Recomputes the pending achievement reward.
+    void fnAchievementRewardCheck();
+    void fnPuzzleHardInfoRead();
+    tagPUZZLEHARDINFO* fnGetPuzzleHardInfo(eGAME_NAME game, int stage);
+    void fnMarketAchievementDataRead();
+    // Marks unlocked the achievements whose identifier is one of the "#"-separated list; null does nothing.
+    void fnMarketAchievementSetting(const char* ids);
+    // Asks the host to unlock every achievement of that kind whose condition is met, once per run.
+    void fnMarketAchievementUnlock(eMARKET_ACHIEVEMENT_KIND kind);
+    const lumareef::OwnedList<tagMARKETACHIEVEMENTDATA>& fnGetMarketAchievementData() const {
+        return m_vecMarketAchievementData;
+    }
+
+    // --- attendance gifts and theme-fixed decorations (game_data_attendance.cpp, game_data_theme_fixing_deco.cpp) ---
+    void fnReadAttendaceData();
+    // The seven gifts of the week that holds the day counter.
+    std::vector<tagATTENDANCEDATA*> fnGetAttendaceData(int counter);
+    // Day + 1 of the first gift of that fish, colour and size; 0 when none.
+    int fnGetAttendaceFishData(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size);
+    void fnThemeFixingDecoInfoRead();
+    tagTHEMEFIXINGDECO* fnFInddThemeFixingDecoAtIndex(int index);
+    // Marks the ornament obtained and shows its sprite; stored once.
+    void fnThemeFixingDecoShow(int index);
+    // Removes every ornament sprite from its parent and forgets it.
+    void fnThemeFixingDecoImgDestroy();
 
     // --- news ---
     // The highest version in the news table.
@@ -110,6 +209,62 @@ public:
     bool fnDailyMissionOpenCondition();
 
     void fnThemeFixingDecoCreate(std::string path, eng::Node* parent);  // the ornaments of that picture
+
+    // --- stage files: each lookup reads its table first when the table is empty; null when no record matches ---
+    // Line-drawing puzzles (game_data_stages_line.cpp).
+    void fnNumberLinkStageDataRead();  // appends to the NumberLink table
+    tagNUMBERLINK_STAGE_DATA* fnGetCurrentBagicData(int stage);
+    eng::Color3B fnGetNumberLinkColorForIndex(int index) const;  // white outside 0..11
+    void fnOneLineMapDataRead();  // frees the OneLine table, then reads
+    tagONELINEMAPINFO* fnGetOneLineMapInfoAtStageNum(int stage);
+    void fnPipeReadData();  // frees the Pipe table, then reads; the screen picks its stage from the table
+    const lumareef::OwnedList<tagPIPESTAGEINFO>& fnGetPipeData() const { return m_vecPipeData; }
+    void fnFillReadData();  // frees the FillOneLine table, then reads
+    tagFILLBASICDATA* fnFillMapData(int stage);
+    // The largest FillOneLine board of every stage read so far.
+    eng::Size fnGetFillMaxSize() const { return m_FillMaxSize; }
+
+    // Piece-placement puzzles (game_data_stages_placement.cpp).
+    void fnMapDataLoad_HexaGlow();  // frees the HexaGlow table, then reads
+    tagHGMAPDATA* fnGetMapInfoAtStageNum_HexaGlow(int stage);
+    void fnLoadSquareMap();  // frees the Square table, then reads
+    tagSQUAREMAPDATA* fnFindDataAtIndexForSquare(int stage);
+    void fnTangramDataRead();   // appends the stages; after a file with stages, reads the colours
+    void fnTangramColorRead();  // empties the colour table, then reads the plain data/TangramColor.csv
+    const lumareef::OwnedList<tagTANGRAMSTAGEDATA>& fnGetTangramData() const { return m_vecTangramData; }
+    const lumareef::OwnedList<tagTANGRAMCOLORVALUE>& fnGetTangramColor() const { return m_vecTangramColor; }
+
+    // Sliding and maze puzzles (game_data_stages_slide.cpp).
+    void fnLoadSlideMap();  // frees the Slide table, then reads
+    tagSLIDESTAGEDATA* fnFindDataAtIndexForSlide(int stage);
+    void fnUnblockDataRead();  // frees the Unblock table, then reads; the screen picks its stage from the table
+    const lumareef::OwnedList<tagUNBLOCKSTAGEINFO>& fnGetUnblockData() const { return m_vecUnblockData; }
+    void fnReadMazeDashData();  // reads only while the MazeDash table is empty
+    tagMAZEDASHDATA* fnGetMazeDashStageInfo(int index);  // by map index
+
+    // Colour and number tile puzzles (game_data_stages_tile.cpp).
+    void fnHueGameDataRead();      // appends the stages; after a file with stages, reads the locks
+    void fnHueLockGameDataRead();  // empties the lock table, then reads
+    tagHUESTAGEINFO* fnGetHueStageInfo(int stage);
+    tagHUELOCKINFO* fnGetHueLockInfo(int index);  // never reads: the locks come with the stages
+    void fnColorTileDataRead();  // appends to the ColorTile table
+    tagCOLORTILESTAGEDATA* fnGetColorTileDataAtStage(int stage);
+    eng::Color3B fnTileColor_ColorValueAtIndex(int index) const;     // by index mod 16; white below 0
+    eng::Color3B fnTileColor_CompleteColorAtIndex(int index) const;  // by index mod 17; white below 0
+    void fnSudokuDataRead();  // frees the Sudoku table, then reads
+    tagSUDOKUMAPDATA* fnGetSudokuMapData(int stage);
+
+    // Untangle, roller, folding and bridge puzzles (game_data_stages_fold_bridge.cpp).
+    void fnUncross_File_Load_Data();    // appends the stage lines, each with its line end
+    void File_Load_Data_RollerSplat();  // appends the stage lines, cut at CR-LF
+    // Stage n is entry n - 1; the lists stay until GameData itself goes.
+    const std::vector<std::string>& fnGetUnCrossLines() const { return m_vecUnCrossLines; }
+    const std::vector<std::string>& fnGetRollerSplatLines() const { return m_vecRollerSplatLines; }
+    void fnFodingMapDataRead();  // appends to the Folding table, then completes the solved cells
+    tagFOLDINGMAPDATA* fnGetFoldingMapData(int stage);
+    void fnBridgeMapDataRead();  // appends to the Bridge table
+    tagBRIDGEINFO* fnGetBridgeMapData(int stage);
+    eng::Color3B fnGetBridgeColorForIndex(int index) const;  // by index mod 12; white below 0
 
     // --- table destroy operations: each frees one table so that its next lookup reads the file again ---
     void fnDestroyNumberLinkData();

@@ -1,4 +1,235 @@
-// GameData: the achievement table; the reader arrives with the achievement records' fields.
-#include "data/game_data.h"
+// GameData: the in-game achievements with their progress and pending reward, the hard stages and the
+// games-service achievements.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
-void GameData::fnAchievementRead() {}
+#include "core/game_enums.h"
+#include "core/game_jni_helper.h"
+#include "data/aquarium_ownership.h"
+#include "data/cell_tokens.h"
+#include "data/cell_values.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "data/table_loader.h"
+#include "data/user_settings.h"
+
+using lumareef::cellInt;
+using lumareef::cellText;
+
+namespace {
+
+GameUserData* user() { return GameUserData::getShareGameUserData(); }
+
+// The puzzle kind whose clears an achievement kind of 7 to 22 counts.
+eGAME_NAME clearedKindOf(eACHIEVEMENT_TYPE kind) {
+    switch (kind) {
+        case eACHIEVEMENT_TYPE_CLEAR_NUMBER_LINK: return eGAME_NAME_NUMBER_LINK;
+        case eACHIEVEMENT_TYPE_CLEAR_FILL_ONE_LINE: return eGAME_NAME_FILL_ONE_LINE;
+        case eACHIEVEMENT_TYPE_CLEAR_TANGRAM: return eGAME_NAME_TANGRAM;
+        case eACHIEVEMENT_TYPE_CLEAR_MAZE_DASH: return eGAME_NAME_MAZE_DASH;
+        case eACHIEVEMENT_TYPE_CLEAR_SQUARE: return eGAME_NAME_SQUARE;
+        case eACHIEVEMENT_TYPE_CLEAR_UNBLOCK: return eGAME_NAME_UNBLOCK;
+        case eACHIEVEMENT_TYPE_CLEAR_ROLLER_SPLAT: return eGAME_NAME_ROLLER_SPLAT;
+        case eACHIEVEMENT_TYPE_CLEAR_SLIDE: return eGAME_NAME_SLIDE;
+        case eACHIEVEMENT_TYPE_CLEAR_HEXA_GLOW: return eGAME_NAME_HEXA_GLOW;
+        case eACHIEVEMENT_TYPE_CLEAR_PIPE: return eGAME_NAME_PIPE;
+        case eACHIEVEMENT_TYPE_CLEAR_ONE_LINE: return eGAME_NAME_ONE_LINE;
+        case eACHIEVEMENT_TYPE_CLEAR_UNCROSS: return eGAME_NAME_UNCROSS;
+        case eACHIEVEMENT_TYPE_CLEAR_SUDOKU: return eGAME_NAME_SUDOKU;
+        case eACHIEVEMENT_TYPE_CLEAR_COLOR_TILE: return eGAME_NAME_COLOR_TILE;
+        case eACHIEVEMENT_TYPE_CLEAR_BRIDGE: return eGAME_NAME_BRIDGE;
+        case eACHIEVEMENT_TYPE_CLEAR_FOLDING: return eGAME_NAME_FOLDING;
+        default: return eGAME_NAME_NONE;
+    }
+}
+
+bool hasStep(const tagACHIEVEMENTDATA& achievement) {
+    return achievement.nCurrentStep >= 0 && achievement.nCurrentStep < int(achievement.vecInfo.size());
+}
+
+// Progress values are held to the int range: copy counts come from texts the cloud may have sent.
+int clampToInt(int64_t value) {
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+// --- in-game achievements ---
+
+void GameData::fnAchievementRead() {
+    lumareef::loadTable("data/aquarium_achievement.csv", {}, [this](const CCSVReader& reader, int row) {
+        const eACHIEVEMENT_TYPE kind = eACHIEVEMENT_TYPE(cellInt(reader, row, "kind"));
+        tagACHIEVEMENTDATA* achievement = nullptr;
+        for (const auto& existing : m_vecAchievementData)
+            if (existing->eKind == kind) achievement = existing.get();
+        if (achievement == nullptr) {
+            auto created = std::make_unique<tagACHIEVEMENTDATA>();
+            created->eKind = kind;
+            created->nUISort = cellInt(reader, row, "uisort");
+            created->nCurrentStep = lumareef::readSetting(lumareef::userkeys::kAchievement, int(kind));
+            achievement = created.get();
+            m_vecAchievementData.push_back(std::move(created));
+        }
+        auto step = std::make_unique<tagACHIEVEMENTINFO>();
+        step->nKindSort = cellInt(reader, row, "kindsort");
+        step->nCondition = cellInt(reader, row, "condition");
+        step->nReward = cellInt(reader, row, "reward");
+        step->nTitleIndex = cellInt(reader, row, "titleIndex");
+        step->nTextIndex = cellInt(reader, row, "textIndex");
+        step->strIcon = cellText(reader, row, "ico_filename");
+        achievement->vecInfo.push_back(std::move(step));
+    });
+}
+
+std::vector<tagACHIEVEMENTDATA*> GameData::fnGetAchievementData() {
+    if (m_vecAchievementData.empty()) fnAchievementRead();
+    std::vector<tagACHIEVEMENTDATA*> list;
+    for (const auto& achievement : m_vecAchievementData) list.push_back(achievement.get());
+    return list;
+}
+
+int GameData::fnGatAchievementCount(eACHIEVEMENT_TYPE kind) {
+    switch (kind) {
+        case eACHIEVEMENT_TYPE_FISH_COUNT: {
+            if (m_vecAquariumFishData.empty()) fnAquariumFishDataRead();
+            int64_t copies = 0;
+            for (const auto& fish : m_vecAquariumFishData) copies += lumareef::copyCount(*fish);
+            return clampToInt(copies);
+        }
+        case eACHIEVEMENT_TYPE_DECO_COUNT: {
+            if (m_vecAquariumDecoData.empty()) fnAquariumDecoDataRead();
+            int64_t copies = 0;
+            for (const auto& deco : m_vecAquariumDecoData) copies += lumareef::copyCount(*deco);
+            return clampToInt(copies);
+        }
+        case eACHIEVEMENT_TYPE_FISH_ALL_SIZE: {
+            // The sizes owned in colour 3 of the fish the current step names; the fish table is not read.
+            if (m_vecAchievementData.empty()) fnAchievementRead();
+            for (const auto& achievement : m_vecAchievementData) {
+                if (achievement->eKind != kind) continue;
+                if (!hasStep(*achievement)) return 0;
+                const int fishKind = achievement->vecInfo[size_t(achievement->nCurrentStep)]->nCondition;
+                for (const auto& fish : m_vecAquariumFishData) {
+                    if (int(fish->eKind) != fishKind) continue;
+                    int sizes = 0;
+                    for (int size = 1; size <= 3; ++size)
+                        if (lumareef::isOwned(*lumareef::fishCell(*fish, eAQUARIUM_COLOR_KIND_AD, size))) ++sizes;
+                    return sizes;
+                }
+                return 0;
+            }
+            return 0;
+        }
+        case eACHIEVEMENT_TYPE_TOTAL_CLEAR: return user()->fnGetGameClearAllCount();
+        case eACHIEVEMENT_TYPE_TREASURE_BOX: return user()->getTreasureBoxOpenCount();
+        case eACHIEVEMENT_TYPE_FEED: return user()->getFoodCount();
+        default: {
+            const eGAME_NAME game = clearedKindOf(kind);
+            return game == eGAME_NAME_NONE ? 0 : user()->fnGetGameClearCount(game);
+        }
+    }
+}
+
+void GameData::fnAchievementRewardCheck() {
+    m_eAchievementReward = eACHIEVEMENT_TYPE(0);
+    if (m_vecAchievementData.empty()) fnAchievementRead();
+    for (const auto& achievement : m_vecAchievementData) {
+        if (!hasStep(*achievement)) continue;
+        const int target = achievement->eKind == eACHIEVEMENT_TYPE_FISH_ALL_SIZE
+                               ? 3
+                               : achievement->vecInfo[size_t(achievement->nCurrentStep)]->nCondition;
+        if (fnGatAchievementCount(achievement->eKind) >= target) {
+            m_eAchievementReward = achievement->eKind;
+            return;
+        }
+    }
+}
+
+// --- hard stages ---
+
+void GameData::fnPuzzleHardInfoRead() {
+    lumareef::loadTable("data/PuzzleHardStage.csv", {}, [this](const CCSVReader& reader, int row) {
+        auto hard = std::make_unique<tagPUZZLEHARDINFO>();
+        hard->eGame = eGAME_NAME(cellInt(reader, row, "game"));
+        hard->nStage = cellInt(reader, row, "stage");
+        hard->nValue = cellInt(reader, row, "value");
+        m_vecPuzzleHardInfo.push_back(std::move(hard));
+    });
+}
+
+tagPUZZLEHARDINFO* GameData::fnGetPuzzleHardInfo(eGAME_NAME game, int stage) {
+    if (m_vecPuzzleHardInfo.empty()) fnPuzzleHardInfoRead();
+    for (const auto& hard : m_vecPuzzleHardInfo)
+        if (hard->eGame == game && hard->nStage == stage) return hard.get();
+    return nullptr;
+}
+
+// --- games-service achievements ---
+
+void GameData::fnMarketAchievementDataRead() {
+    lumareef::loadTable("data/achievement.csv", {}, [this](const CCSVReader& reader, int row) {
+        auto market = std::make_unique<tagMARKETACHIEVEMENTDATA>();
+        market->nIndex = cellInt(reader, row, "index");
+        market->nSubKind = cellInt(reader, row, "SubKind");
+        market->nCondition = cellInt(reader, row, "Condition");
+        market->eKind = eMARKET_ACHIEVEMENT_KIND(cellInt(reader, row, "Kind"));
+        market->strID = cellText(reader, row, "ID");
+        m_vecMarketAchievementData.push_back(std::move(market));
+    });
+}
+
+// Whole identifiers only: "ach_1" in the list never marks "ach_10".
+void GameData::fnMarketAchievementSetting(const char* ids) {
+    if (ids == nullptr) return;
+    if (m_vecMarketAchievementData.empty()) fnMarketAchievementDataRead();
+    for (const std::string& id : lumareef::cutTokens(ids, '#'))
+        for (const auto& market : m_vecMarketAchievementData)
+            if (market->strID == id) market->bUnlock = true;
+}
+
+void GameData::fnMarketAchievementUnlock(eMARKET_ACHIEVEMENT_KIND kind) {
+    if (int(kind) == 0) return;
+    if (m_vecMarketAchievementData.empty()) fnMarketAchievementDataRead();
+    const bool fishKinds = kind == eMARKET_ACHIEVEMENT_KIND_FISH_COUNT || kind == eMARKET_ACHIEVEMENT_KIND_FISH_KIND;
+    const bool decoKinds = kind == eMARKET_ACHIEVEMENT_KIND_DECO_COUNT || kind == eMARKET_ACHIEVEMENT_KIND_DECO_KIND;
+    if (fishKinds && m_vecAquariumFishData.empty()) fnAquariumFishDataRead();
+    if (decoKinds && m_vecAquariumDecoData.empty()) fnAquariumDecoDataRead();
+
+    for (const auto& market : m_vecMarketAchievementData) {
+        if (market->bUnlock || market->eKind != kind) continue;
+        int64_t progress = 0;
+        switch (kind) {
+            case eMARKET_ACHIEVEMENT_KIND_TOTAL_CLEAR: progress = user()->fnGetGameClearAllCount(); break;
+            case eMARKET_ACHIEVEMENT_KIND_GAME_CLEAR:
+                progress = user()->fnGetGameClearCount(eGAME_NAME(market->nSubKind));
+                break;
+            case eMARKET_ACHIEVEMENT_KIND_FISH_COUNT:
+                for (const auto& fish : m_vecAquariumFishData) progress += lumareef::copyCount(*fish, true);
+                break;
+            case eMARKET_ACHIEVEMENT_KIND_FISH_KIND:
+                for (const auto& fish : m_vecAquariumFishData) {
+                    if (int(fish->eKind) != market->nSubKind) continue;
+                    progress = lumareef::copyCount(*fish, true);
+                    break;
+                }
+                break;
+            case eMARKET_ACHIEVEMENT_KIND_DECO_COUNT:
+                for (const auto& deco : m_vecAquariumDecoData) progress += lumareef::copyCount(*deco);
+                break;
+            case eMARKET_ACHIEVEMENT_KIND_DECO_KIND:
+                for (const auto& deco : m_vecAquariumDecoData) {
+                    if (int(deco->eKind) != market->nSubKind) continue;
+                    progress = lumareef::copyCount(*deco);
+                    break;
+                }
+                break;
+        }
+        if (progress < market->nCondition) continue;
+        GameJniHelper::getShareGameJniHelper()->fnAchievementUnLock(market->strID);
+        market->bUnlock = true;
+    }
+}

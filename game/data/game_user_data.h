@@ -10,6 +10,18 @@
 #include "data/records/owned_list.h"
 #include "data/records/user_records.h"
 
+namespace lumareef {
+
+// What the start-up cloud comparison leaves to the hub. Restoring rebuilds the player records, which the
+// comparison must not do to its own object: it returns, and the hub applies the rebuild afterwards.
+enum class CloudCompareDecision {
+    Settled,      // nothing left to apply: the exchange ended, or the local progress is being uploaded
+    Restore,      // the text is in the store: rebuild the records and go on with the start-up
+    RestoreLate,  // the text is in the store but the start-up has moved on: rebuild through the reload path
+};
+
+}  // namespace lumareef
+
 // Final: it has virtual accessors but, by design, no virtual destructor.
 class GameUserData final {
 public:
@@ -156,6 +168,54 @@ public:
     void fnBeforeDisCountCreatureSameCheck(int year, int month, int day);
     void fnAquariumFishSave();
     void fnAquariumDecoSave();
+
+    // --- new-item red dots (game_user_data_red_dots.cpp): one family each of fish, decorations, puzzle kinds and
+    // themes. Init builds the list and applies the stored states; Open marks an item shown available (state 0
+    // becomes 1) and binds the slot's dot sprite; Touch marks it looked at (state 2); ImgInit forgets the sprites.
+    void fnNewOpenRedDotAtFishInit();
+    void fnNewOpenRedDotAtFishSave();
+    void fnNewOpenRedDotAtFishImgInit();
+    void fnNewOpenRedDotAtFishOpen(tagAQUARIUMFISHDATA* fish, eng::Sprite* dot);
+    void fnNewOpenRedDotAtFishTouch(tagAQUARIUMFISHDATA* fish, bool hideDot);
+    bool fnNewOpenRedDotAtFishMoreThenOneOpen();
+
+    void fnNewOpenRedDotAtDecoInit();
+    void fnNewOpenRedDotAtDecoSave();
+    void fnNewOpenRedDotAtDecoImgInit();
+    void fnNewOpenRedDotAtDecoOpen(tagAQUARIUMDECODATA* deco, eng::Sprite* dot);
+    void fnNewOpenRedDotAtDecoTouch(tagAQUARIUMDECODATA* deco, bool hideDot);
+    bool fnNewOpenRedDotAtDecoMoreThenOneOpen();
+
+    void fnNewOpenRedDotAtGameInit();
+    void fnNewOpenRedDotAtGameSave();
+    void fnNewOpenRedDotAtGameImgInit();
+    void fnNewOpenRedDotAtGameOpen(tagPUZZLEGAMEINFO* game, eng::Sprite* dot);
+    // Does nothing until the tutorial is finished.
+    void fnNewOpenRedDotAtGameTouch(tagPUZZLEGAMEINFO* game, bool hideDot);
+    bool fnNewOpenRedDotAtGameMoreThenOneOpen();
+
+    void fnNewOpenRedDotAtThemeInit();
+    void fnNewOpenRedDotAtThemeSave();
+    void fnNewOpenRedDotAtThemeImgInit();
+    // Also called without a sprite when a level-up reaches the theme's level.
+    void fnNewOpenRedDotAtThemeOpen(tagAQUARIUMBGDATA* theme, eng::Sprite* dot);
+    // Always hides a bound dot.
+    void fnNewOpenRedDotAtThemeTouch(tagAQUARIUMBGDATA* theme);
+    // Builds the list first when it is empty.
+    bool fnNewOpenRedDotAtThemeMoreThenOneOpen();
+
+    const lumareef::OwnedList<tagNEWOPENREDDOTFISH>& fnGetRedDotFish() const { return m_vecRedDotFish; }
+    const lumareef::OwnedList<tagNEWOPENREDDOTDECO>& fnGetRedDotDeco() const { return m_vecRedDotDeco; }
+    const lumareef::OwnedList<tagNEWOPENREDDOTGAME>& fnGetRedDotGame() const { return m_vecRedDotGame; }
+    const lumareef::OwnedList<tagNEWOPENREDDOTTHEME>& fnGetRedDotTheme() const { return m_vecRedDotTheme; }
+
+    // --- cloud-save text (game_user_data_cloud.cpp) ---
+    // The player's progress as one line of text for the games service's cloud save.
+    std::string fnCloudDataSave();
+    // Writes what a received text holds into the settings store, never the members; null does nothing.
+    void fnCloudDataRead(const char* text);
+    // The start-up decision on a cloud text; it uploads or reads, and leaves any rebuild to the hub.
+    lumareef::CloudCompareDecision fnCloudDataCompare(const char* text);
 
 private:
     void fnFirstStartSettingWrite();

@@ -71,6 +71,8 @@ inline constexpr IntKey kTreasureBoxTime{"TreasureBoxTime"};
 inline constexpr IntKey kDailyMissionUpdateTime{"DailyMissionUpdateTime"};
 inline constexpr NumberedSettingKey<int32_t> kLastFoodTimer{"LastFoodTimer%d"};  // per theme
 inline constexpr NumberedSettingKey<int32_t> kAchievement{"achievement_%d"};     // per achievement kind
+inline constexpr NumberedSettingKey<bool> kPuzzleOpenCheck{"PuzzleOpenCheck_%d"};  // per puzzle kind
+inline constexpr NumberedSettingKey<bool> kThemeFixingDeco{"themefixingdeco_%d"};  // per theme-fixed decoration
 
 // Texts.
 inline constexpr TextKey kVersion{"version"};

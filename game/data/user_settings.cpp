@@ -25,6 +25,11 @@ int32_t readSetting(NumberedSettingKey<int32_t> key, int number) {
     return store().getIntegerForKey(name, 0);
 }
 
+bool readSetting(NumberedSettingKey<bool> key, int number) {
+    const std::string name = settingKeyName(key, number);
+    return store().getBoolForKey(name, false);
+}
+
 int32_t readSettingInRange(IntKey key, int32_t lo, int32_t hi, int32_t fallback) {
     const int32_t value = readSetting(key);
     if (value >= lo && value <= hi) return value;
@@ -44,12 +49,25 @@ void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value) {
     store().setIntegerForKey(name, value);
 }
 
+void writeSetting(NumberedSettingKey<bool> key, int number, bool value) {
+    const std::string name = settingKeyName(key, number);
+    store().setBoolForKey(name, value);
+}
+
 void flushSettings() { store().flush(); }
 
-std::string settingKeyName(NumberedSettingKey<int32_t> key, int number) {
+namespace {
+
+std::string formatKeyName(const char* pattern, int number) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, key.pattern, number);
+    std::snprintf(buffer, sizeof buffer, pattern, number);
     return buffer;
 }
+
+}  // namespace
+
+std::string settingKeyName(NumberedSettingKey<int32_t> key, int number) { return formatKeyName(key.pattern, number); }
+
+std::string settingKeyName(NumberedSettingKey<bool> key, int number) { return formatKeyName(key.pattern, number); }
 
 }  // namespace lumareef

@@ -14,6 +14,7 @@ bool readSetting(BoolKey key);
 int32_t readSetting(IntKey key);
 std::string readSetting(TextKey key);
 int32_t readSetting(NumberedSettingKey<int32_t> key, int number);
+bool readSetting(NumberedSettingKey<bool> key, int number);
 
 // A stored number outside [lo, hi] cannot mean what the key stands for (a damaged or edited store):
 // it is logged once and `fallback` is used; the stored value is left for the next write to replace.
@@ -23,10 +24,12 @@ void writeSetting(BoolKey key, bool value);
 void writeSetting(IntKey key, int32_t value);
 void writeSetting(TextKey key, std::string_view value);
 void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value);
+void writeSetting(NumberedSettingKey<bool> key, int number, bool value);
 
 void flushSettings();
 
 // The key name of a numbered key ("LastFoodTimer3").
 std::string settingKeyName(NumberedSettingKey<int32_t> key, int number);
+std::string settingKeyName(NumberedSettingKey<bool> key, int number);
 
 }  // namespace lumareef

@@ -1,18 +1,23 @@
-// GamePopupEndofExperience: the notice that the trial of a locked puzzle kind has ended.
+// GamePopupEndofExperience: the notice that the trial of a locked puzzle kind has ended; for now a frame with a close button.
 #pragma once
 
 #include <string>
 
 #include "popup/game_popup_base.h"
+#include "popup/plain_popup.h"
 
 struct tagPUZZLEGAMEINFO;
 
 class GamePopupEndofExperience : public GamePopupBase {
 public:
-    GamePopupEndofExperience() = default;
-    void fnInit() override {}
+    // Builds the frame; the close button closes the popup.
+    void fnInit() {
+        lumareef::buildPlainPopup(this, "");
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_END_OF_EXPERIENCE, lumareef::PopupGate::LevelUpLock);
+    }
     // Fills the popup before it is shown.
-    void fnPuzzleGame(std::string /*image*/, std::string /*title*/, std::string /*message*/, std::string /*extra*/,
-                      tagPUZZLEGAMEINFO* /*puzzle*/) {}
+    void fnPuzzleGame(std::string /*image*/, std::string /*title*/, std::string /*message*/,
+                      std::string /*extra*/, tagPUZZLEGAMEINFO* /*puzzle*/) {}
+
     const char* typeName() const override { return "GamePopupEndofExperience"; }
 };

@@ -6,8 +6,8 @@
 
 class GamePopupHardPuzzle : public GamePopupBase {
 public:
-    GamePopupHardPuzzle() = default;
-    void fnInit() override {}
+    // Builds the frame; the close button closes the banner.
+    void fnInit();
     // True when it has a banner for the pair and the pair is new; otherwise it asks to close itself.
     bool fnUpdate(eGAME_NAME kind, int stage);
 

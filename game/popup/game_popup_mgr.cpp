@@ -1,13 +1,17 @@
-// GamePopupMgr: the openers note what was asked for; no popup class can be built yet, so the stack stays empty.
+// GamePopupMgr: the singleton, the popup sheets, the z-order and touch pass, and the life of popup objects.
 #include "popup/game_popup_mgr.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "core/game_ads_mgr.h"
 #include "core/game_image_mgr.h"
 #include "core/game_math.h"
 #include "engine/director.h"
 #include "engine/ref.h"
+#include "play/game_popup_puzzle_list.h"
+#include "popup/game_popup_base.h"
+#include "popup/popup_kind_table.h"
 
 GamePopupMgr* GamePopupMgr::sm_pGamePopupMgr = nullptr;
 
@@ -23,7 +27,6 @@ bool GamePopupMgr::init() {
     if (!eng::Layer::init()) return false;
     setAnchorPoint(eng::Vec2(0.f, 0.f));
     setPosition(eng::Vec2(0.f, 0.f));
-    // The popup sprite sheets stay loaded for the whole run.
     for (int sheet = 1; sheet <= 6; ++sheet) {
         char plist[64];
         char texture[64];
@@ -34,88 +37,86 @@ bool GamePopupMgr::init() {
     return true;
 }
 
+GamePopupMgr::~GamePopupMgr() { fnPopupDestroy(); }
+
 ePOPUP_NUMBER GamePopupMgr::fnGetTopPopupNumber() const {
     return m_vecPopupStack.empty() ? ePOPUP_NUMBER_NONE : m_vecPopupStack.back();
 }
 
-// --- openers ---
+GamePopupBase* GamePopupMgr::fnGetPopup(ePOPUP_NUMBER kind) const {
+    if (!lumareef::isPopupKind(kind)) return nullptr;
+    return m_arrPopup[static_cast<size_t>(kind)];
+}
 
-void GamePopupMgr::fnImgPopupBoxShow(eIMG_POPUP_BOX_TYPE /*type*/, std::string /*title*/, std::string /*text*/,
-                                     std::string /*image*/) {
-    fnRequest(ePOPUP_NUMBER_IMG_POPUP_BOX);
+bool GamePopupMgr::fnIsShown(ePOPUP_NUMBER kind) const {
+    const GamePopupBase* popup = fnGetPopup(kind);
+    return popup != nullptr && popup->isVisible();
 }
-void GamePopupMgr::fnOneBtnMessagePopupShow(std::string /*title*/, std::string /*text*/, float /*curtainOpacity*/,
-                                            bool /*slideIn*/, bool /*withClose*/) {
-    fnRequest(ePOPUP_NUMBER_MESSAGE_BOX);
-}
-void GamePopupMgr::fnGamePopupLackOfCoin() { fnRequest(ePOPUP_NUMBER_LACK_OF_COIN); }
-void GamePopupMgr::fnGamePopupGooglePlay() { fnRequest(ePOPUP_NUMBER_GOOGLE_PLAY); }
-// Refreshes the games-service popup when it is open; it never is yet.
-void GamePopupMgr::fnGamePopupGooglePlayUpdateCount() {}
-void GamePopupMgr::fnGamePopupAttendance() { fnRequest(ePOPUP_NUMBER_ATTENDANCE); }
-void GamePopupMgr::fnGamePopupExit() { fnRequest(ePOPUP_NUMBER_EXIT); }
-void GamePopupMgr::fnGamePopupTextPopup(std::string /*title*/, std::string /*text*/) {
-    fnRequest(ePOPUP_NUMBER_TEXT_POPUP);
-}
-bool GamePopupMgr::fnGamePopupLevelUp(int /*level*/, tagPUZZLEGAMEINFO* /*puzzle*/, tagAQUARIUMFISHDATA* /*fish*/,
-                                      tagAQUARIUMDECODATA* /*deco*/, tagAQUARIUMBGDATA* /*theme*/) {
-    fnRequest(ePOPUP_NUMBER_LEVEL_UP);
-    return false;
-}
-bool GamePopupMgr::fnGamePopupLevelUpOpen() { return false; }
-void GamePopupMgr::fnGamePopupCongrats(std::string /*text*/, bool /*countdown*/) { fnRequest(ePOPUP_NUMBER_CONGRATS); }
-void GamePopupMgr::fnGamePopupLockPuzzleGame(std::string /*image*/, std::string /*title*/, std::string message,
-                                             std::string /*extra*/, tagPUZZLEGAMEINFO* /*puzzle*/) {
-    if (!message.empty()) fnRequest(ePOPUP_NUMBER_LOCK_PUZZLE_GAME);
-}
-void GamePopupMgr::fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN /*tab*/, bool /*flag*/) {
-    fnRequest(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
-}
-void GamePopupMgr::fnGamePopupPuzzleList() { fnRequest(ePOPUP_NUMBER_PUZZLE_LIST); }
-void GamePopupMgr::fnGamePopupHardPuzzle(eGAME_NAME /*kind*/, int /*stage*/) { fnRequest(ePOPUP_NUMBER_HARD_PUZZLE); }
-void GamePopupMgr::fnGamePopupEndofExperience(std::string /*image*/, std::string /*title*/, std::string /*message*/,
-                                              std::string /*extra*/, tagPUZZLEGAMEINFO* /*puzzle*/) {
-    fnRequest(ePOPUP_NUMBER_END_OF_EXPERIENCE);
-}
-void GamePopupMgr::fnGamePopupGoHome() { fnRequest(ePOPUP_NUMBER_GO_HOME); }
-void GamePopupMgr::fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD /*mode*/) { fnRequest(ePOPUP_NUMBER_CLOUD_SAVE_LOAD); }
-void GamePopupMgr::fnGamePopupTerms() { fnRequest(ePOPUP_NUMBER_TERMS); }
-void GamePopupMgr::fnGamePopupVIPGetCoin() { fnRequest(ePOPUP_NUMBER_VIP_GET_COIN); }
-void GamePopupMgr::fnGamePopupRoulette() { fnRequest(ePOPUP_NUMBER_ROULETTE); }
-bool GamePopupMgr::fnGamePopupPuzzleResultRoulette() {
-    fnRequest(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE);
-    return false;
-}
-void GamePopupMgr::fnGamePopupEventInfo(tagEVENTINFO* /*event*/) { fnRequest(ePOPUP_NUMBER_EVENT_INFO); }
-void GamePopupMgr::fnGamePopupDailyMission() { fnRequest(ePOPUP_NUMBER_DAILY_MISSION); }
-void GamePopupMgr::fnGamePopupDailyMissionStart() { fnRequest(ePOPUP_NUMBER_DAILY_MISSION_START); }
-void GamePopupMgr::fnGamePopupNewFixedTermEventNotifiCation(tagEVENTINFO* /*event*/) {
-    fnRequest(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION);
-}
-void GamePopupMgr::fnGamePopupEventFinishNotice() { fnRequest(ePOPUP_NUMBER_EVENT_FINISH_NOTICE); }
 
-// --- closing, back key, outside touches, ticks ---
-
-void GamePopupMgr::fnClosePopup(ePOPUP_NUMBER kind) {
-    m_vecPopupStack.erase(std::remove(m_vecPopupStack.begin(), m_vecPopupStack.end(), kind), m_vecPopupStack.end());
+void GamePopupMgr::fnRemovePopupObject(ePOPUP_NUMBER kind) {
+    if (!lumareef::isPopupKind(kind)) return;
+    GamePopupBase*& slot = m_arrPopup[static_cast<size_t>(kind)];
+    GamePopupBase* popup = slot;
+    slot = nullptr;  // forgotten first: its removal may reach the manager again
+    if (popup != nullptr) popup->removeFromParentAndCleanup(true);
 }
-void GamePopupMgr::fnAllClosePopup() { m_vecPopupStack.clear(); }
-bool GamePopupMgr::fnBackKey() { return !m_vecPopupStack.empty(); }
-void GamePopupMgr::fnOutSideTocuhClose(eng::Vec2 /*point*/) {}
-void GamePopupMgr::fnCompleteWatchRewardADS() {}
-void GamePopupMgr::fnTick(float /*dt*/) {}
-void GamePopupMgr::fnCurtainUse(bool use) { m_bCurtainUse = use; }
 
-// --- lifetime ---
+void GamePopupMgr::fnPopupDestroy() {
+    m_vecPopupStack.clear();
+    for (int kind = 1; kind <= lumareef::kLastPopupNumber; ++kind) fnRemovePopupObject(ePOPUP_NUMBER(kind));
+    fnClearPendingLevelUp();
+}
 
-void GamePopupMgr::fnPopupDestroy() { m_vecPopupStack.clear(); }
-void GamePopupMgr::fnReleasePopup(ePOPUP_NUMBER kind, bool /*force*/, bool keepStack) {
+void GamePopupMgr::fnClearPendingLevelUp() {
+    m_nLevelUpLevel = 0;
+    m_pLevelUpPuzzle = nullptr;
+    m_pLevelUpFish = nullptr;
+    m_pLevelUpDeco = nullptr;
+    m_pLevelUpTheme = nullptr;
+}
+
+void GamePopupMgr::fnReleasePopup(ePOPUP_NUMBER kind, bool force, bool keepStack) {
     if (kind == ePOPUP_NUMBER_NONE) return;
-    if (!keepStack) fnClosePopup(kind);
+    // The reward-offer manager still has to hand this popup its reward; it releases it with force afterwards.
+    if (!force && GameADSMgr::getShareGameADSMgr()->getPopupNumber() == kind) return;
+    if (!keepStack)
+        m_vecPopupStack.erase(std::remove(m_vecPopupStack.begin(), m_vecPopupStack.end(), kind), m_vecPopupStack.end());
+    fnRemovePopupObject(kind);
 }
-void GamePopupMgr::fnZOrderValue() {}
-void GamePopupMgr::fnCreatureListRelease() {}
-void GamePopupMgr::fnAquariumRedDotUpdate() {}
+
+void GamePopupMgr::fnCreatureListRelease() { fnRemovePopupObject(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST); }
+
+void GamePopupMgr::fnPushPopup(ePOPUP_NUMBER kind) {
+    m_vecPopupStack.push_back(kind);
+    fnZOrderValue();
+}
+
+void GamePopupMgr::fnZOrderValue() {
+    const int top = static_cast<int>(m_vecPopupStack.size()) - 1;
+    for (int i = 0; i < static_cast<int>(m_vecPopupStack.size()); ++i) {
+        const ePOPUP_NUMBER kind = m_vecPopupStack[static_cast<size_t>(i)];
+        GamePopupBase* popup = fnGetPopup(kind);
+        if (popup == nullptr) continue;
+        switch (lumareef::popupKind(kind).z) {
+            case lumareef::PopupZ::StackIndex: popup->setLocalZOrder(i); break;
+            case lumareef::PopupZ::Above100: popup->setLocalZOrder(i + 100); break;
+            case lumareef::PopupZ::Fixed1000: popup->setLocalZOrder(1000); break;
+        }
+        popup->setTouchEnabled(i == top);
+        popup->fnScrollEnable();
+        if (kind == ePOPUP_NUMBER_PUZZLE_LIST) {
+            if (auto* list = fnPopupAs<GamePopupPuzzleList>(kind)) list->fnDrawCallDown();
+        }
+    }
+    // Objects off the stack (closing, kept hidden, refreshed in the background) take no touches at all.
+    for (int kind = 1; kind <= lumareef::kLastPopupNumber; ++kind) {
+        GamePopupBase* popup = fnGetPopup(ePOPUP_NUMBER(kind));
+        if (popup == nullptr || !popup->isTouchEnabled()) continue;
+        if (std::find(m_vecPopupStack.begin(), m_vecPopupStack.end(), kind) != m_vecPopupStack.end()) continue;
+        popup->setTouchEnabled(false);
+        popup->fnScrollEnable();
+    }
+}
 
 eng::Vec2 GamePopupMgr::fnGetFishPosition() {
     return GameMath::getShareGameMath()->fnDisPlaySizeToPos(eng::Director::getInstance()->getVisibleSize(),

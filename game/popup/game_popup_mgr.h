@@ -1,11 +1,13 @@
-// GamePopupMgr: the layer that owns every popup, the stack of open kinds and one opener per kind.
+// GamePopupMgr: the layer that owns every popup, the stack of open kinds, one opener per kind and the close rules.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "aquarium/aquarium_enums.h"
 #include "core/game_enums.h"
+#include "data/aquarium_enums.h"
 #include "engine/scene.h"
 #include "engine/types.h"
 #include "guide/tutorial_numbers.h"
@@ -16,6 +18,9 @@ struct tagPUZZLEGAMEINFO;
 struct tagAQUARIUMFISHDATA;
 struct tagAQUARIUMDECODATA;
 struct tagAQUARIUMBGDATA;
+class FishBase;
+class DecoBase;
+class GamePopupBase;
 
 class GamePopupMgr : public eng::Layer {
 public:
@@ -23,72 +28,126 @@ public:
     static GamePopupMgr* getShareGamePopupMgr();
     static GamePopupMgr* sm_pGamePopupMgr;
 
+    // Loads the six popup sprite sheets, which stay loaded for the whole run.
     bool init() override;
+    ~GamePopupMgr() override;
 
+    // While set, most buttons of the aquarium, its panel and the popups ignore touches.
     virtual bool getLevelUpLock() const { return m_bLevelUpLock; }
     virtual void setLevelUpLock(bool on) { m_bLevelUpLock = on; }
 
-    // Open kinds, bottom first; the last is the top popup.
+    // Open kinds, bottom first; the last is the top popup. A kind may stand in it more than once.
     const std::vector<ePOPUP_NUMBER>& getPopupStack() const { return m_vecPopupStack; }
     // The top popup's kind; ePOPUP_NUMBER_NONE when none is open.
     ePOPUP_NUMBER fnGetTopPopupNumber() const;
-    // Every kind an opener was asked for, in order; no popup can be shown yet.
+    // The live object of a kind (shown, closing or kept hidden); null when there is none.
+    GamePopupBase* fnGetPopup(ePOPUP_NUMBER kind) const;
+    // Every kind an opener was asked for, in order, whether or not it opened.
     const std::vector<ePOPUP_NUMBER>& fnGetRequestedPopups() const { return m_vecRequested; }
-    // The last curtain wish given by the aquarium panel's tick.
-    bool getCurtainUse() const { return m_bCurtainUse; }
+    // Frames until the games-service popup is refreshed; -1 when no refresh waits.
+    int getGooglePlayUpdateCount() const { return m_nGooglePlayUpdateCount; }
+    // Whether a level-up waits for the stack to empty.
+    bool fnLevelUpPending() const { return m_pLevelUpTheme != nullptr; }
 
-    // --- openers ---
+    // --- openers: each opens its kind unless the kind is on top already (and as its own rules say) ---
     void fnImgPopupBoxShow(eIMG_POPUP_BOX_TYPE type, std::string title, std::string text, std::string image);
+    void fnHelpPopupShow(bool show, bool secondPage);
     void fnOneBtnMessagePopupShow(std::string title, std::string text, float curtainOpacity, bool slideIn,
                                   bool withClose);
+    void fnThemePopup();
+    // Refreshes the open theme popup on that theme.
+    void fnThemePopupUpdate(eAQUARIUM_THEME theme);
+    void fnOptionPopupView();
+    void fnGoToInvenPopupView(FishBase* fish, DecoBase* deco);
+    void fnGamePopupAquariumOverLimit();
+    void fnGamePopupCreatureComplete(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco);
     void fnGamePopupLackOfCoin();
+    void fnGamePopupLanguageChange();
     void fnGamePopupGooglePlay();
-    void fnGamePopupGooglePlayUpdateCount();
     void fnGamePopupAttendance();
     void fnGamePopupExit();
     void fnGamePopupTextPopup(std::string title, std::string text);
+    // Stores the level-up as pending and opens it when it can.
     bool fnGamePopupLevelUp(int level, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco,
                             tagAQUARIUMBGDATA* theme);
-    // Opens the pending level-up when the stack is empty; false when nothing opened.
+    // Opens the pending level-up when the stack is empty; whether the level-up popup is (or stays) up.
     bool fnGamePopupLevelUpOpen();
     void fnGamePopupCongrats(std::string text, bool countdown);
+    void fnGamePopupReview();
+    void fnGamePopupOpinion();
+    void fnGamePopupTutorialSkip();
     void fnGamePopupLockPuzzleGame(std::string image, std::string title, std::string message, std::string extra,
                                    tagPUZZLEGAMEINFO* puzzle);
+    void fnGamePopupThemeUnlockInfo(tagAQUARIUMBGDATA* theme);
     void fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN tab, bool flag);
+    void fnGamePopupAquariumFishInven(tagAQUARIUMFISHDATA* fish, bool flag);
+    void fnGamePopupAquariumDecoInven(tagAQUARIUMDECODATA* deco, bool flag);
+    // Scrolls the open creature shop to one creature; opens nothing.
+    void fnGamePopupAquariumCreatureListScrollMove(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco);
     void fnGamePopupPuzzleList();
+    void fnGamePopupLevelGuide();
+    void fnGamePopupTreasureBox();
+    void fnGamePopupTreasureBoxResult(int coins);
+    void fnGamePopupAchievement();
     void fnGamePopupHardPuzzle(eGAME_NAME kind, int stage);
     void fnGamePopupEndofExperience(std::string image, std::string title, std::string message, std::string extra,
                                     tagPUZZLEGAMEINFO* puzzle);
     void fnGamePopupGoHome();
+    void fnGamePopupLockCreature(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND colour,
+                                 eAQUARIUM_FISH_SIZE_KIND size, std::string title, std::string message,
+                                 std::string extra, tagPUZZLEGAMEINFO* puzzle);
     void fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD mode);
     void fnGamePopupTerms();
     void fnGamePopupVIPGetCoin();
+    void fnGamePopupCreatureOverLimit();
     void fnGamePopupRoulette();
+    void fnGamePopupLackOfEventCoin(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND colour,
+                                    eAQUARIUM_FISH_SIZE_KIND size);
+    void fnGamePopupFirstRoulette();
+    void fnGamePopupNews(bool flag);
     // True exactly when the after-stage roulette opened.
     bool fnGamePopupPuzzleResultRoulette();
     void fnGamePopupEventInfo(tagEVENTINFO* event);
+    void fnGamePopupDailyMissionPuzzleList();
     void fnGamePopupDailyMission();
     void fnGamePopupDailyMissionStart();
     void fnGamePopupNewFixedTermEventNotifiCation(tagEVENTINFO* event);
+    void fnGamePopupGetWordGoods(std::string word, eng::Color4B colour);
     void fnGamePopupEventFinishNotice();
+    void fnGamePopupLackOfWord();
+    void fnGamePopupBuyCreature(FishBase* fish, DecoBase* deco);
+    // Brings the puzzle list, the creature shop and the theme popup up to date, building each hidden when missing.
+    void fnAquariumRedDotUpdate();
 
-    // --- closing, back key, outside touches, ticks ---
+    // --- closing, back key, outside touches, rewards, ticks ---
+    // Closes the lowest stack entry of the kind; a kind not on the stack only re-runs the z-order pass.
     void fnClosePopup(ePOPUP_NUMBER kind);
+    // Closes every open popup, bottom first; no z-order pass follows.
     void fnAllClosePopup();
-    // False when no popup took the key; the hub then handles it.
+    // False when no popup is open; the hub then handles the key.
     bool fnBackKey();
     // The touch location in world coordinates; closes the top popup when it lies outside its frame.
     void fnOutSideTocuhClose(eng::Vec2 point);
-    void fnCompleteWatchRewardADS();
+    // A reward offer accepted in the popup of that kind has been delivered.
+    void fnCompleteWatchRewardADS(ePOPUP_NUMBER kind);
     void fnTick(float dt);
-    void fnCurtainUse(bool use);
+    // true hides the curtains of all shown popups, false shows them.
+    void fnCurtainUse(bool hide);
+    // A sign-in change: the games-service popup is refreshed five ticks later.
+    void fnGamePopupGooglePlayUpdateCount();
+    void fnGamePopupGooglePlayUpdate();
 
     // --- lifetime ---
+    // Empties the stack and destroys every popup object. It also forgets the pending level-up, whose records
+    // a content reload would free.
     void fnPopupDestroy();
+    // Destroys the kind's object; unless forced, not while a reward for it waits; unless keepStack, also
+    // erases the kind from the stack.
     void fnReleasePopup(ePOPUP_NUMBER kind, bool force, bool keepStack);
+    // Orders the open popups by stack position and makes the top one alone touchable.
     void fnZOrderValue();
+    // Destroys the creature shop's object; the stack is not touched.
     void fnCreatureListRelease();
-    void fnAquariumRedDotUpdate();
     void fnTutorialPopupSetting(eTUTORIAL_NUM /*step*/) {}
     // The centre of the screen.
     static eng::Vec2 fnGetFishPosition();
@@ -97,10 +156,50 @@ public:
     const char* typeName() const override { return "GamePopupMgr"; }
 
 private:
+    // --- the common opening procedure (game_popup_mgr_openers.cpp) ---
+    bool fnIsTopPopup(ePOPUP_NUMBER kind) const { return fnGetTopPopupNumber() == kind; }
+    // The live object of the kind, built when missing (always anew for rebuilt kinds); null when it cannot
+    // open now: it has nothing to show, or its close animation runs.
+    GamePopupBase* fnPreparePopup(ePOPUP_NUMBER kind);
+    // Prepares, fills before, shows, fills after, pushes and orders; the shown popup, or null.
+    template <class Popup, class Before, class After>
+    Popup* fnOpenPopup(ePOPUP_NUMBER kind, Before before, After after);
+    template <class Popup>
+    Popup* fnOpenPopup(ePOPUP_NUMBER kind);
+    void fnPushPopup(ePOPUP_NUMBER kind);
     void fnRequest(ePOPUP_NUMBER kind) { m_vecRequested.push_back(kind); }
 
+    // --- closing (game_popup_mgr_close.cpp) ---
+    // Closes one entry of the kind by the kind's close rule: its lowest or its top entry.
+    void fnCloseEntry(ePOPUP_NUMBER kind, bool topEntry);
+    void fnCloseOutside(ePOPUP_NUMBER kind);
+    // Removes the lowest or the highest entry of the kind; false when there is none.
+    bool fnEraseEntry(ePOPUP_NUMBER kind, bool highest);
+    // The close of a kind whose close continues the aquarium-entry chain.
+    void fnEntryChainClose(ePOPUP_NUMBER kind, bool topEntry);
+
+    // --- objects ---
+    void fnRemovePopupObject(ePOPUP_NUMBER kind);
+    bool fnIsShown(ePOPUP_NUMBER kind) const;
+    template <class Popup>
+    Popup* fnPopupAs(ePOPUP_NUMBER kind) const;
+    // The level-up pending for an empty stack (a content record pointer each; the theme marks it pending).
+    void fnClearPendingLevelUp();
+
     std::vector<ePOPUP_NUMBER> m_vecPopupStack;
-    std::vector<ePOPUP_NUMBER> m_vecRequested;
+    std::array<GamePopupBase*, lumareef::kLastPopupNumber + 1> m_arrPopup{};  // by kind; the tree owns them
+    int m_nLevelUpLevel = 0;
+    tagPUZZLEGAMEINFO* m_pLevelUpPuzzle = nullptr;
+    tagAQUARIUMFISHDATA* m_pLevelUpFish = nullptr;
+    tagAQUARIUMDECODATA* m_pLevelUpDeco = nullptr;
+    tagAQUARIUMBGDATA* m_pLevelUpTheme = nullptr;
+    int m_nNumberLinkNoticeStage = 0;   // the stage whose not-all-filled notice was shown last
+    int m_nGooglePlayUpdateCount = -1;  // manager ticks
     bool m_bLevelUpLock = false;
-    bool m_bCurtainUse = false;
+    std::vector<ePOPUP_NUMBER> m_vecRequested;
 };
+
+template <class Popup>
+Popup* GamePopupMgr::fnPopupAs(ePOPUP_NUMBER kind) const {
+    return dynamic_cast<Popup*>(fnGetPopup(kind));
+}

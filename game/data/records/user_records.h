@@ -3,8 +3,15 @@
 
 #include <cstdint>
 
+#include "data/records/held_sprite.h"
+
 // The puzzle kinds (0..17, 18 for none); the hub's header lists the enumerators.
 enum eGAME_NAME : int32_t;
+
+struct tagAQUARIUMFISHDATA;
+struct tagAQUARIUMDECODATA;
+struct tagPUZZLEGAMEINFO;
+struct tagAQUARIUMBGDATA;
 
 // One puzzle kind's progress. In the stored text the two flags stand in the reverse order (trial, then coins).
 struct tagGAME_CLEAR_DATA {
@@ -15,17 +22,32 @@ struct tagGAME_CLEAR_DATA {
     bool bOpenAtADS = false;     // opened for trial play
 };
 
-// A new fish not yet looked at; its reader adds the fields.
-struct tagNEWOPENREDDOTFISH {};
+// A red-dot entry: one item of a family with its state and the dot sprite of the slot showing it.
+// States: 0 not yet seen available, 1 available and not looked at (dot shown), 2 looked at (dot hidden).
+// The slot's list owns the sprite; the link lets it go once that list has gone.
+struct tagNEWOPENREDDOTFISH {
+    lumareef::HeldSprite Sprite;
+    tagAQUARIUMFISHDATA* pData = nullptr;
+    int32_t nState = 0;
+};
 
-// A new decoration not yet looked at; its reader adds the fields.
-struct tagNEWOPENREDDOTDECO {};
+struct tagNEWOPENREDDOTDECO {
+    lumareef::HeldSprite Sprite;
+    tagAQUARIUMDECODATA* pData = nullptr;
+    int32_t nState = 0;
+};
 
-// A newly opened puzzle kind not yet looked at; its reader adds the fields.
-struct tagNEWOPENREDDOTGAME {};
+struct tagNEWOPENREDDOTGAME {
+    lumareef::HeldSprite Sprite;
+    tagPUZZLEGAMEINFO* pData = nullptr;
+    int32_t nState = 0;
+};
 
-// A newly opened theme not yet looked at; its reader adds the fields.
-struct tagNEWOPENREDDOTTHEME {};
+struct tagNEWOPENREDDOTTHEME {
+    lumareef::HeldSprite Sprite;
+    tagAQUARIUMBGDATA* pData = nullptr;
+    int32_t nState = 0;
+};
 
 // One letter the player holds in the word event; its reader adds the fields.
 struct tagWORDEVENTGOODS {};

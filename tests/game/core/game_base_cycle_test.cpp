@@ -139,7 +139,7 @@ TEST_F(GameBaseCycleTest, ACloudAnswerAfterTheSignInWaitDoesNotRestoreProgressMi
     world.step(10);
     EXPECT_TRUE(changes.empty()) << "the late text restarted the start-up";
     EXPECT_EQ(GameUserData::sm_pGameUserData, user);
-    EXPECT_FALSE(world.logged("start-up cloud comparison"));
+    EXPECT_FALSE(world.logged("### fnCloudDataCompare 1 ###"));
     EXPECT_TRUE(hub->getCloudLoadingDataForAndroid().empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(GameBaseCycleTest, ATextDeliveredOnTheFrameTheWaitRunsOutMissesTheStartUp
     hub->setCloudLoadingDataForAndroid("cloud text");
     world.step();
     EXPECT_EQ(hub->getGameState(), eGAME_STATE_MEMORY_CHECK);
-    EXPECT_FALSE(world.logged("start-up cloud comparison"));
+    EXPECT_FALSE(world.logged("### fnCloudDataCompare 1 ###"));
 }
 
 TEST_F(GameBaseCycleTest, ATextDeliveredDuringTheWaitGoesToTheStartUpComparison) {
@@ -164,7 +164,7 @@ TEST_F(GameBaseCycleTest, ATextDeliveredDuringTheWaitGoesToTheStartUpComparison)
     hub->setCloudLoadingDataForAndroid("cloud text");
     world.step();
     EXPECT_EQ(hub->getCloudLoadingStat(), eCLOUD_LODING_STAT_ANSWERED);
-    EXPECT_TRUE(world.logged("start-up cloud comparison"));
+    EXPECT_TRUE(world.logged("### fnCloudDataCompare 1 ###"));
     EXPECT_EQ(hub->getGameState(), eGAME_STATE_MEMORY_CHECK);
 }
 

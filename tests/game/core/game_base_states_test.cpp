@@ -26,7 +26,7 @@ using hubtest::popupRequestsFrom;
 
 std::vector<std::string> notificationCancels() {
     std::vector<std::string> out;
-    for (int id = 1; id <= 28; ++id) out.push_back("fnNotificationCancelJNI(" + std::to_string(id) + ")");
+    for (int id = 0; id <= 28; ++id) out.push_back("fnNotificationCancelJNI(" + std::to_string(id) + ")");
     for (int id = 101; id <= 128; ++id) out.push_back("fnNotificationCancelJNI(" + std::to_string(id) + ")");
     return out;
 }

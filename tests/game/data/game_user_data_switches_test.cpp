@@ -73,8 +73,8 @@ TEST_F(UserDataSwitches, TheNoticeSwitchCancelsOrSchedulesTheNotificationsAndIsS
     EXPECT_FALSE(data->m_bNotice);
     EXPECT_FALSE(store().getBoolForKey("Notice", true));
     std::vector<tagHOSTCALL> calls = hostCallsSince(start);
-    ASSERT_EQ(calls.size(), 56u);  // ids 1..28 and 101..128
-    EXPECT_EQ(calls.front(), (tagHOSTCALL{"fnNotificationCancelJNI", {"1"}}));
+    ASSERT_EQ(calls.size(), 57u);  // ids 0..28 and 101..128
+    EXPECT_EQ(calls.front(), (tagHOSTCALL{"fnNotificationCancelJNI", {"0"}}));
     EXPECT_EQ(calls.back(), (tagHOSTCALL{"fnNotificationCancelJNI", {"128"}}));
 
     // Scheduling looks at the switch, so it must already be on.

@@ -1,0 +1,16 @@
+// GamePopupAquariumOverLimit: the notice that the aquarium is full; for now a frame with a close button.
+#pragma once
+
+#include "popup/game_popup_base.h"
+#include "popup/plain_popup.h"
+
+class GamePopupAquariumOverLimit : public GamePopupBase {
+public:
+    // Builds the frame; the close button closes the popup.
+    void fnInit() {
+        lumareef::buildPlainPopup(this, "");
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, lumareef::PopupGate::LevelUpLock);
+    }
+
+    const char* typeName() const override { return "GamePopupAquariumOverLimit"; }
+};

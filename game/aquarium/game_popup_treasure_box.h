@@ -1,0 +1,16 @@
+// GamePopupTreasureBox: the offer to open the treasure box; for now a frame with a close button.
+#pragma once
+
+#include "popup/game_popup_base.h"
+#include "popup/plain_popup.h"
+
+class GamePopupTreasureBox : public GamePopupBase {
+public:
+    // Builds the frame; the close button closes the popup.
+    void fnInit() {
+        lumareef::buildPlainPopup(this, "");
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_TREASURE_BOX, lumareef::PopupGate::LevelUpLock);
+    }
+
+    const char* typeName() const override { return "GamePopupTreasureBox"; }
+};

@@ -1,0 +1,17 @@
+// GamePopupEventFinishNotice: the notice that the running event ends soon; for now a frame with a close button.
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "popup/game_popup_base.h"
+
+class GamePopupEventFinishNotice : public GamePopupBase {
+public:
+    // Builds the frame; the close button closes the notice.
+    void fnInit();
+    void fnTick(float /*dt*/) {}
+    // On touch ended, with the notice on top and the level-up lock off: "sound/Button" and the close. The
+    // daily-mission start that follows when missions are due joins with the missions.
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+
+    const char* typeName() const override { return "GamePopupEventFinishNotice"; }
+};

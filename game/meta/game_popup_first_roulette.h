@@ -1,0 +1,16 @@
+// GamePopupFirstRoulette: the notice that introduces the roulette; for now a frame with a close button.
+#pragma once
+
+#include "popup/game_popup_base.h"
+#include "popup/plain_popup.h"
+
+class GamePopupFirstRoulette : public GamePopupBase {
+public:
+    // Builds the frame; the close button closes the popup.
+    void fnInit() {
+        lumareef::buildPlainPopup(this, "");
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_FIRST_ROULETTE, lumareef::PopupGate::LevelUpLock);
+    }
+
+    const char* typeName() const override { return "GamePopupFirstRoulette"; }
+};

@@ -1,0 +1,16 @@
+// GamePopupOpinion: the request for the player's opinion by mail; for now a frame with a close button.
+#pragma once
+
+#include "popup/game_popup_base.h"
+#include "popup/plain_popup.h"
+
+class GamePopupOpinion : public GamePopupBase {
+public:
+    // Builds the frame; the close button closes the popup.
+    void fnInit() {
+        lumareef::buildPlainPopup(this, "");
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_OPINION, lumareef::PopupGate::LevelUpLock);
+    }
+
+    const char* typeName() const override { return "GamePopupOpinion"; }
+};

@@ -1,0 +1,12 @@
+// GamePopupTerms: the Korean first-run agreement to the terms; for now a titled frame that can only be left by agreeing.
+#pragma once
+
+#include "popup/game_popup_base.h"
+
+class GamePopupTerms : public GamePopupBase {
+public:
+    // Builds the frame and hides its close button; the agreement boxes come later.
+    void fnInit();
+
+    const char* typeName() const override { return "GamePopupTerms"; }
+};

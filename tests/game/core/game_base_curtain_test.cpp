@@ -1,0 +1,223 @@
+// GameBase screen-change curtain: its nodes and timeline, the three change kinds, a pending change, the fallback.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "aquarium/aquarium.h"
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+#include "hub_flow_fixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using flowtest::soundPlays;
+
+class GameBaseCurtainTest : public flowtest::FlowTest {
+protected:
+    // Game time since the change started, in whole frames of 1/64 s.
+    void runTo(double seconds) {
+        const long frame = long(seconds * 64.0 + 0.5);
+        world.step(int(frame - framesRun));
+        framesRun = frame;
+    }
+    void start(eGAME_STATE target, eCHANGE_SCREEN kind) {
+        changes.clear();
+        calls.clear();
+        framesRun = 0;
+        hub->fnViewChangeCreate(target, kind);
+    }
+    long framesRun = 0;
+};
+
+TEST_F(GameBaseCurtainTest, FromAPuzzleToTheAquarium) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_NUMBER_LINK});
+    start(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+
+    // 0 s: the closed-curtain state, the old screen under it, the nodes made and fading in.
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_VIEW_CHANGE);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    EXPECT_NE(hub->getNumberLinkGamePlay(), nullptr);
+    EXPECT_EQ(soundPlays(world, "sound/Wave"), 1);
+    eng::Sprite* picture = hub->getViewChange();
+    eng::Sprite* logo = hub->getViewChangeLogo();
+    eng::ParticleSystem* particle = hub->getViewChangeParticle();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(picture->getContentSize(), hub->getContentSize());
+    EXPECT_EQ(picture->getPosition(), eng::Vec2(360.f, 640.f));
+    EXPECT_EQ(picture->getLocalZOrder(), 10000);
+    EXPECT_FLOAT_EQ(picture->getGlobalZOrder(), 100.f);
+    EXPECT_EQ(logo->getLocalZOrder(), 10001);
+    EXPECT_FLOAT_EQ(logo->getGlobalZOrder(), 101.f);
+    EXPECT_EQ(particle->getLocalZOrder(), 9999);
+    EXPECT_EQ(particle->getPosition(), eng::Vec2(360.f, -10.f));
+    EXPECT_EQ(particle->getTotalParticles(), 800);
+    EXPECT_FLOAT_EQ(particle->getEmissionRate(), 800.f);
+    for (eng::Sprite* node : {picture, logo}) {
+        EXPECT_TRUE(node->isVisible());
+        EXPECT_EQ(node->getOpacity(), 0);
+    }
+
+    runTo(0.28);  // still waiting to fade in
+    EXPECT_EQ(picture->getOpacity(), 0);
+    runTo(1.28);  // almost covered
+    EXPECT_GT(picture->getOpacity(), 200);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_VIEW_CHANGE);
+    runTo(1.33);  // covered: the change is applied once
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getNumberLinkGamePlay(), nullptr);
+    EXPECT_TRUE(hub->isViewChangeApplied());
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_START);
+    runTo(2.28);  // fading out
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(hub->getViewChangeParticle(), particle);
+    runTo(2.36);
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_FALSE(logo->isVisible());
+    EXPECT_EQ(hub->getViewChangeParticle(), nullptr);
+    for (const eng::Node* child : hub->getChildren()) EXPECT_NE(child, particle);  // the finished burst is gone
+    runTo(4.0);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].from, eGAME_STATE_NUMBER_LINK);
+    EXPECT_EQ(changes[0].to, eGAME_STATE_VIEW_CHANGE);
+    EXPECT_EQ(changes[1].to, eGAME_STATE_AQUARIUM);
+    // The picture and the logo stay on the hub, hidden, for the next change.
+    EXPECT_EQ(hub->getViewChange(), picture);
+    EXPECT_EQ(picture->getParent(), hub);
+}
+
+TEST_F(GameBaseCurtainTest, EachChangeKindIsAppliedOnceUnderTheClosedCurtain) {
+    struct Case {
+        const char* name;
+        std::vector<eGAME_STATE> path;
+        eGAME_STATE target;
+        eCHANGE_SCREEN kind;
+        eGAME_STATE closed;  // the state while the curtain is closed
+        eGAME_STATE after;
+        Calls applied;  // what the change asks of the running screen
+    };
+    const std::vector<Case> cases = {
+        {"aquarium to a puzzle", {eGAME_STATE_AQUARIUM}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_STATE,
+         eGAME_STATE_VIEW_CHANGE, eGAME_STATE_SLIDE, {}},
+        {"aquarium to the aquarium", {eGAME_STATE_AQUARIUM}, eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE,
+         eGAME_STATE_AQUARIUM_CHANGE, eGAME_STATE_AQUARIUM, {}},
+        {"one puzzle to another", {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}, eGAME_STATE_HUE, eCHANGE_SCREEN_STATE,
+         eGAME_STATE_VIEW_CHANGE, eGAME_STATE_HUE, {}},
+        {"restart of the stage", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_RESET,
+         eGAME_STATE_SLIDE, eGAME_STATE_SLIDE, {"SlideGamePlay::fnStageCreate(true)"}},
+        {"next stage", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_NEXT,
+         eGAME_STATE_SLIDE, eGAME_STATE_SLIDE, {"SlideGamePlay::fnStageCreate(false)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goThrough(c.path);
+        world.runFor(3.0);  // any earlier curtain is over
+        Aquarium* aquarium = hub->getAquarium();
+        aquarium->setName("before");
+        start(c.target, c.kind);
+        EXPECT_EQ(hub->getGameState(), c.closed);
+        // Restart and next stage leave the pending target alone.
+        EXPECT_EQ(hub->getViewChangeTargetState(), c.kind == eCHANGE_SCREEN_STATE ? c.target : eGAME_STATE_START);
+        runTo(1.28);
+        EXPECT_EQ(hub->getGameState(), c.closed);
+        EXPECT_TRUE(calls.empty());
+        runTo(1.33);
+        EXPECT_EQ(hub->getGameState(), c.after);
+        runTo(3.0);
+        EXPECT_EQ(takeCalls(), c.applied);
+        // Only the aquarium change builds a new aquarium.
+        ASSERT_NE(hub->getAquarium(), nullptr);
+        EXPECT_EQ(hub->getAquarium()->getName() == "before", c.closed != eGAME_STATE_AQUARIUM_CHANGE);
+        hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    }
+}
+
+TEST_F(GameBaseCurtainTest, TheSameChangeAskedAgainWhileItIsPendingIsIgnored) {
+    goThrough({eGAME_STATE_AQUARIUM});
+    start(eGAME_STATE_FOLDING, eCHANGE_SCREEN_STATE);
+    runTo(0.7);
+    hub->fnViewChangeCreate(eGAME_STATE_FOLDING, eCHANGE_SCREEN_STATE);
+    EXPECT_EQ(soundPlays(world, "sound/Wave"), 1);
+    runTo(1.33);  // timed from the first request, not restarted
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_FOLDING);
+    runTo(3.0);
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(GameBaseCurtainTest, ClosingTheSameCurtainTwiceAppliesItOnce) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE});
+    start(eGAME_STATE_SLIDE, eCHANGE_SCREEN_NEXT);
+    runTo(1.33);
+    hub->fnViewChangeStateChange();  // the theme list may call it directly
+    runTo(3.0);
+    EXPECT_EQ(takeCalls(), Calls{"SlideGamePlay::fnStageCreate(false)"});
+}
+
+TEST_F(GameBaseCurtainTest, WithoutARecordForTheThemeTheChangeIsAppliedAtOnceWithoutCurtain) {
+    struct Case {
+        const char* name;
+        std::vector<eGAME_STATE> path;
+        eGAME_STATE target;
+        eCHANGE_SCREEN kind;
+        eGAME_STATE after;
+        Calls applied;
+    };
+    const std::vector<Case> cases = {
+        {"state change", {eGAME_STATE_AQUARIUM}, eGAME_STATE_PIPE, eCHANGE_SCREEN_STATE, eGAME_STATE_PIPE, {}},
+        {"restart", {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}, eGAME_STATE_PIPE, eCHANGE_SCREEN_RESET,
+         eGAME_STATE_PIPE, {"PipeGamePlay::fnStageCreate(true)"}},
+        {"next stage", {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}, eGAME_STATE_PIPE, eCHANGE_SCREEN_NEXT,
+         eGAME_STATE_PIPE, {"PipeGamePlay::fnStageCreate(false)"}},
+        {"no change kind", {eGAME_STATE_AQUARIUM}, eGAME_STATE_PIPE, eCHANGE_SCREEN_NONE, eGAME_STATE_AQUARIUM, {}},
+    };
+    GameUserData::getShareGameUserData()->setAquariumTheme(eAQUARIUM_THEME_05);  // not in the table
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goThrough(c.path);
+        start(c.target, c.kind);
+        EXPECT_EQ(hub->getGameState(), c.after);
+        EXPECT_EQ(takeCalls(), c.applied);
+        for (const Change& change : changes) EXPECT_NE(change.to, eGAME_STATE_VIEW_CHANGE);
+        EXPECT_EQ(hub->getViewChange(), nullptr);
+        EXPECT_EQ(hub->getViewChangeParticle(), nullptr);
+        EXPECT_EQ(soundPlays(world, "sound/Wave"), 0);
+        hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    }
+}
+
+TEST_F(GameBaseCurtainTest, LowSpecificationHalvesTheCurtainParticles) {
+    GameUserData::getShareGameUserData()->fnLowSpecificationOnOff(true);
+    goThrough({eGAME_STATE_AQUARIUM});
+    start(eGAME_STATE_SUDOKU, eCHANGE_SCREEN_STATE);
+    ASSERT_NE(hub->getViewChangeParticle(), nullptr);
+    EXPECT_EQ(hub->getViewChangeParticle()->getTotalParticles(), 400);
+    EXPECT_FLOAT_EQ(hub->getViewChangeParticle()->getEmissionRate(), 400.f);
+}
+
+TEST_F(GameBaseCurtainTest, AfterTheDestroyTheNextCurtainShowsTheNewThemeAndRunsOnTimeEvenWithoutItsPicture) {
+    goThrough({eGAME_STATE_AQUARIUM});
+    start(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+    runTo(3.0);
+    ASSERT_NE(hub->getViewChange(), nullptr);
+    hub->fnViewChangeDestroy();
+    EXPECT_EQ(hub->getViewChange(), nullptr);
+    EXPECT_EQ(hub->getViewChangeLogo(), nullptr);
+    // Theme 2 has a record but its picture is missing.
+    world.writeContent("img/title/2.png", "");
+    GameUserData::getShareGameUserData()->fnAuariumThemeChange(eAQUARIUM_THEME_02);
+    start(eGAME_STATE_PIPE, eCHANGE_SCREEN_STATE);
+    EXPECT_EQ(hub->getViewChange(), nullptr);
+    ASSERT_NE(hub->getViewChangeLogo(), nullptr);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_VIEW_CHANGE);
+    runTo(1.28);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_VIEW_CHANGE);
+    runTo(1.33);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_PIPE);
+    runTo(2.36);
+    EXPECT_FALSE(hub->getViewChangeLogo()->isVisible());
+}
+
+}  // namespace
