@@ -13,7 +13,8 @@ public:
     // Builds the frame; the close button closes the popup.
     void fnInit() {
         lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, lumareef::PopupGate::LevelUpLock);
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
+                                   lumareef::PopupGate::LevelUpLock);
     }
     // Fills the shop on that tab; also while hidden.
     void fnUpdate(eCREATURE_SHOP_OPEN /*tab*/, bool /*flag*/) {}

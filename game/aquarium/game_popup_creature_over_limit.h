@@ -1,4 +1,4 @@
-// GamePopupCreatureOverLimit: the notice that a creature kind has reached its limit; for now a frame with a close button.
+// GamePopupCreatureOverLimit: a creature kind has reached its limit; for now a frame with a close button.
 #pragma once
 
 #include "popup/game_popup_base.h"

@@ -1,4 +1,4 @@
-// GamePopupGoToInven: the question whether to put a placed creature back into the inventory; for now a frame with a close button.
+// GamePopupGoToInven: whether to put a placed creature back into the inventory; for now a frame with a close button.
 #pragma once
 
 #include "popup/game_popup_base.h"

@@ -1,4 +1,4 @@
-// GamePopupAttendance: the seven-day attendance gift; for now a frame whose close takes a second, as the page turn will.
+// GamePopupAttendance: the seven-day attendance gift; for now a frame whose close takes a second, like the page turn.
 #pragma once
 
 #include "engine/ui/widget.h"

@@ -9,7 +9,8 @@ public:
     // Builds the frame; the close button closes the popup.
     void fnInit() {
         lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST, lumareef::PopupGate::LevelUpLock);
+        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST,
+                                   lumareef::PopupGate::LevelUpLock);
     }
     // Fills the choice right after it is shown.
     void fnUpdate() {}

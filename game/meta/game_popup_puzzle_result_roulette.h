@@ -1,4 +1,4 @@
-// GamePopupPuzzleResultRoulette: the roulette offered after a stage; for now a frame with a close button and the spin lock.
+// GamePopupPuzzleResultRoulette: the roulette after a stage; for now a frame with a close button and the spin lock.
 #pragma once
 
 #include "popup/game_popup_base.h"

@@ -1,4 +1,4 @@
-// GamePopupEndofExperience: the notice that the trial of a locked puzzle kind has ended; for now a frame with a close button.
+// GamePopupEndofExperience: the notice that a locked kind's trial has ended; for now a frame with a close button.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// GamePopupLockPuzzleGame: the notice of a locked puzzle kind, with the clears still needed; for now a frame with a close button.
+// GamePopupLockPuzzleGame: a locked puzzle kind and the clears it still needs; for now a frame with a close button.
 #pragma once
 
 #include <string>

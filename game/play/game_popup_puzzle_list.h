@@ -1,4 +1,4 @@
-// GamePopupPuzzleList: the list of puzzle kinds, hidden at once on close and reused; for now a frame with a close button.
+// GamePopupPuzzleList: the puzzle kinds, hidden at once on close and reused; for now a frame with a close button.
 #pragma once
 
 #include "popup/game_popup_base.h"

@@ -1,4 +1,4 @@
-// GamePopupBase: the layer under every popup: curtain, frame, buttons, event decoration and the open and close animations.
+// GamePopupBase: the layer under every popup: curtain, frame, buttons, event decoration, open and close animations.
 #pragma once
 
 #include <array>

@@ -17,7 +17,8 @@ void GamePopupHelp::initUI() {
         "howtodo/btn_back_b0001.png", "howtodo/btn_back_b0001.png", "", eng::ui::Widget::TextureResType::LOCAL, false,
         false);
     if (m_pBackBtn != nullptr) {
-        m_pBackBtn->setPosition(GameMath::getShareGameMath()->fnDisPlaySizeToPos(getContentSize(), eng::Vec2(90.f, 140.f)));
+        const eng::Vec2 at = GameMath::getShareGameMath()->fnDisPlaySizeToPos(getContentSize(), eng::Vec2(90.f, 140.f));
+        m_pBackBtn->setPosition(at);
         m_pBackBtn->addClickEventListener([this](eng::Ref* sender) { menuCloseCallback_Yes(sender); });
         addChild(m_pBackBtn, 2);
     }

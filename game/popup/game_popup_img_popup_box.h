@@ -1,4 +1,4 @@
-// GamePopupImgPopupBox: the picture notice (the NumberLink notice that every cell must be filled); for now a titled frame.
+// GamePopupImgPopupBox: the picture notice (every NumberLink cell must be filled); for now a titled frame, OK bar.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 class GamePopupImgPopupBox : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the box.
+    // Builds the frame and the OK bar; the OK button closes the box.
     void initUI();
     // Asked for what it shows already, or for nothing, the box closes; otherwise it takes the title and opens.
     void fnWhitePopupShow(eIMG_POPUP_BOX_TYPE type, std::string title, std::string text, std::string image);

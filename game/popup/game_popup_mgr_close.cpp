@@ -1,4 +1,4 @@
-// GamePopupMgr closing: closes by kind, the back key, touches ending outside the top popup, rewards, ticks and curtains.
+// GamePopupMgr closing: by kind, the back key, touches ending outside the top popup, rewards, ticks and curtains.
 #include <algorithm>
 
 #include "aquarium/aquarium.h"

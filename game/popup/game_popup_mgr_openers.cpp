@@ -64,6 +64,9 @@ namespace {
 
 GameUserData* user() { return GameUserData::getShareGameUserData(); }
 
+// Whether a bonus multiplier of either kind runs now. No multiplier period is read yet, so none does.
+bool eventMultiplierRuns() { return false; }
+
 // Exactly one of the two creatures is given.
 bool exactlyOne(const void* a, const void* b) { return (a != nullptr) != (b != nullptr); }
 
@@ -502,13 +505,12 @@ bool GamePopupMgr::fnGamePopupPuzzleResultRoulette() {
     return fnOpenPopup<GamePopupPuzzleResultRoulette>(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE) != nullptr;
 }
 
-// Opens only while an event multiplier runs. No multiplier period is read yet, so none runs: the event
-// information waits for them, and with it the chain's continuation past this point.
+// Opens only while an event multiplier runs; otherwise the aquarium-entry chain goes on past it, which joins
+// with the chain.
 void GamePopupMgr::fnGamePopupEventInfo(tagEVENTINFO* event) {
     fnRequest(ePOPUP_NUMBER_EVENT_INFO);
     eng::log("### fnGamePopupEventInfo 1 ###");
-    const bool multiplierRuns = false;
-    if (event == nullptr || !multiplierRuns) {
+    if (event == nullptr || !eventMultiplierRuns()) {
         eng::log("### fnGamePopupEventInfo 2 ###");
         return;
     }

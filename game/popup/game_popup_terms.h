@@ -1,4 +1,4 @@
-// GamePopupTerms: the Korean first-run agreement to the terms; for now a titled frame that can only be left by agreeing.
+// GamePopupTerms: the Korean first-run agreement to the terms; for now a titled frame left only by agreeing.
 #pragma once
 
 #include "popup/game_popup_base.h"

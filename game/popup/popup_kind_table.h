@@ -1,4 +1,4 @@
-// The popup kinds as one table: how each kind is built, ordered, closed, answers the back key and outside touches, and is kept.
+// The popup kinds as one table: how each is built, ordered, closed, meets the back key and outside touches, is kept.
 #pragma once
 
 #include <cstdint>

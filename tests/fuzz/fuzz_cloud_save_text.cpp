@@ -36,6 +36,11 @@ bool prepare() {
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "lumareef-cloud-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    static const fs::path folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    });
     fs::create_directories(fs::path(pattern) / "content");
     eng::FileUtils::instance().setContentRoot((fs::path(pattern) / "content").string());
     eng::FileUtils::instance().setWritablePath(pattern);

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "meta/game_popup_get_word_goods.h"
 #include "meta/game_popup_roulette.h"
+#include "play/game_popup_hard_puzzle.h"
 #include "popup/popup_kind_table.h"
 #include "popup_fixture.h"
 
@@ -314,12 +315,12 @@ TEST_F(GamePopupCloseTest, TheCurtainSwitchReachesEveryShownPopup) {
     EXPECT_TRUE(popup(ePOPUP_NUMBER_LACK_OF_COIN)->getCurtain()->isVisible());
 }
 
-class GamePopupRefreshTest : public popuptest::PopupTest {
+class GamePopupTickTest : public popuptest::PopupTest {
 protected:
     size_t refreshes() const { return eng::LogCapture::instance().count("### fnGamePopupGooglePlayUpdate 1 ###"); }
 };
 
-TEST_F(GamePopupRefreshTest, ASignInChangeRefreshesTheGamesServicePopupWhenItsFiveTickCountdownRunsOut) {
+TEST_F(GamePopupTickTest, ASignInChangeRefreshesTheGamesServicePopupWhenItsFiveTickCountdownRunsOut) {
     popups->fnGamePopupGooglePlayUpdateCount();  // no hub yet: nothing
     EXPECT_EQ(popups->getGooglePlayUpdateCount(), -1);
     GameBase* hub = GameBase::getShareGameBase();
@@ -348,6 +349,22 @@ TEST_F(GamePopupRefreshTest, ASignInChangeRefreshesTheGamesServicePopupWhenItsFi
     EXPECT_EQ(refreshes(), 2u);
     for (int tick = 0; tick < 10; ++tick) popups->fnTick(1.f / 60);
     EXPECT_EQ(refreshes(), 2u);
+}
+
+TEST_F(GamePopupTickTest, TheHardStageBannerForgetsItsPairWhileItShowsInTheAquarium) {
+    popups->fnGamePopupHardPuzzle(eGAME_NAME(3), 12);
+    auto* banner = dynamic_cast<GamePopupHardPuzzle*>(popup(ePOPUP_NUMBER_HARD_PUZZLE));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->isVisible());  // on its way out, still shown
+    banner->m_eShownKind = eGAME_NAME(3);
+    banner->m_nShownStage = 12;
+    GameBase* hub = GameBase::getShareGameBase();
+    popups->fnTick(1.f / 60);  // not in the aquarium: kept
+    EXPECT_EQ(banner->m_eShownKind, eGAME_NAME(3));
+    hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    popups->fnTick(1.f / 60);
+    EXPECT_EQ(banner->m_eShownKind, eGAME_NAME_NONE);
+    EXPECT_EQ(banner->m_nShownStage, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "aquarium/game_popup_level_up.h"
@@ -22,7 +23,8 @@ class GamePopupMgrTest : public popuptest::PopupTest {};
 TEST_F(GamePopupMgrTest, TheSixPopupSheetsAreLoadedWithTheManager) {
     for (int sheet = 1; sheet <= 6; ++sheet) {
         SCOPED_TRACE(sheet);
-        EXPECT_TRUE(eng::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(popuptest::sheetName(sheet, ".plist")));
+        const std::string plist = popuptest::sheetName(sheet, ".plist");
+        EXPECT_TRUE(eng::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(plist));
     }
     EXPECT_NE(eng::SpriteFrameCache::instance().getSpriteFrameByName("sheet_6.png"), nullptr);
 }

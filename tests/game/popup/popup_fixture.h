@@ -197,7 +197,8 @@ inline const std::vector<OpenCase>& openCases() {
         {ePOPUP_NUMBER_ROULETTE, nullptr, [](M* m) { m->fnGamePopupRoulette(); }},
         {ePOPUP_NUMBER_LACK_OF_EVENT_COIN, nullptr,
          [](M* m) {
-             m->fnGamePopupLackOfEventCoin(someFishData(), nullptr, eAQUARIUM_COLOR_KIND(1), eAQUARIUM_FISH_SIZE_KIND(1));
+             m->fnGamePopupLackOfEventCoin(someFishData(), nullptr, eAQUARIUM_COLOR_KIND(1),
+                                           eAQUARIUM_FISH_SIZE_KIND(1));
          }},
         {ePOPUP_NUMBER_FIRST_ROULETTE, nullptr, [](M* m) { m->fnGamePopupFirstRoulette(); }},
         {ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE,
