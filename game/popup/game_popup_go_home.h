@@ -1,16 +1,21 @@
-// GamePopupGoHome: the question whether to leave the puzzle for the aquarium; for now a frame with a close button.
+// GamePopupGoHome: the question whether to leave the puzzle for the aquarium.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 class GamePopupGoHome : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, lumareef::popupText(346));
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_GO_HOME, lumareef::PopupGate::LevelUpLock);
-    }
+    // Curtain, frame and the two half buttons.
+    GamePopupGoHome();
+    // Cancel and close buttons close it, the right button leaves the puzzle; captions and the question.
+    void fnInit();
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    void CBGoHomeBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    eng::Label* getBodyLabel() const { return m_pBodyLB; }
 
     const char* typeName() const override { return "GamePopupGoHome"; }
+
+private:
+    eng::Label* m_pBodyLB = nullptr;
 };

@@ -1,10 +1,13 @@
-// GamePopupTextPopup: frame, body label and the refill of title and text; the OK caption comes later.
+// GamePopupTextPopup: frame, OK caption, body label, the refill of title and text and the guarded close.
 #include "popup/game_popup_text_popup.h"
 
 #include "core/game_label_mgr.h"
+#include "core/game_sound.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
-#include "popup/plain_popup.h"
+#include "engine/ui/button.h"
+#include "popup/confirm_popup.h"
+#include "popup/game_popup_mgr.h"
 
 GamePopupTextPopup::GamePopupTextPopup() {
     fnCreateCurtain();
@@ -14,13 +17,16 @@ GamePopupTextPopup::GamePopupTextPopup() {
 }
 
 void GamePopupTextPopup::fnInit() {
-    using lumareef::PopupGate;
-    lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_TEXT_POPUP, PopupGate::TutorialAndLevelUpLock);
-    lumareef::closeKindOnPress(getOKBtn(), ePOPUP_NUMBER_TEXT_POPUP, PopupGate::TutorialAndLevelUpLock);
+    GameLabelMgr* labels = GameLabelMgr::getShareGameLabelMgr();
+    const auto close = [this](eng::Ref* s, eng::ui::Widget::TouchEventType e) { CBCloseBtn(s, e); };
+    if (m_pCloseBtn != nullptr) m_pCloseBtn->addTouchEventListener(close);
+    if (eng::ui::Button* ok = getOKBtn()) {
+        ok->addTouchEventListener(close);
+        labels->fnFontName(ok, lumareef::popupText(293), 38, eng::Color3B::white());
+    }
     if (m_pPopupBG == nullptr) return;
-    m_pBodyLB = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(lumareef::popupText(2), "", 40.f, eng::Size(),
-                                                                   eng::TextHAlignment::Center,
-                                                                   eng::TextVAlignment::Center, false);
+    m_pBodyLB = labels->fnLabelCreate(lumareef::popupText(2), "", 40.f, eng::Size(), eng::TextHAlignment::Center,
+                                      eng::TextVAlignment::Center, false);
     if (m_pBodyLB == nullptr) return;
     const eng::Size frame = m_pPopupBG->getContentSize();
     m_pBodyLB->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -31,4 +37,12 @@ void GamePopupTextPopup::fnInit() {
 void GamePopupTextPopup::fnUpdate(std::string title, std::string text) {
     if (m_pTitleLB != nullptr) m_pTitleLB->setString(title);
     if (m_pBodyLB != nullptr) m_pBodyLB->setString(text);
+}
+
+void GamePopupTextPopup::CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
+    lumareef::popupPressFeedback(sender, event);
+    if (!lumareef::popupButtonActs(ePOPUP_NUMBER_TEXT_POPUP, event, lumareef::PopupGate::TutorialAndLevelUpLock))
+        return;
+    GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
+    GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_TEXT_POPUP);
 }

@@ -3,15 +3,17 @@
 
 #include <string>
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
 
 class GamePopupTextPopup : public GamePopupBase {
 public:
     // Curtain, frame and the one-button bar.
     GamePopupTextPopup();
-    // The close and OK buttons close the notice; the body label joins the frame.
+    // The close and OK buttons close the notice; the OK caption and the body label.
     void fnInit();
     void fnUpdate(std::string title, std::string text);
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
     eng::Label* getBodyLabel() const { return m_pBodyLB; }
 
     const char* typeName() const override { return "GamePopupTextPopup"; }
