@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,10 +83,38 @@ public:
     void fnWordEventDataRead(tagEVENTINFO* event);
     void fnEventWordRewardRead(tagEVENTINFO* event);
 
-    // Sets the creature of the week; run on entering the start-up's data-load state.
-    void fnSetCurrentEventInfo();
     // The first kept event with start <= now < end; null when none runs.
     tagEVENTINFO* fnGetCurrentEventInfo();
+    // The letter a daily-mission present box of that column gives; null outside a word event or when none qualifies.
+    tagWORDEVENTINFO* fnWordEventResult(int column);
+
+    // --- bonus multipliers and letters-for-coins offers (game_data_word_event.cpp) ---
+    void fnEventMultipleInfoRead();
+    // Whether a period of that type holds now; reads the table first when it is empty.
+    bool fnEventMultipleCheck(eEVENT_TYPE type);
+    // The multiplier of the first period of that type that holds now; 1 when none.
+    int fnEventMultipleValue(eEVENT_TYPE type);
+    void fnEventWordBuyCoinRead();
+    tagEVENTWORDBUYCOIN* fnGetEventWordBuyCoinAtIndex(int index);
+    int fnGetEventWordBuyCoinDataCount();
+
+    // --- roulette sectors, news and the creature of the week (game_data_news.cpp, game_data_current_event.cpp) ---
+    void fnReadRouletteData();
+    // The first sector of that roulette with that index; null when none.
+    tagROULETTE_DATA* fnGetRouletteRewardImgFileName(int index, eROULETTE_WHERE_OPEN where);
+    // Draws a sector of that roulette; null when none fits.
+    tagROULETTE_DATA* fnRouletteRandonRewardInfo(eROULETTE_WHERE_OPEN where);
+    // Reads data/news.csv keeping the rows that run now.
+    void fnNewsDataRead();
+    // The running rows; rows of type 6 only from 20 total clears.
+    std::vector<tagNEWSDATA*> fnGetNewsData();
+    // Sets the creature of the week; run on entering the start-up's data-load state.
+    void fnSetCurrentEventInfo();
+    // Whether the fish is the creature of the week; false for null.
+    bool fnCurrentEventCheck(tagAQUARIUMFISHDATA* fish);
+    // The creature of the week's fish kind; 0 when it is not a fish or there is none.
+    int fnCurrentEventFishKind();
+    const tagCREATUREEVENTDATA* fnGetCreatureEventData() const { return m_pCreatureEventData.get(); }
 
     // --- aquarium tables (game_data_aquarium.cpp): each lookup reads its table first when it is empty ---
     void fnAquariumFishDataRead();
@@ -198,15 +227,35 @@ public:
     // Removes every ornament sprite from its parent and forgets it.
     void fnThemeFixingDecoImgDestroy();
 
-    // --- news ---
-    // The highest version in the news table.
+    // The highest version of all news rows read, running or not.
     int fnGetNewsVersion();
 
-    // --- daily missions ---
+    // --- daily missions (game_data_daily_mission.cpp) ---
+    void fnDailyMissionDataRead();
+    // Nothing while no kind is chosen; otherwise the rows of the chosen kinds.
+    void fnGameStageLevelDataRead();
+    tagGAMESTAGELEVELDATA* fnFindGameStageLevelDataAtIndex(int index);
+    void fnGameStageLevelDataUnusedDestroy() {}
+    // The chosen kinds become the list given; then a new board is built.
+    void fnSetDailyMissionChoisePuzzle(std::vector<eGAME_NAME> games);
+    // Builds a new board from the chosen kinds; all or nothing.
+    void fnNewDailyMissionSetting();
+    void fnDailyMissionSave();
+    // Restores a saved board text; null does nothing.
+    void fnDailyMissionLoad(const char* text);
     // The current step of the mission board; null when every step is cleared or no board is held.
     tagDAILYMISSIONINFO* fnFindCurrentDailyMissionData();
-    // Whether daily missions (and the event popups) are open to the player.
+    tagDAILYMISSIONINFO* fnFindLastClearDailyMissionData();
+    // The steps of the current board, in order (up to 20).
+    std::vector<tagDAILYMISSIONINFO*> fnGetDailyMissionData();
+    // The first 20 steps of the step table; no saved board is restored.
+    std::vector<tagDAILYMISSIONINFO*> fnGetDailyMissionStartData();
+    tagDAILYMISSIONINFO* fnFindCurrentDailyMissionStartData();
+    // Marks the chosen stages of that kind as belonging to a fully cleared kind.
+    void fnDailyMissionStageAllClearChange(eGAME_NAME game);
+    // Whether daily missions (and the event popups) are open to the player: 20 total clears.
     bool fnDailyMissionOpenCondition();
+    const std::vector<eGAME_NAME>& fnGetDailyMissionChoisePuzzle() const { return m_vecDailyMissionChoisePuzzle; }
 
     void fnThemeFixingDecoCreate(std::string path, eng::Node* parent);  // the ornaments of that picture
 
@@ -340,7 +389,10 @@ private:
     lumareef::OwnedList<tagMARKETACHIEVEMENTDATA> m_vecMarketAchievementData;
 
     lumareef::OwnedList<tagROULETTE_DATA> m_vecRouletteData;
+    int32_t m_nRouletteMaxPercent = 0;  // the largest percent of both roulettes
     lumareef::OwnedList<tagNEWSDATA> m_vecNewsData;
+    int32_t m_nNewsVersion = 0;  // the highest version of all rows read
+    std::unique_ptr<tagCREATUREEVENTDATA> m_pCreatureEventData;
     lumareef::OwnedList<tagGAMESTAGELEVELDATA> m_vecGameStageLevelData;
     std::vector<eGAME_NAME> m_vecDailyMissionChoisePuzzle;
     lumareef::OwnedList<tagDAILYMISSIONINFO> m_vecDailyMissionData;

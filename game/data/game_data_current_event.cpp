@@ -3,8 +3,9 @@
 
 #include "engine/clock.h"
 
-// The creature of the week comes with the roulette and news tables.
 void GameData::fnSetCurrentEventInfo() {}
+bool GameData::fnCurrentEventCheck(tagAQUARIUMFISHDATA*) { return false; }
+int GameData::fnCurrentEventFishKind() { return 0; }
 
 tagEVENTINFO* GameData::fnGetCurrentEventInfo() {
     const int64_t now = eng::Clock::instance().now();

@@ -19,3 +19,11 @@ void GameData::fnWordEventDataRead(tagEVENTINFO* event) {
 void GameData::fnEventWordRewardRead(tagEVENTINFO* event) {
     if (event != nullptr) lumareef::wordEventReadProbe().letterOrder.push_back(event->index);
 }
+
+tagWORDEVENTINFO* GameData::fnWordEventResult(int) { return nullptr; }
+void GameData::fnEventMultipleInfoRead() {}
+bool GameData::fnEventMultipleCheck(eEVENT_TYPE) { return false; }
+int GameData::fnEventMultipleValue(eEVENT_TYPE) { return 1; }
+void GameData::fnEventWordBuyCoinRead() {}
+tagEVENTWORDBUYCOIN* GameData::fnGetEventWordBuyCoinAtIndex(int) { return nullptr; }
+int GameData::fnGetEventWordBuyCoinDataCount() { return 0; }

@@ -209,6 +209,31 @@ public:
     const lumareef::OwnedList<tagNEWOPENREDDOTGAME>& fnGetRedDotGame() const { return m_vecRedDotGame; }
     const lumareef::OwnedList<tagNEWOPENREDDOTTHEME>& fnGetRedDotTheme() const { return m_vecRedDotTheme; }
 
+    // --- daily missions (game_user_data_daily_mission.cpp) ---
+    // New missions are due: more than a day since the board was built, or another local day of the month.
+    bool fnDailyMissionInit();
+    void fnDailyMissionSettingTime();
+    // Discards the stored board, so that new missions are due.
+    void fnDailyMissionADSInit();
+    void fnDailyMissionAllClearCountUpdate();
+    void fnDailyMissionSave(std::string text);
+    // Restores the stored board, or builds a new one when `renew` or nothing is stored.
+    void fnDailyMissionLoad(bool renew);
+
+    // --- word-event letters and the fixed-term event (game_user_data_word_event.cpp) ---
+    void fnWordEventGoodsInit();
+    void fnWordEventGoodsSave();
+    void fnWordEventGoodUpdate(std::string letter, int delta);
+    int fnGetWordEventWordCount(std::string letter);
+    bool fnBuyWordEventCreatureCheck(std::vector<tagWORDINFO*> price);
+    void fnBuyWordEventCreature(std::vector<tagWORDINFO*> price);
+    int fnGetWordTotalCount() const;
+    // Gives n letters for a coin offer, each from a letter held most often.
+    void fnWordBuyCoinUpdate(int n);
+    // Starts a new fixed-term event: its coins, letters and letter order start again.
+    void fnFixedTermEventVersionUpdate(int version);
+    const lumareef::OwnedList<tagWORDEVENTGOODS>& fnGetWordEventGoods() const { return m_vecWordEventGoods; }
+
     // --- cloud-save text (game_user_data_cloud.cpp) ---
     // The player's progress as one line of text for the games service's cloud save.
     std::string fnCloudDataSave();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/records/held_sprite.h"
 
@@ -49,5 +50,14 @@ struct tagNEWOPENREDDOTTHEME {
     int32_t nState = 0;
 };
 
-// One letter the player holds in the word event; its reader adds the fields.
-struct tagWORDEVENTGOODS {};
+// One letter the player holds in the word event; the list always holds "A".."Z", then "0".."9".
+struct tagWORDEVENTGOODS {
+    int32_t count = 0;
+    std::string name;  // one character
+};
+
+// One letter of a creature's word price.
+struct tagWORDINFO {
+    std::string word;    // the letter
+    int32_t count = 0;   // how many are needed
+};
