@@ -282,13 +282,8 @@ void GameBase::fnCumulativeCoinActionComplete(eng::Node* sprite) {
     ++m_nCumulativeCoinActionCount;
     if (m_nCumulativeCoinActionCount % kArrivalsPerLoopSound == 0) play("sound/CoinLoop");
     // The last coin home lets the day's first gifts open, as on an entry without offline coins.
-    if (m_nCumulativeCoinActionCount == m_nCumulativeTotalCoinCount && tutorialFinished()) {
-        GameUserData* user = GameUserData::getShareGameUserData();
-        if (user->getVIPDailyReward())
-            lumareef::hubPopupMgr()->fnGamePopupVIPGetCoin();
-        else if (user->getAttence())
-            lumareef::hubPopupMgr()->fnGamePopupAttendance();
-    }
+    if (m_nCumulativeCoinActionCount == m_nCumulativeTotalCoinCount && tutorialFinished())
+        lumareef::hubPopupMgr()->fnEntryChainStart(true);
     if (sprite != nullptr) sprite->removeFromParentAndCleanup(true);
 }
 

@@ -372,29 +372,7 @@ void GameBase::fnEnterAquarium(eGAME_STATE from) {
 }
 
 // The first due popup of the entry chain; each popup's close opens the next one.
-void GameBase::fnAquariumEntryPopupChain() {
-    GameUserData* user = GameUserData::getShareGameUserData();
-    GamePopupMgr* popups = hubPopupMgr();
-    if (user->getVIPDailyReward()) {
-        popups->fnGamePopupVIPGetCoin();
-    } else if (user->getAttence()) {
-        popups->fnGamePopupAttendance();
-    } else if (user->getGoHomeCount() >= 3 && !user->getRouletteFirstOpen()) {
-        popups->fnGamePopupRoulette();
-    } else if (tagEVENTINFO* event = GameData::getShareGameData()->fnGetCurrentEventInfo();
-               event != nullptr && !m_bAppStart) {
-        popups->fnGamePopupEventInfo(event);
-    } else if (m_bDailyMissionCompletePopupOpen) {
-        // The daily-mission start and the closing guides join once missions and guides are in place.
-        m_bDailyMissionCompletePopupOpen = false;
-        if (GameData::getShareGameData()->fnFindCurrentDailyMissionData() == nullptr) {
-            if (user->getDailyMissionAllClearCount() != 0)
-                popups->fnGamePopupCongrats(GameData::getShareGameData()->fnFindLanguageByIndex(410), true);
-            else
-                popups->fnGamePopupDailyMission();
-        }
-    }
-}
+void GameBase::fnAquariumEntryPopupChain() { hubPopupMgr()->fnEntryChainStart(false); }
 
 void GameBase::fnEnterPuzzleScreen(eGAME_STATE) {
     const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(m_eGameState);

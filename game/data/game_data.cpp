@@ -113,12 +113,24 @@ void GameData::fnPuzzleHardInfoDestroy() { m_vecPuzzleHardInfo.clear(); }
 
 void GameData::fnMarketAchievementDataDestroy() { m_vecMarketAchievementData.clear(); }
 
-void GameData::fnDestroyRouletteData() { m_vecRouletteData.clear(); }
+void GameData::fnDestroyRouletteData() {
+    m_vecRouletteData.clear();
+    m_nRouletteMaxPercent = 0;
+}
 
-void GameData::fnNewsDataDestroy() { m_vecNewsData.clear(); }
+// The version goes with the rows: the next lookup reads the file again and finds it anew.
+void GameData::fnNewsDataDestroy() {
+    m_vecNewsData.clear();
+    m_nNewsVersion = 0;
+}
 
-void GameData::fnGameStageLevelDataDestroy() { m_vecGameStageLevelData.clear(); }
+// The steps keep their flags but must not point at freed rows.
+void GameData::fnGameStageLevelDataDestroy() {
+    for (const auto& step : m_vecDailyMissionData) step->pStageLevelData = nullptr;
+    m_vecGameStageLevelData.clear();
+}
 
+// The steps first: they point into the stage rows.
 void GameData::fnDailyMissionDataDestroy() {
     m_vecDailyMissionData.clear();
     m_vecGameStageLevelData.clear();

@@ -89,24 +89,28 @@ public:
     tagWORDEVENTINFO* fnWordEventResult(int column);
 
     // --- bonus multipliers and letters-for-coins offers (game_data_word_event.cpp) ---
+    // Appends every period of data/event_multiple.csv, running or not.
     void fnEventMultipleInfoRead();
     // Whether a period of that type holds now; reads the table first when it is empty.
     bool fnEventMultipleCheck(eEVENT_TYPE type);
     // The multiplier of the first period of that type that holds now; 1 when none.
     int fnEventMultipleValue(eEVENT_TYPE type);
     void fnEventWordBuyCoinRead();
+    // The first offer with that index; null when none. Both read the offers first when none are held.
     tagEVENTWORDBUYCOIN* fnGetEventWordBuyCoinAtIndex(int index);
     int fnGetEventWordBuyCoinDataCount();
 
     // --- roulette sectors, news and the creature of the week (game_data_news.cpp, game_data_current_event.cpp) ---
+    // Reads both roulettes' sectors when none are held, with the largest percent of all of them.
     void fnReadRouletteData();
     // The first sector of that roulette with that index; null when none.
     tagROULETTE_DATA* fnGetRouletteRewardImgFileName(int index, eROULETTE_WHERE_OPEN where);
-    // Draws a sector of that roulette; null when none fits.
+    // Draws a sector of that roulette from 1 .. the largest percent of both; null when none fits. Until the
+    // first-roulette notice was shown it is always the sector with index 3.
     tagROULETTE_DATA* fnRouletteRandonRewardInfo(eROULETTE_WHERE_OPEN where);
     // Reads data/news.csv keeping the rows that run now.
     void fnNewsDataRead();
-    // The running rows; rows of type 6 only from 20 total clears.
+    // The running rows; rows of type 6 only from 20 total clears. Reads the file while no row is held.
     std::vector<tagNEWSDATA*> fnGetNewsData();
     // Sets the creature of the week; run on entering the start-up's data-load state.
     void fnSetCurrentEventInfo();
@@ -236,12 +240,14 @@ public:
     void fnGameStageLevelDataRead();
     tagGAMESTAGELEVELDATA* fnFindGameStageLevelDataAtIndex(int index);
     void fnGameStageLevelDataUnusedDestroy() {}
-    // The chosen kinds become the list given; then a new board is built.
+    // The chosen kinds become the list given, with a new board drawn from freshly read rows of those kinds;
+    // when that board cannot be completed, the kinds, rows and board held before stay as they were.
     void fnSetDailyMissionChoisePuzzle(std::vector<eGAME_NAME> games);
-    // Builds a new board from the chosen kinds; all or nothing.
+    // Builds a new board from the held rows of the chosen kinds; all or nothing.
     void fnNewDailyMissionSetting();
     void fnDailyMissionSave();
-    // Restores a saved board text; null does nothing.
+    // Restores a saved board text; null does nothing. The text may be damaged: parts that are not whole
+    // numbers are left out, and without one kind and one whole step nothing changes.
     void fnDailyMissionLoad(const char* text);
     // The current step of the mission board; null when every step is cleared or no board is held.
     tagDAILYMISSIONINFO* fnFindCurrentDailyMissionData();

@@ -41,6 +41,7 @@ public:
     void fnAquariumFishLoad();
     void fnAquariumDecoLoad();
     void fnUserDataFirstSetting();
+    // Builds the goods from "WordEventGoods"; bad items of a damaged text are skipped and logged.
     void fnWordEventGoodsLoad();
 
     // --- accessor pairs: they change the member only, never the store ---
@@ -221,12 +222,18 @@ public:
     void fnDailyMissionLoad(bool renew);
 
     // --- word-event letters and the fixed-term event (game_user_data_word_event.cpp) ---
+    // Appends the 36 goods "A".."Z", "0".."9" with count 0.
     void fnWordEventGoodsInit();
     void fnWordEventGoodsSave();
+    // Adds delta to the letter's count (never below 0); a gain also makes it the last letter given.
     void fnWordEventGoodUpdate(std::string letter, int delta);
     int fnGetWordEventWordCount(std::string letter);
+    // Whether the letters held pay the price; a letter listed in several entries needs their sum. Never for an
+    // empty price.
     bool fnBuyWordEventCreatureCheck(std::vector<tagWORDINFO*> price);
+    // Takes what the price needs of each letter; the caller has checked it first.
     void fnBuyWordEventCreature(std::vector<tagWORDINFO*> price);
+    // All letters held; 0 while the goods are not built (it does not load them).
     int fnGetWordTotalCount() const;
     // Gives n letters for a coin offer, each from a letter held most often.
     void fnWordBuyCoinUpdate(int n);

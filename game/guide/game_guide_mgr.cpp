@@ -5,6 +5,7 @@
 
 #include "engine/ref.h"
 #include "engine/settings_store.h"
+#include "guide/game_tutorial_mgr.h"
 
 GameGuideMgr* GameGuideMgr::sm_pGameGuideMgr = nullptr;
 
@@ -26,8 +27,13 @@ bool GameGuideMgr::init() {
     return true;
 }
 
-// No guide can be drawn yet, so none is started.
-void GameGuideMgr::fnGuideSetting(eGUIDE_KIND /*kind*/) {}
+// The guides' balloons, arrows and character come with the guides themselves; until then a started guide is
+// only its kind.
+void GameGuideMgr::fnGuideSetting(eGUIDE_KIND kind) {
+    if (kind >= eGUIDE_KIND_NONE || m_eGuideKind != eGUIDE_KIND_NONE) return;
+    if (!GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false)) return;
+    m_eGuideKind = kind;
+}
 void GameGuideMgr::fnGuideTick(float /*dt*/) {}
 void GameGuideMgr::fnTouch(eng::Ref* /*sender*/, eng::ui::Widget::TouchEventType /*type*/) {}
 

@@ -8,11 +8,8 @@ struct tagEVENTINFO;
 
 class GamePopupDailyMissionStart : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup, with no follow-up.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_DAILY_MISSION_START, lumareef::PopupGate::LevelUpLock);
-    }
+    // Builds the frame and holds the event running now; the close button closes the popup, with no follow-up.
+    void fnInit();
     // The fixed-term event the popup holds; null for none.
     virtual tagEVENTINFO* getEventInfo() const { return m_pEventInfo; }
     virtual void setEventInfo(tagEVENTINFO* event) { m_pEventInfo = event; }

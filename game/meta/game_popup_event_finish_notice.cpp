@@ -1,8 +1,10 @@
-// GamePopupEventFinishNotice: frame and guarded close; the event's countdown comes later.
+// GamePopupEventFinishNotice: frame and guarded close, then the day's missions when they are due; the event's
+// countdown comes later.
 #include "meta/game_popup_event_finish_notice.h"
 
 #include "core/game_button_mgr.h"
 #include "core/game_sound.h"
+#include "data/game_user_data.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
@@ -20,5 +22,7 @@ void GamePopupEventFinishNotice::CBCloseBtn(eng::Ref* sender, eng::ui::Widget::T
                                                             nullptr);
     if (!lumareef::popupButtonActs(ePOPUP_NUMBER_EVENT_FINISH_NOTICE, event, lumareef::PopupGate::LevelUpLock)) return;
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
-    GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_EVENT_FINISH_NOTICE);
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    popups->fnClosePopup(ePOPUP_NUMBER_EVENT_FINISH_NOTICE);
+    if (GameUserData::getShareGameUserData()->fnDailyMissionInit()) popups->fnGamePopupDailyMissionStart();
 }

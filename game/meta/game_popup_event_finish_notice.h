@@ -9,8 +9,8 @@ public:
     // Builds the frame; the close button closes the notice.
     void fnInit();
     void fnTick(float /*dt*/) {}
-    // On touch ended, with the notice on top and the level-up lock off: "sound/Button" and the close. The
-    // daily-mission start that follows when missions are due joins with the missions.
+    // On touch ended, with the notice on top and the level-up lock off: "sound/Button", the close, and the
+    // daily-mission start when new missions are due.
     void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
 
     const char* typeName() const override { return "GamePopupEventFinishNotice"; }

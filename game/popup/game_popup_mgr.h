@@ -119,6 +119,17 @@ public:
     // Brings the puzzle list, the creature shop and the theme popup up to date, building each hidden when missing.
     void fnAquariumRedDotUpdate();
 
+    // --- the aquarium-entry chain (game_popup_mgr_chain.cpp): each popup opens when the one before it closes ---
+    // The first due popup on arriving in the aquarium; after the offline coins have flown in, only the daily gift
+    // or the attendance.
+    void fnEntryChainStart(bool afterOfflineCoins);
+    // Hides the feed button, then shows it again 0.5 s later.
+    void fnQuestGuideDelayStart();
+    void fnQuestGuideStart();
+    bool getRouletteFromChain() const { return m_bRouletteFromChain; }
+    bool getChainRunning() const { return m_bChainRunning; }
+    bool getAttendanceClosed() const { return m_bAttendanceClosed; }
+
     // --- closing, back key, outside touches, rewards, ticks ---
     // Closes the lowest stack entry of the kind; a kind not on the stack only re-runs the z-order pass.
     void fnClosePopup(ePOPUP_NUMBER kind);
@@ -177,6 +188,18 @@ private:
     bool fnEraseEntry(ePOPUP_NUMBER kind, bool highest);
     // The close of a kind whose close continues the aquarium-entry chain.
     void fnEntryChainClose(ePOPUP_NUMBER kind, bool topEntry);
+    void fnEntryChainCloseVIPGetCoin(bool topEntry);
+    void fnEntryChainCloseAttendance(bool topEntry);
+    void fnEntryChainCloseRoulette(bool topEntry);
+    // The event information's close step after the missions (also the daily-mission choice's close).
+    void fnEntryChainCloseWithoutMissions(ePOPUP_NUMBER kind, bool topEntry);
+    // What follows when the event information has nothing to show.
+    void fnEntryChainPastEventInfo(tagEVENTINFO* event);
+    // The feed button's return, the greeting on the first end in the run, and one guide.
+    void fnEntryChainEnd();
+    void fnEntryChainGuideChoice();
+    // The event ends within a day, or within two once the attendance has closed in this run.
+    bool fnEventEndsSoon(const tagEVENTINFO* event) const;
 
     // --- objects ---
     void fnRemovePopupObject(ePOPUP_NUMBER kind);
@@ -196,6 +219,9 @@ private:
     int m_nNumberLinkNoticeStage = 0;   // the stage whose not-all-filled notice was shown last
     int m_nGooglePlayUpdateCount = -1;  // manager ticks
     bool m_bLevelUpLock = false;
+    bool m_bRouletteFromChain = false;  // the attendance's close handed over to the roulette
+    bool m_bChainRunning = false;       // the attendance's close handed over to the roulette or the event
+    bool m_bAttendanceClosed = false;   // once in the run; widens "the event ends soon" to two days
     std::vector<ePOPUP_NUMBER> m_vecRequested;
 };
 

@@ -112,14 +112,6 @@ void GamePopupMgr::fnCloseEntry(ePOPUP_NUMBER kind, bool topEntry) {
     fnZOrderValue();
 }
 
-// The chain's follow-ups (the next due popup, the chain's end and its guide) join with the aquarium-entry
-// chain; until then these kinds close like any other.
-void GamePopupMgr::fnEntryChainClose(ePOPUP_NUMBER kind, bool topEntry) {
-    if (GamePopupBase* popup = fnGetPopup(kind)) popup->setVisible(false);
-    fnEraseEntry(kind, topEntry);
-    fnZOrderValue();
-}
-
 bool GamePopupMgr::fnEraseEntry(ePOPUP_NUMBER kind, bool highest) {
     if (highest) {
         auto it = std::find(m_vecPopupStack.rbegin(), m_vecPopupStack.rend(), kind);
@@ -141,7 +133,8 @@ void GamePopupMgr::fnAllClosePopup() {
             popup->setVisible(false);
             if (kind == ePOPUP_NUMBER_PUZZLE_LIST) drawCallDown(popup.get());
         }
-        // The attendance's chain end joins with the aquarium-entry chain.
+        // Closing everything ends the chain, whatever its flags say.
+        if (kind == ePOPUP_NUMBER_ATTENDANCE) fnEntryChainEnd();
         fnEraseEntry(kind, false);
     }
 }

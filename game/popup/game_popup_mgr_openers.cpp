@@ -64,8 +64,11 @@ namespace {
 
 GameUserData* user() { return GameUserData::getShareGameUserData(); }
 
-// Whether a bonus multiplier of either kind runs now. No multiplier period is read yet, so none does.
-bool eventMultiplierRuns() { return false; }
+// Whether a bonus multiplier of either kind runs now: the event information has something to announce.
+bool eventMultiplierRuns() {
+    GameData* data = GameData::getShareGameData();
+    return data->fnEventMultipleCheck(eEVENT_TYPE_CLEAR_COIN) || data->fnEventMultipleCheck(eEVENT_TYPE_WORD_GOODS);
+}
 
 // Exactly one of the two creatures is given.
 bool exactlyOne(const void* a, const void* b) { return (a != nullptr) != (b != nullptr); }
@@ -505,13 +508,13 @@ bool GamePopupMgr::fnGamePopupPuzzleResultRoulette() {
     return fnOpenPopup<GamePopupPuzzleResultRoulette>(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE) != nullptr;
 }
 
-// Opens only while an event multiplier runs; otherwise the aquarium-entry chain goes on past it, which joins
-// with the chain.
+// Opens only while an event multiplier runs; otherwise the aquarium-entry chain goes on past it.
 void GamePopupMgr::fnGamePopupEventInfo(tagEVENTINFO* event) {
     fnRequest(ePOPUP_NUMBER_EVENT_INFO);
     eng::log("### fnGamePopupEventInfo 1 ###");
     if (event == nullptr || !eventMultiplierRuns()) {
         eng::log("### fnGamePopupEventInfo 2 ###");
+        fnEntryChainPastEventInfo(event);
         return;
     }
     eng::log("### fnGamePopupEventInfo 3 ###");
@@ -545,12 +548,11 @@ void GamePopupMgr::fnGamePopupDailyMissionStart() {
     }
 }
 
-// Once per event version: the version is noted before the announcement opens. It is noted for this run
-// only; keeping it across runs joins with the fixed-term events' own records.
+// Once per event version: the new version starts the fixed-term event before the announcement opens.
 void GamePopupMgr::fnGamePopupNewFixedTermEventNotifiCation(tagEVENTINFO* event) {
     fnRequest(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION);
     if (event == nullptr || event->index <= user()->getFixedTermEventVersion()) return;
-    user()->setFixedTermEventVersion(event->index);
+    user()->fnFixedTermEventVersionUpdate(event->index);
     if (fnIsTopPopup(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION)) return;
     fnOpenPopup<GamePopupNewFixedTermEventNotifiCation>(
         ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION,

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/game_data.h"
-#include "data/word_event_read_probe.h"
 #include "engine/clock.h"
 #include "support/world.h"
 
@@ -127,26 +126,50 @@ TEST(GameDataEvents, ListIsReadOncePerInstance) {
 }
 
 TEST(GameDataEvents, OnlyTheFirstRunningWordEventGetsItsLetters) {
+    // Letter sets 1 and 2; every running word event below uses set 1 or 2, so a letter list shows who read it.
+    const std::string letters =
+        "eventwordkind,percent1,percent2,percent3,R,G,B,spell\r\n"
+        "1,10,0,0,255,0,0,A\r\n"
+        "2,10,0,0,0,255,0,X\r\n"
+        "1,0,5,0,0,0,255,B\r\n";
+    const std::string order =
+        "eventwordkind,index,alphabet\r\n"
+        "1,1,B\r\n"
+        "2,1,X\r\n"
+        "1,2,A\r\n";
     struct Case {
         const char* name;
         std::string rows;
-        std::vector<int32_t> readFor;
+        std::vector<std::vector<std::string>> spells;  // per kept event
+        std::vector<std::vector<std::string>> orders;
     };
     const Case cases[] = {
         {"two running word events",
-         row("2025,12,1", "2025,12,31", 5, 2) +  // a word event that is over
-             row("2026,1,1", "2026,1,9", 6, 1) + row("2026,1,1", "2026,1,9", 7, 2) + row("2026,1,2", "2026,1,8", 8, 2),
-         {7}},
-        {"no running word event", row("2026,1,1", "2026,1,9", 6, 1) + row("2026,1,6", "2026,1,9", 7, 2), {}},
-        {"no event file rows", "", {}},
+         row("2025,12,1", "2025,12,31", 5, 2, 3, 900, "fx", 2) +  // a word event that is over
+             row("2026,1,1", "2026,1,9", 6, 1, 3, 900, "fx", 1) + row("2026,1,1", "2026,1,9", 7, 2, 3, 900, "fx", 1) +
+             row("2026,1,2", "2026,1,8", 8, 2, 3, 900, "fx", 2),
+         {{}, {"A", "B"}, {}},
+         {{}, {"B", "A"}, {}}},
+        {"no running word event",
+         row("2026,1,1", "2026,1,9", 6, 1, 3, 900, "fx", 1) + row("2026,1,6", "2026,1,9", 7, 2, 3, 900, "fx", 1),
+         {{}},
+         {{}}},
+        {"no event file rows", "", {}, {}},
     };
     testkit::World world;
-    lumareef::WordEventReadProbe& probe = lumareef::wordEventReadProbe();
+    world.writeContent("data/eventstringinfo.csv", letters);
+    world.writeContent("data/eventstringlist.csv", order);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        probe = {};
-        readAt(world, testkit::kDefaultNow, c.rows);
-        EXPECT_EQ(probe.letters, c.readFor);
-        EXPECT_EQ(probe.letterOrder, c.readFor);
+        const auto& events = readAt(world, testkit::kDefaultNow, c.rows);
+        ASSERT_EQ(events.size(), c.spells.size());
+        for (size_t i = 0; i < events.size(); ++i) {
+            std::vector<std::string> spells;
+            for (const auto& letter : events[i]->letters) spells.push_back(letter->spell);
+            std::vector<std::string> alphabets;
+            for (const auto& entry : events[i]->letterOrder) alphabets.push_back(entry->alphabet);
+            EXPECT_EQ(spells, c.spells[i]) << "event " << events[i]->index;
+            EXPECT_EQ(alphabets, c.orders[i]) << "event " << events[i]->index;
+        }
     }
 }

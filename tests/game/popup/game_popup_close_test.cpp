@@ -2,6 +2,8 @@
 // its frame, with and without the tutorial; closing all; rewards; the manager's ticks and curtains.
 #include <gtest/gtest.h>
 
+#include "data/game_user_data.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -170,6 +172,9 @@ TEST_F(GamePopupCloseTest, EveryKindLeavesByItsOwnRuleForEachWayOfClosing) {
             const Outcome outcome = expected(c.kind, action);
             if (outcome == Outcome::NotApplicable) continue;
             clearPopups();
+            // Today's missions are set (an attendance close discards them), so the entry chain's kinds close
+            // without a follow-up here.
+            GameUserData::getShareGameUserData()->fnDailyMissionSettingTime();
             world.touchDown(kOutside, 1);  // begins before the popup opens; ended only by the touch actions
             if (c.prepare) c.prepare(world);
             c.open(popups);
