@@ -177,6 +177,8 @@ bool GamePopupMgr::fnBackKey() {
         case PopupBack::AsClose:
             fnCloseEntry(top, true);
             break;
+        case PopupBack::Ignored:
+            break;
     }
     return true;
 }

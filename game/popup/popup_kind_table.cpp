@@ -171,7 +171,8 @@ constexpr std::array<PopupKind, kLastPopupNumber + 1> kPopupKinds = {{
     plain(ePOPUP_NUMBER_GO_HOME, "GamePopupGoHome", &buildWithInit<GamePopupGoHome>),
     plain(ePOPUP_NUMBER_LOCK_CREATURE, "GamePopupLockCreature", &buildWithInit<GamePopupLockCreature>),
     plain(ePOPUP_NUMBER_CLOUD_SAVE_LOAD, "GamePopupCloudSaveLoad", &buildWithInit<GamePopupCloudSaveLoad>),
-    plain(ePOPUP_NUMBER_TERMS, "GamePopupTerms", &buildWithInit<GamePopupTerms>),
+    // The start-up waits for the agreement: nothing else may close the terms.
+    with(plain(ePOPUP_NUMBER_TERMS, "GamePopupTerms", &buildWithInit<GamePopupTerms>), B::Ignored, O::Ignored),
     unused(38),
     unused(39),
     with(plain(ePOPUP_NUMBER_VIP_GET_COIN, "GamePopupVIPGetCoin", &buildWithInit<GamePopupVIPGetCoin>),

@@ -32,6 +32,7 @@ enum class PopupBack : uint8_t {
     AttendanceCloseButton,
     TreasureResultCloseButton,
     WordGoodsCloseButtonWhenReady,
+    Ignored,              // taken and dropped: the popup waits for its own answer
 };
 
 // What a touch that ends outside the frame of the kind on top does.

@@ -1,70 +1,19 @@
 // The runner end to end on the built content root: a cold first start into the aquarium, then a later start.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "runner/runner.h"
+#include "runner_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lumareef::app::RunnerOptions;
-
-constexpr int64_t kStart = 1767614400;  // 2026-01-05 12:00:00 UTC
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Each run gets a process of its own, as the app does: the game's singletons start fresh.
-RunResult runInChild(const RunnerOptions& options) {
-    int outPipe[2];
-    int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(outPipe[0]);
-        close(errPipe[0]);
-        std::ostringstream out, err;
-        const int code = lumareef::app::runGame(options, out, err);
-        const std::string o = out.str(), e = err.str();
-        (void)!write(outPipe[1], o.data(), o.size());
-        (void)!write(errPipe[1], e.data(), e.size());
-        _exit(code);
-    }
-    close(outPipe[1]);
-    close(errPipe[1]);
-    RunResult result;
-    auto drain = [](int fd, std::string& into) {
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(fd, buffer, sizeof buffer)) > 0) into.append(buffer, size_t(n));
-        close(fd);
-    };
-    drain(outPipe[0], result.out);
-    drain(errPipe[0], result.err);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-// The game time stamped on the first trace line that contains `text`, or -1.
-double timeOf(const std::string& trace, const std::string& text) {
-    std::istringstream lines(trace);
-    std::string line;
-    while (std::getline(lines, line))
-        if (line.find(text) != std::string::npos && line.size() > 2 && line[0] == '[') return std::stod(line.substr(1));
-    return -1.0;
-}
+using runnertest::kStart;
+using runnertest::RunResult;
+using runnertest::runInChild;
+using runnertest::timeOf;
 
 class RunnerRunTest : public ::testing::Test {
 protected:

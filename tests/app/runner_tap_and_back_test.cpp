@@ -1,89 +1,31 @@
 // The sample script app/scripts/tap_and_back.txt in the runner: a tap and the back key as the hub routes them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "runner/runner.h"
+#include "runner_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int64_t kStart = 1767614400;  // 2026-01-05 12:00:00 UTC
-
-// The run in a process of its own, as the app has: the game's singletons start fresh. Returns the trace.
-std::string runInChild(const lumareef::app::RunnerOptions& options, int& exitCode) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
-        std::ostringstream trace, err;
-        const int code = lumareef::app::runGame(options, trace, err);
-        const std::string text = trace.str() + err.str();
-        (void)!write(out[1], text.data(), text.size());
-        _exit(code);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return text;
-}
-
-struct TraceLine {
-    double time;
-    std::string text;
-};
-
-std::vector<TraceLine> stampedLines(const std::string& trace) {
-    std::vector<TraceLine> out;
-    std::istringstream lines(trace);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t close = line.find("] ");
-        if (line.size() > 2 && line[0] == '[' && close != std::string::npos)
-            out.push_back({std::stod(line.substr(1, close - 1)), line.substr(close + 2)});
-    }
-    return out;
-}
-
-// Index of the first line at or after `from` that contains `text`; lines.size() when none.
-size_t find(const std::vector<TraceLine>& lines, const std::string& text, size_t from = 0) {
-    for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].text.find(text) != std::string::npos) return i;
-    return lines.size();
-}
+using runnertest::find;
+using runnertest::TraceLine;
 
 TEST(RunnerTapAndBackTest, TheSampleScriptsTapAndBackKeyDoWhatTheHubRoutesThemTo) {
-    const fs::path script = fs::path(__FILE__).parent_path().parent_path().parent_path() / "app" / "scripts" /
-                            "tap_and_back.txt";
-    ASSERT_TRUE(fs::exists(script)) << script;
-    std::string pattern = (fs::temp_directory_path() / "lumareef-tap-and-back-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const runnertest::fs::path script = runnertest::sampleScript("tap_and_back.txt");
+    ASSERT_TRUE(runnertest::fs::exists(script)) << script;
+    const runnertest::TempDir dir("lumareef-tap-and-back");
+    ASSERT_FALSE(dir.path().empty());
     lumareef::app::RunnerOptions options;
-    options.dataDir = pattern + "/data";
-    options.startTime = kStart;
+    options.dataDir = (dir.path() / "data").string();
+    options.startTime = runnertest::kStart;
     options.timeZone = "UTC0";
     options.scriptFile = script.string();
     options.seconds = 24;
-    int exitCode = -1;
-    const std::string trace = runInChild(options, exitCode);
-    std::error_code ec;
-    fs::remove_all(pattern, ec);
-    ASSERT_EQ(exitCode, 0) << trace;
-    const std::vector<TraceLine> lines = stampedLines(trace);
+    const runnertest::RunResult run = runnertest::runInChild(options);
+    const std::string trace = run.all();
+    ASSERT_EQ(run.exitCode, 0) << trace;
+    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
     // The title's back key and tap: nothing opens, and the title still leaves 4.4 s after it appeared.
     const size_t title = find(lines, "-> 10 title");

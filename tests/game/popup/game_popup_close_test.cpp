@@ -60,7 +60,7 @@ enum class Outcome {
 
 // What each action does to a kind, as the close rules state them.
 Outcome expected(ePOPUP_NUMBER kind, Action action) {
-    const std::set<int> outsideIgnored = {2, 13, 29, 40, 42, 46, 52};
+    const std::set<int> outsideIgnored = {2, 13, 29, 37, 40, 42, 46, 52};
     switch (action) {
         case Action::InsideTouch:
         case Action::OutsideTouchDuringTutorial:
@@ -70,9 +70,13 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
             break;
         case Action::CloseButton:
-            if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP) return Outcome::NotApplicable;
+            // These have no close button of their own: they end by their answers.
+            if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP || kind == ePOPUP_NUMBER_REVIEW ||
+                kind == ePOPUP_NUMBER_OPINION)
+                return Outcome::NotApplicable;
             [[fallthrough]];
         case Action::BackKey:
+            if (kind == ePOPUP_NUMBER_TERMS) return Outcome::Stays;
             if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::ClosesLater;
             break;
     }

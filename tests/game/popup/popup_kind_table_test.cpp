@@ -43,7 +43,7 @@ TEST(PopupKindTableTest, EveryNumberFrom0To55HasItsRowAndOnlyTheKindsHaveAClass)
 
 TEST(PopupKindTableTest, EachRuleColumnHoldsExactlyTheKindsItsRuleNames) {
     const std::set<int> rebuilt = {4, 16, 23, 24};
-    const std::set<int> outsideIgnored = {2, 13, 29, 40, 42, 46, 52};
+    const std::set<int> outsideIgnored = {2, 13, 29, 37, 40, 42, 46, 52};
     const std::set<int> rewardStaysOpen = {42, 46, 49, 50, 51, 52, 53, 54, 55};
     const std::set<int> entryChain = {13, 40, 42, 47, 48};
     for (int number = 1; number <= 55; ++number) {
@@ -66,6 +66,7 @@ TEST(PopupKindTableTest, EachRuleColumnHoldsExactlyTheKindsItsRuleNames) {
         if (number == 27) back = PopupBack::TreasureResultCloseButton;
         if (number == 42) back = PopupBack::RouletteUnlessSpinning;
         if (number == 52) back = PopupBack::WordGoodsCloseButtonWhenReady;
+        if (number == 37) back = PopupBack::Ignored;  // the start-up waits for the terms' agreement
         EXPECT_EQ(row.back, back);
 
         PopupOutside outside = outsideIgnored.count(number) ? PopupOutside::Ignored : PopupOutside::Animated;

@@ -1,0 +1,146 @@
+// Shared helpers of the runner tests: a run in a child process, temporary folders, and reading the stamped trace.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/file_utils.h"
+#include "engine/settings_store.h"
+#include "runner/runner.h"
+
+namespace runnertest {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kStart = 1767614400;  // 2026-01-05 12:00:00 UTC
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // the trace
+    std::string err;
+    // The trace followed by the error text, as one text.
+    std::string all() const { return out + err; }
+};
+
+// Each run gets a process of its own, as the app does: the game's singletons start fresh.
+inline RunResult runInChild(const lumareef::app::RunnerOptions& options) {
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe(outPipe) != 0) return {};
+    if (pipe(errPipe) != 0) {
+        close(outPipe[0]);
+        close(outPipe[1]);
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        std::ostringstream out, err;
+        const int code = lumareef::app::runGame(options, out, err);
+        const std::string o = out.str(), e = err.str();
+        (void)!write(outPipe[1], o.data(), o.size());
+        (void)!write(errPipe[1], e.data(), e.size());
+        _exit(code);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    RunResult result;
+    auto drain = [](int fd, std::string& into) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fd, buffer, sizeof buffer)) > 0) into.append(buffer, size_t(n));
+        close(fd);
+    };
+    drain(outPipe[0], result.out);
+    drain(errPipe[0], result.err);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// A fresh folder under the system's temporary directory, removed with everything in it at the end.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix) {
+        std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    // Empty when the folder could not be made.
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Writes one integer into the settings store of a data directory before a run, from a child process so that the
+// test's own engine singletons stay untouched.
+inline void presetStore(const std::string& dataDir, const std::string& key, int value) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+        eng::FileUtils::instance().setWritablePath(dataDir);
+        eng::SettingsStore::instance().reopen();
+        eng::SettingsStore::instance().setIntegerForKey(key, value);
+        eng::SettingsStore::instance().flush();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// A sample script of app/scripts.
+inline fs::path sampleScript(const std::string& name) {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "app" / "scripts" / name;
+}
+
+// The game time stamped on the first trace line that contains `text`, or -1.
+inline double timeOf(const std::string& trace, const std::string& text) {
+    std::istringstream lines(trace);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.find(text) != std::string::npos && line.size() > 2 && line[0] == '[') return std::stod(line.substr(1));
+    return -1.0;
+}
+
+struct TraceLine {
+    double time;
+    std::string text;
+};
+
+// The stamped lines of a trace, without their stamps.
+inline std::vector<TraceLine> stampedLines(const std::string& trace) {
+    std::vector<TraceLine> out;
+    std::istringstream lines(trace);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t close = line.find("] ");
+        if (line.size() > 2 && line[0] == '[' && close != std::string::npos)
+            out.push_back({std::stod(line.substr(1, close - 1)), line.substr(close + 2)});
+    }
+    return out;
+}
+
+// Index of the first line at or after `from` that contains `text`; lines.size() when none.
+inline size_t find(const std::vector<TraceLine>& lines, const std::string& text, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) return i;
+    return lines.size();
+}
+
+}  // namespace runnertest
