@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang libclang-rt-14-dev)
+          libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang libclang-rt-14-dev
+          libfreetype-dev fonts-dejavu-core
+          openjdk-17-jdk-headless)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -31,7 +31,6 @@ public:
     bool fnOpenWifiSettingJNI() override { return true; }
     bool KillApp() override { return true; }
     bool fnProgressVisibleJNI(bool) override { return true; }
-    bool fnOpenURLJNI(const std::string&) override { return true; }
     std::optional<int> fnGetMemorySizeInBytesJNI() override;
     std::optional<float> getDeviceDPIHeightJNI() override;
     bool fnGetDisPlayJNI() override { return true; }

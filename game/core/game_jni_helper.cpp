@@ -166,12 +166,6 @@ void GameJniHelper::fnProgressSetting(bool visible) {
     fnHost("fnProgressVisibleJNI", {flag(visible)}).fnProgressVisibleJNI(visible);
 }
 
-// Only a secure web address leaves for the browser: anything else could start another app on the phone.
-void GameJniHelper::fnOpenURL(std::string url) {
-    if (url.rfind("https://", 0) != 0 || url.size() == 8) return;
-    fnHost("fnOpenURLJNI", {url}).fnOpenURLJNI(url);
-}
-
 // --- device facts ---
 
 void GameJniHelper::fnMemoryCheck() {

@@ -90,8 +90,6 @@ public:
     void fnKillApp();
     // Shows or hides the host's progress spinner.
     void fnProgressSetting(bool visible);
-    // Opens a web page in the system browser; nothing unless the address is an https one.
-    void fnOpenURL(std::string url);
     // Does nothing.
     void fnToastMessage(std::string /*text*/) {}
 

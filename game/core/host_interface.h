@@ -39,8 +39,6 @@ public:
     virtual bool fnOpenWifiSettingJNI() = 0;
     virtual bool KillApp() = 0;
     virtual bool fnProgressVisibleJNI(bool visible) = 0;
-    // Opens a web page in the system browser. Hosts made before it was added lack it.
-    virtual bool fnOpenURLJNI(const std::string& /*url*/) { return false; }
 
     // --- device facts ---
     virtual std::optional<int> fnGetMemorySizeInBytesJNI() = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_base.h"
+#include "engine/application.h"
 #include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"
@@ -40,7 +41,7 @@ eng::ui::Button* frameButton(const char* frame) {
 void openPage(const char* url) {
     // The app goes to the background for the browser; coming back must not count as a pause.
     GameBase::getShareGameBase()->setADSInAppPuase(true);
-    GameJniHelper::getShareGameJniHelper()->fnOpenURL(url);
+    eng::Application::openURL(url);
 }
 
 }  // namespace

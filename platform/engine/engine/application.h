@@ -1,6 +1,9 @@
 // The application object the engine drives through its life cycle, and the host-side calls that drive it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace eng {
 
 // One per process. The game derives from it; the host creates it through the native entry.
@@ -27,6 +30,12 @@ public:
     static bool hostLaunch();
     static void hostEnterBackground();
     static void hostEnterForeground();
+
+    // Opens a page in the system browser. The stand-in has no browser: it records the address (and logs it), so
+    // that a caller can see what would have opened.
+    static void openURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
+    static void clearOpenedURLs();
 
 private:
     static Application* sm_pSharedApplication;

@@ -7,6 +7,23 @@ namespace eng {
 
 Application* Application::sm_pSharedApplication = nullptr;
 
+namespace {
+
+std::vector<std::string>& browserPages() {
+    static std::vector<std::string> pages;
+    return pages;
+}
+
+}  // namespace
+
+void Application::openURL(const std::string& url) {
+    log("### Application: open %s ###", url.c_str());
+    browserPages().push_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() { return browserPages(); }
+void Application::clearOpenedURLs() { browserPages().clear(); }
+
 Application::Application() { sm_pSharedApplication = this; }
 
 // A replaced application dies after its successor is stored, so the instance stays the newer one.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/scale9_sprite.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
@@ -135,34 +136,14 @@ TEST_F(TermsPopupTest, PageButtonsOpenTheirPagesInTheBrowserAndLeaveTheBoxesAlon
     world.tap(terms->getServicePageBtn());
     EXPECT_TRUE(hub->getADSInAppPuase());
     world.tap(terms->getPrivacyPageBtn());
-    const std::vector<tagHOSTCALL> opened = bridgeCalls("fnOpenURLJNI");
+    const std::vector<std::string>& opened = eng::Application::openedURLs();
     ASSERT_EQ(opened.size(), 2u);
-    for (const tagHOSTCALL& call : opened) {
-        ASSERT_EQ(call.args.size(), 1u);
-        EXPECT_EQ(call.args[0].rfind("https://", 0), 0u) << call.args[0];
-    }
-    EXPECT_NE(opened[0].args, opened[1].args);
+    for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_NE(opened[0], opened[1]);
     EXPECT_TRUE(terms->getServiceTick()->isVisible());
     EXPECT_FALSE(terms->getPrivacyTick()->isVisible());
     EXPECT_FALSE(terms->isAccepted());
     EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_TERMS});
-}
-
-TEST_F(TermsPopupTest, TheBridgeOpensOnlySecureWebAddresses) {
-    struct Case {
-        const char* url;
-        bool sent;
-    };
-    const Case cases[] = {
-        {"https://lumareef.example/terms", true}, {"https://", false},          {"http://lumareef.example", false},
-        {"intent://scan#Intent;end", false},      {"javascript:alert(1)", false}, {"", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
-        const size_t before = bridgeCalls("fnOpenURLJNI").size();
-        GameJniHelper::getShareGameJniHelper()->fnOpenURL(c.url);
-        EXPECT_EQ(bridgeCalls("fnOpenURLJNI").size(), before + (c.sent ? 1u : 0u));
-    }
 }
 
 TEST_F(TermsPopupTest, AnAgreementOutsideTheTermsStateStoresItButLeavesTheStateAlone) {

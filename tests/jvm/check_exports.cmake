@@ -1,0 +1,37 @@
+# Checks the dynamic symbols the shipped JNI library defines: exactly the load hooks, the natives of the
+# host classes under the configured package, and the C entry points.
+#   cmake -DLIBRARY=liblumareef.so -DNM=nm -DPREFIX=Java_com_example_ -P check_exports.cmake
+set(expected JNI_OnLoad JNI_OnUnload eng_native_entry eng_native_frame)
+foreach(method nativeSetPaths nativeEntry nativeLaunch nativeFrame nativePause nativeResume nativeEnd
+               fnGoogleSignIn fnGoogleSignOut)
+  list(APPEND expected ${PREFIX}HostActivity_${method})
+endforeach()
+foreach(method ReciveAdIdJNI fnDisPlaySizeJNI fnAchievementCheckJNI fnSaveGameResultJNI fnCloudLoadFailJNI)
+  list(APPEND expected ${PREFIX}MyJniHelper_${method})
+endforeach()
+list(APPEND expected ${PREFIX}SaveGame_fnLoadGameDataJNI)
+
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(exported)
+foreach(line IN LISTS lines)
+  # "<address> <type> <name>"; lower-case types are local.
+  if(line MATCHES "^[0-9a-fA-F]+ ([A-Z]) ([^ @]+)")
+    list(APPEND exported ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+list(SORT expected)
+list(SORT exported)
+list(REMOVE_DUPLICATES exported)
+if(NOT exported STREQUAL expected)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${exported})
+  set(extra ${exported})
+  list(REMOVE_ITEM extra ${expected})
+  message(FATAL_ERROR "exported symbols differ\n  missing: ${missing}\n  unexpected: ${extra}")
+endif()
+list(LENGTH exported count)
+message(STATUS "${count} symbols exported as expected")
