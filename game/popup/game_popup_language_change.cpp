@@ -17,6 +17,7 @@
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
 #include "popup/game_popup_mgr.h"
+#include "popup/popup_list_row.h"
 #include "popup/plain_popup.h"
 
 const std::array<const char*, GamePopupLanguageChange::kLanguageCount> GamePopupLanguageChange::kLanguageCodes = {
@@ -35,8 +36,6 @@ const eng::Color3B kBottomColour{81, 159, 165};
 const eng::Size kListSize{530.f, 546.f};
 const eng::Vec2 kListAt{315.f, 348.f};
 const eng::Size kRowSize{530.f, 80.f};
-const eng::Color3B kRowColour{210, 210, 210};
-constexpr uint8_t kRowOpacity = 102;
 const eng::Color3B kMarkColour{91, 173, 175};
 const eng::Color4B kNameColour{26, 55, 102, 255};
 constexpr float kNameSize = 34.f;
@@ -45,21 +44,6 @@ constexpr float kDiamondSide = 18.f;
 
 eng::Sprite* cachedPicture(const char* name) {
     return GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash(name, false);
-}
-
-void place(eng::Node* node, eng::Node* parent, eng::Vec2 anchor, eng::Vec2 at) {
-    if (node == nullptr) return;
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
-}
-
-void addRowLine(eng::Node* row, eng::Vec2 anchor, eng::Vec2 at) {
-    eng::Sprite* line = cachedPicture("bg_color.png");
-    if (line == nullptr) return;
-    line->setContentSize(eng::Size(row->getContentSize().width, 1.f));
-    line->setColor(kMarkColour);
-    place(line, row, anchor, at);
 }
 
 bool isRow(int row) { return row >= 0 && row < GamePopupLanguageChange::kLanguageCount; }
@@ -81,19 +65,9 @@ void GamePopupLanguageChange::fnInit() {
 
 void GamePopupLanguageChange::fnCreateRow(int row) {
     if (m_pListView == nullptr) return;
-    eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, false, false);
+    eng::ui::Button* button = lumareef::createListRow(kRowSize, row, false);
     if (button == nullptr) return;
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize(kRowSize);
-    button->setTag(row);
     button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
-    if (eng::Node* normal = button->getRendererNormal()) {
-        normal->setOpacity(kRowOpacity);
-        normal->setColor(kRowColour);
-    }
-    addRowLine(button, eng::Vec2(0.f, 0.f), eng::Vec2(0.f, 0.f));
-    addRowLine(button, eng::Vec2(0.f, 1.f), eng::Vec2(0.f, kRowSize.height));
     m_pListView->pushBackCustomItem(button);
 
     tagLANGUAGEROW& record = m_arrRow[size_t(row)];
@@ -104,16 +78,16 @@ void GamePopupLanguageChange::fnCreateRow(int row) {
         eng::TextVAlignment::Center, true);
     if (record.name != nullptr) {
         record.name->setTextColor(kNameColour);
-        place(record.name, button, eng::Vec2(0.f, 0.5f), eng::Vec2(87.f, 43.f));
+        lumareef::placeInRow(record.name, button, eng::Vec2(0.f, 0.5f), eng::Vec2(87.f, 43.f));
     }
     record.check = cachedPicture("check.png");
-    place(record.check, button, eng::Vec2(0.5f, 0.5f), kMarkAt);
+    lumareef::placeInRow(record.check, button, eng::Vec2(0.5f, 0.5f), kMarkAt);
     record.diamond = cachedPicture("bg_color.png");
     if (record.diamond != nullptr) {
         record.diamond->setContentSize(eng::Size(kDiamondSide, kDiamondSide));
         record.diamond->setRotation(45.f);
         record.diamond->setColor(kMarkColour);
-        place(record.diamond, button, eng::Vec2(0.5f, 0.5f), kMarkAt);
+        lumareef::placeInRow(record.diamond, button, eng::Vec2(0.5f, 0.5f), kMarkAt);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "popup/game_popup_mgr.h"
+#include "popup/popup_list_row.h"
 #include "popup/plain_popup.h"
 
 namespace {
@@ -31,9 +32,6 @@ const eng::Color3B kBottomColour{81, 159, 165};
 const eng::Size kListSize{530.f, 567.f};
 const eng::Vec2 kListAt{315.f, 379.f};
 const eng::Size kRowSize{530.f, 80.f};
-const eng::Color3B kRowColour{210, 210, 210};
-constexpr uint8_t kRowOpacity = 102;
-const eng::Color3B kRowLineColour{91, 173, 175};
 const eng::Color4B kRowTextColour{26, 55, 102, 255};
 constexpr float kRowTextSize = 34.f;
 constexpr float kVersionTextSize = 28.f;
@@ -53,22 +51,6 @@ GameUserData* user() { return GameUserData::getShareGameUserData(); }
 
 eng::Sprite* popupPicture(const char* name) {
     return GameImageMgr::getShareGameImageMgr()->fnCreateImg(name, false, false, false, false);
-}
-
-void place(eng::Node* node, eng::Node* parent, eng::Vec2 anchor, eng::Vec2 at) {
-    if (node == nullptr) return;
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
-}
-
-// A hairline across a row, in the list's own colour.
-void addRowLine(eng::Node* row, eng::Vec2 anchor, eng::Vec2 at) {
-    eng::Sprite* line = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("bg_color.png", false);
-    if (line == nullptr) return;
-    line->setContentSize(eng::Size(row->getContentSize().width, 1.f));
-    line->setColor(kRowLineColour);
-    place(line, row, anchor, at);
 }
 
 bool isSwitchRow(int row) { return row >= 0 && row < GamePopupOption::kSwitchRowCount; }
@@ -93,45 +75,35 @@ void GamePopupOption::fnInit() {
     }
     if (m_pPopupBG == nullptr) return;
     m_pSBA = popupPicture("popup/option/SBA.png");
-    place(m_pSBA, m_pPopupBG, eng::Vec2(0.f, 0.5f), eng::Vec2(45.f, 33.f));
+    lumareef::placeInRow(m_pSBA, m_pPopupBG, eng::Vec2(0.f, 0.5f), eng::Vec2(45.f, 33.f));
     m_pVersionLB = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
         lumareef::formatText("ver.%s", {lumareef::appVersionText()}), "", kVersionTextSize, eng::Size(),
         eng::TextHAlignment::Right, eng::TextVAlignment::Center, false);
     if (m_pVersionLB != nullptr) {
         m_pVersionLB->setTextColor(eng::Color4B(255, 255, 255, 255));
-        place(m_pVersionLB, m_pPopupBG, eng::Vec2(1.f, 0.5f),
+        lumareef::placeInRow(m_pVersionLB, m_pPopupBG, eng::Vec2(1.f, 0.5f),
               eng::Vec2(m_pPopupBG->getContentSize().width - 20.f, 32.f));
     }
 }
 
 void GamePopupOption::fnCreateRow(eOPTION_ROW row) {
     if (m_pListView == nullptr) return;
-    eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, false, false);
+    eng::ui::Button* button = lumareef::createListRow(kRowSize, row, false);
     if (button == nullptr) return;
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize(kRowSize);
-    button->setTag(row);
     button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
-    if (eng::Node* normal = button->getRendererNormal()) {
-        normal->setOpacity(kRowOpacity);
-        normal->setColor(kRowColour);
-    }
-    addRowLine(button, eng::Vec2(0.f, 0.f), eng::Vec2(0.f, 0.f));
-    addRowLine(button, eng::Vec2(0.f, 1.f), eng::Vec2(0.f, kRowSize.height));
-    place(popupPicture(kRows[row].icon), button, eng::Vec2(0.5f, 0.5f), eng::Vec2(39.f, 40.f));
+    lumareef::placeInRow(popupPicture(kRows[row].icon), button, eng::Vec2(0.5f, 0.5f), eng::Vec2(39.f, 40.f));
     eng::Label* text = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
         lumareef::popupText(kRows[row].text), "", kRowTextSize, eng::Size(), eng::TextHAlignment::Left,
         eng::TextVAlignment::Center, false);
     if (text != nullptr) {
         text->setTextColor(kRowTextColour);
-        place(text, button, eng::Vec2(0.f, 0.5f), eng::Vec2(86.f, 43.f));
+        lumareef::placeInRow(text, button, eng::Vec2(0.f, 0.5f), eng::Vec2(86.f, 43.f));
     }
     if (isSwitchRow(row)) {
         m_pSwitchOn[size_t(row)] = popupPicture("popup/option/switch_on.png");
         m_pSwitchOff[size_t(row)] = popupPicture("popup/option/switch_off.png");
-        place(m_pSwitchOn[size_t(row)], button, eng::Vec2(0.f, 0.5f), eng::Vec2(418.f, 40.f));
-        place(m_pSwitchOff[size_t(row)], button, eng::Vec2(0.f, 0.5f), eng::Vec2(418.f, 40.f));
+        lumareef::placeInRow(m_pSwitchOn[size_t(row)], button, eng::Vec2(0.f, 0.5f), eng::Vec2(418.f, 40.f));
+        lumareef::placeInRow(m_pSwitchOff[size_t(row)], button, eng::Vec2(0.f, 0.5f), eng::Vec2(418.f, 40.f));
     }
     m_pListView->pushBackCustomItem(button);
     m_pRowBtn[size_t(row)] = button;

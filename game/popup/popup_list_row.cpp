@@ -29,10 +29,11 @@ void addLine(eng::Node* row, float width, eng::Vec2 anchor, eng::Vec2 at) {
 
 }  // namespace
 
-eng::ui::Button* createListRow(eng::Size size, int row) {
+eng::ui::Button* createListRow(eng::Size size, int row, bool scale9) {
     eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, true, false);
+        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, scale9, false);
     if (button == nullptr) return nullptr;
+    if (!scale9) button->ignoreContentAdaptWithSize(false);
     button->setContentSize(size);
     button->setTag(row);
     if (eng::Node* normal = button->getRendererNormal()) {
@@ -42,6 +43,13 @@ eng::ui::Button* createListRow(eng::Size size, int row) {
     addLine(button, size.width, eng::Vec2(0.f, 0.f), eng::Vec2(0.f, 0.f));
     addLine(button, size.width, eng::Vec2(0.f, 1.f), eng::Vec2(0.f, size.height));
     return button;
+}
+
+void placeInRow(eng::Node* node, eng::Node* parent, eng::Vec2 anchor, eng::Vec2 at) {
+    if (node == nullptr) return;
+    node->setAnchorPoint(anchor);
+    node->setPosition(at);
+    parent->addChild(node);
 }
 
 }  // namespace lumareef
