@@ -1,8 +1,10 @@
 // Option parsing for the desktop runner: "--name value" pairs and two switches, checked one by one.
 #include "runner/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <sstream>
 
 namespace lumareef::app {
 
@@ -24,6 +26,24 @@ bool parseInteger(const std::string& text, int64_t& out) {
     return errno == 0 && end != nullptr && *end == '\0';
 }
 
+// "T1,T2,...": non-negative numbers of seconds, returned ascending without repeats.
+bool parseTimes(const std::string& text, std::vector<double>& out) {
+    std::vector<double> times;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        double t = 0;
+        if (!parseNumber(text.substr(start, comma - start), t) || !(t >= 0.0)) return false;
+        times.push_back(t);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    out = std::move(times);
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -37,6 +57,8 @@ std::string usageText() {
            "  --start-time T       clock start, seconds since the epoch (default: the system clock)\n"
            "  --time-zone TZ       time zone for local times (default: the process's own)\n"
            "  --hide-log           do not print the engine's ### lines\n"
+           "  --snapshot T1,T2,... write a PNG of the screen at these game times, in seconds\n"
+           "  --snapshot-dir DIR   folder for the snapshot PNGs, created if missing (default: the current one)\n"
            "  --help               this text\n";
 }
 
@@ -82,10 +104,25 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, 
                 return false;
             }
             options.startTime = start;
+        } else if (name == "--snapshot") {
+            if (!parseTimes(value, options.snapshotTimes)) {
+                error = "--snapshot needs game times in seconds separated by commas, not \"" + value + "\"";
+                return false;
+            }
+        } else if (name == "--snapshot-dir") {
+            options.snapshotDir = value;
         } else {
             error = "unknown option " + name;
             return false;
         }
+    }
+    // A picture after the last frame would silently never be taken.
+    if (!options.snapshotTimes.empty() && options.snapshotTimes.back() > options.seconds) {
+        std::ostringstream text;
+        text << "--snapshot time " << options.snapshotTimes.back() << " lies after the end of the run (--seconds "
+             << options.seconds << ")";
+        error = text.str();
+        return false;
     }
     return true;
 }

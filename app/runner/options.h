@@ -18,6 +18,8 @@ struct RunnerOptions {
     std::optional<int64_t> startTime;  // seconds since the epoch; empty: the system clock at start
     std::string timeZone;              // empty: the process's own
     bool showEngineLog = true;         // the engine's "###" lines
+    std::vector<double> snapshotTimes;  // game times in seconds for a picture of the screen, ascending
+    std::string snapshotDir;           // where the pictures go; empty: the current directory
     bool help = false;
 };
 

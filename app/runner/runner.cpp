@@ -20,6 +20,8 @@
 #include "engine/random.h"
 #include "engine/settings_store.h"
 #include "host/stand_in_host.h"
+#include "render/png_output.h"
+#include "render/scene_renderer.h"
 #include "runner/script.h"
 #include "runner/trace.h"
 
@@ -133,6 +135,48 @@ std::string localTimeText(int64_t time) {
     return text;
 }
 
+// Pictures of the screen at the asked game times: one PNG each, named by the time.
+class Snapshots {
+public:
+    Snapshots(const RunnerOptions& options, Tracer& tracer, std::ostream& err)
+        : times_(options.snapshotTimes), dir_(options.snapshotDir.empty() ? "." : options.snapshotDir),
+          tracer_(tracer), err_(err) {}
+
+    // Takes every picture due by this many frames of game time.
+    void takeDue(long framesRun) {
+        for (; next_ < times_.size() && firstFrameAtOrAfter(times_[next_]) <= framesRun; ++next_) take(times_[next_]);
+    }
+    // The rest: times that fall within the last frame's rounding.
+    void takeRemaining() {
+        for (; next_ < times_.size(); ++next_) take(times_[next_]);
+    }
+    bool allWritten() const { return failures_ == 0; }
+
+private:
+    void take(double time) {
+        char name[48];
+        std::snprintf(name, sizeof name, "snapshot_%07.3f.png", time);
+        const std::string path = (fs::path(dir_) / name).string();
+        std::error_code ec;
+        fs::create_directories(dir_, ec);
+        std::string error;
+        if (render::writePng(render::renderRunningScene(), path, error)) {
+            tracer_.line("snapshot " + path);
+            return;
+        }
+        ++failures_;
+        tracer_.line("snapshot " + path + " failed: " + error);
+        err_ << "lumareef_run: cannot write the snapshot " << path << ": " << error << "\n";
+    }
+
+    std::vector<double> times_;
+    std::string dir_;
+    Tracer& tracer_;
+    std::ostream& err_;
+    size_t next_ = 0;
+    int failures_ = 0;
+};
+
 }  // namespace
 
 std::string builtContentRoot() { return LUMAREEF_CONTENT_ROOT; }
@@ -202,6 +246,8 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
         if (event.kind == ScriptEvent::Kind::Host)
             host.schedule(firstFrame + uint64_t(firstFrameAtOrAfter(event.time)), event.callback, event.callbackArgs);
     size_t nextStep = 0;
+    Snapshots snapshots(options, tracer, err);
+    snapshots.takeDue(0);
     const long frames = std::lround(options.seconds * kFramesPerSecond);
     for (long frame = 0; frame < frames; ++frame) {
         // The host's callbacks arrive between frames, on the engine thread.
@@ -214,11 +260,14 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
         }
         eng::Director::getInstance()->step(kFrameDt);
         tracer.catchUp();
+        snapshots.takeDue(frame + 1);
         // The clock follows game time in whole seconds.
         const int64_t now = start + (frame + 1) / kFramesPerSecond;
         const int32_t behind = int32_t(now - eng::Clock::instance().now());
         if (behind > 0) eng::Clock::instance().advance(behind);
     }
+
+    snapshots.takeRemaining();
 
     const GameBase* hub = GameBase::sm_pGameBase;
     const int state = hub != nullptr ? hub->getGameState() : -1;
@@ -228,7 +277,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     eng::Director::getInstance()->end();
     eng::SettingsStore::instance().flush();
     if (temporaryData) fs::remove_all(dataDir, ec);
-    return 0;
+    return snapshots.allWritten() ? 0 : 1;
 }
 
 int runnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -86,6 +86,17 @@ public:
     Sprite* getLetter(int index);
     // Where letter i's centre is laid out, in the label's space; zero past the end.
     Vec2 getLetterCenter(int index) const;
+    // Read-only views of letter i for drawing, creating nothing: its code point and laid-out advance
+    // (0 past the end), and its letter sprite when one was made (null otherwise).
+    char32_t getLetterCodePoint(int index) const {
+        return index >= 0 && size_t(index) < glyphs_.size() ? glyphs_[size_t(index)].codePoint : 0;
+    }
+    float getLetterAdvance(int index) const {
+        return index >= 0 && size_t(index) < glyphs_.size() ? glyphs_[size_t(index)].advance : 0.f;
+    }
+    Sprite* findLetter(int index) const {
+        return index >= 0 && size_t(index) < letters_.size() ? letters_[size_t(index)].get() : nullptr;
+    }
 
     // The metrics every label uses, documented so layouts are stable without a font file.
     static float advanceOf(char32_t codePoint, float fontSize);

@@ -81,6 +81,8 @@ public:
     void resetSystem();
     bool isActive() const { return active_; }
     int getParticleCount() const { return int(particles_.size()); }
+    // Remaining life of each living particle, in seconds (drawing reads their ages).
+    const std::vector<double>& getParticleLives() const { return particles_; }
     // Seconds of emission so far.
     double getElapsed() const { return elapsed_; }
 

@@ -1,12 +1,18 @@
-// Generation of the placeholder pictures, sheets, particles, skeletons, models, sounds and fonts.
+// Generation of the placeholder pictures (named, so snapshots show which is which), sheets, particles,
+// skeletons, models, sounds and fonts.
 #include "contentpack/assets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "contentpack/png_writer.h"
+#include "render/font.h"
+#include "render/text_mask.h"
 
 namespace contentpack {
 
@@ -106,10 +112,147 @@ nlohmann::json boxJson(const Box& box) {
     return {{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
 }
 
-bool pngFile(const std::string& path, int width, int height, Rgba colour, AlphaShape shape, const std::string& origin,
-             std::vector<OutputFile>& out, std::string& error) {
+// --- placeholder captions ---
+
+// A rectangle of a picture, in pixels from its top-left corner.
+struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+constexpr float kSmallestLetters = 8.f;  // pixels; below this a name is not worth drawing
+constexpr float kLargestLetters = 48.f;
+
+uint32_t fnv1a(std::string_view text) {
+    uint32_t h = 2166136261u;
+    for (char ch : text) h = (h ^ uint8_t(ch)) * 16777619u;
+    return h;
+}
+
+Rgba fromHsv(float hue, float saturation, float value, uint8_t alpha) {
+    const float c = value * saturation;
+    const float h = std::fmod(hue, 360.f) / 60.f;
+    const float x = c * (1.f - std::abs(std::fmod(h, 2.f) - 1.f));
+    float r = 0, g = 0, b = 0;
+    switch (int(h)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    const float m = value - c;
+    const auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    return {byte(r + m), byte(g + m), byte(b + m), alpha};
+}
+
+Rgba hueOf(const std::string& name, float saturation, float value, uint8_t alpha) {
+    return fromHsv(float(fnv1a(name) % 360u), saturation, value, alpha);
+}
+
+// Dark letters on light colours, light letters on dark ones.
+Rgba letterColour(Rgba fill) {
+    const double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+    return luminance > 140.0 ? Rgba{25, 25, 35, 255} : Rgba{250, 250, 250, 255};
+}
+
+// The name whole, or in two lines split at the '_' or '.' nearest its middle.
+std::vector<std::vector<std::string>> captionLayouts(const std::string& name) {
+    std::vector<std::vector<std::string>> layouts = {{name}};
+    size_t best = std::string::npos;
+    for (size_t i = 1; i + 1 < name.size(); ++i)
+        if ((name[i] == '_' || name[i] == '.') &&
+            (best == std::string::npos || std::abs(double(i) - name.size() / 2.0) < std::abs(double(best) - name.size() / 2.0)))
+            best = i;
+    if (best != std::string::npos) layouts.push_back({name.substr(0, best), name.substr(best)});
+    return layouts;
+}
+
+// Where and how a name is written into a picture.
+struct CaptionStyle {
+    // Top-left, small: frames are often nine-slice sources, whose corner keeps its size when the game
+    // stretches the rest. Otherwise centred across with the first line just below the middle row, so
+    // the middle keeps the plain colour.
+    bool topLeft = false;
+    float largest = kLargestLetters;  // pixels
+    float inkShare = 1.f;             // how far the letters go from the fill toward full contrast, 0..1
+};
+
+constexpr int kCornerInset = 3;  // pixels from a frame's edges to its name
+
+// Writes the name into the region, inside the shape, clear of the region's edge rows and columns.
+void drawCaption(std::vector<uint8_t>& rgba, int pictureWidth, const Region& region, AlphaShape shape,
+                 const std::string& name, Rgba fill, const CaptionStyle& style) {
+    render::FontFace* face = render::FontLibrary::instance().fallback();
+    if (face == nullptr || name.empty() || region.width < 4 || region.height < 4) return;
+    const int top = style.topLeft ? region.y + kCornerInset : region.y + region.height / 2 + 1;
+    const double halfHeight = region.height / 2.0;
+    float bestSize = 0.f;
+    const std::vector<std::string>* best = nullptr;
+    const auto layouts = captionLayouts(name);
+    for (const std::vector<std::string>& lines : layouts) {
+        for (float size = style.largest; size >= kSmallestLetters; size -= 1.f) {
+            if (size <= bestSize) break;
+            const int lineHeight = int(std::ceil(face->ascender(size) + face->descender(size)));
+            const int bottom = top + int(lines.size()) * lineHeight;  // first row below the caption
+            if (bottom > region.y + region.height - 1) continue;
+            double room = style.topLeft ? region.width - 2.0 * kCornerInset : region.width * 0.9;
+            if (shape == AlphaShape::Ellipse) {
+                const double dy = (bottom - (region.y + halfHeight)) / halfHeight;
+                if (dy >= 1.0) continue;
+                room *= std::sqrt(1.0 - dy * dy);
+            }
+            float widest = 0.f;
+            for (const std::string& line : lines) widest = std::max(widest, render::measureTextLine(*face, line, size));
+            if (widest <= room) {
+                bestSize = size;
+                best = &lines;
+                break;
+            }
+        }
+    }
+    if (best == nullptr) return;
+    const Rgba contrast = letterColour(fill);
+    const auto toward = [&](uint8_t from, uint8_t to) { return uint8_t(std::lround(from + (to - from) * style.inkShare)); };
+    const Rgba ink{toward(fill.r, contrast.r), toward(fill.g, contrast.g), toward(fill.b, contrast.b), 255};
+    const int lineHeight = int(std::ceil(face->ascender(bestSize) + face->descender(bestSize)));
+    for (size_t i = 0; i < best->size(); ++i) {
+        const render::TextMask mask = render::renderTextLine(*face, (*best)[i], bestSize);
+        const int x0 = style.topLeft ? region.x + kCornerInset : region.x + (region.width - mask.width) / 2;
+        const int y0 = top + int(i) * lineHeight;
+        for (int y = 0; y < mask.height; ++y) {
+            for (int x = 0; x < mask.width; ++x) {
+                const int px = x0 + x, py = y0 + y;
+                if (px <= region.x || py <= region.y || px >= region.x + region.width - 1 ||
+                    py >= region.y + region.height - 1)
+                    continue;
+                uint8_t* p = &rgba[(size_t(py) * size_t(pictureWidth) + size_t(px)) * 4];
+                const int cover = mask.at(x, y);
+                if (p[3] == 0 || cover == 0) continue;  // letters only inside the shape
+                p[0] = uint8_t((p[0] * (255 - cover) + ink.r * cover + 127) / 255);
+                p[1] = uint8_t((p[1] * (255 - cover) + ink.g * cover + 127) / 255);
+                p[2] = uint8_t((p[2] * (255 - cover) + ink.b * cover + 127) / 255);
+            }
+        }
+    }
+}
+
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().generic_string(); }
+
+// The build's label font, for every font the manifest lists; empty when the build has none.
+std::string fontBytes() {
+    const std::string& path = render::fallbackFontPath();
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool pngFile(const std::string& path, const std::vector<uint8_t>& pixels, int width, int height,
+             const std::string& origin, std::vector<OutputFile>& out, std::string& error) {
     std::string bytes;
-    if (!encodePng(width, height, shapePixels(width, height, colour, shape), bytes, error)) {
+    if (!encodePng(width, height, pixels, bytes, error)) {
         error = origin + " (" + path + "): " + error;
         return false;
     }
@@ -139,6 +282,37 @@ std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape 
             p[2] = colour.b;
             p[3] = inside ? colour.a : 0;
         }
+    }
+    return rgba;
+}
+
+std::vector<uint8_t> placeholderPixels(int width, int height, Rgba colour, AlphaShape shape, const std::string& name) {
+    std::vector<uint8_t> rgba = shapePixels(width, height, colour, shape);
+    drawCaption(rgba, width, {0, 0, width, height}, shape, name, colour, CaptionStyle{});
+    return rgba;
+}
+
+Rgba nameColour(const std::string& name, uint8_t alpha) { return hueOf(name, 0.35f, 0.95f, alpha); }
+
+std::vector<uint8_t> sheetPixels(const SheetAsset& sheet) {
+    std::vector<uint8_t> rgba = shapePixels(sheet.width, sheet.height, sheet.colour, AlphaShape::Rect);
+    // Frames this small are tinted and stretched as plain colour by their users (curtains, bars):
+    // they keep the sheet's colour.
+    constexpr int kNamedSide = 16;
+    for (const SheetFrame& f : sheet.frames) {
+        if (f.width < kNamedSide || f.height < kNamedSide) continue;
+        const Rgba fill = nameColour(f.name, sheet.colour.a);
+        const Rgba edge = hueOf(f.name, 0.5f, 0.6f, sheet.colour.a);
+        for (int y = f.y; y < f.y + f.height && y < sheet.height; ++y) {
+            for (int x = f.x; x < f.x + f.width && x < sheet.width; ++x) {
+                const bool onEdge = x == f.x || y == f.y || x == f.x + f.width - 1 || y == f.y + f.height - 1;
+                const Rgba c = onEdge ? edge : fill;
+                uint8_t* p = &rgba[(size_t(y) * size_t(sheet.width) + size_t(x)) * 4];
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        }
+        drawCaption(rgba, sheet.width, {f.x, f.y, f.width, f.height}, AlphaShape::Rect, f.name, fill,
+                    CaptionStyle{true, 14.f, 0.7f});
     }
     return rgba;
 }
@@ -230,12 +404,13 @@ bool generateAssets(const Manifest& m, std::vector<OutputFile>& out, std::string
     std::vector<OutputFile> files;
     for (size_t i = 0; i < m.pngs.size(); ++i) {
         const PngAsset& p = m.pngs[i];
-        if (!pngFile(p.path, p.width, p.height, p.colour, p.shape, entry("png", i), files, error)) return false;
+        if (!pngFile(p.path, placeholderPixels(p.width, p.height, p.colour, p.shape, fileName(p.path)), p.width,
+                     p.height, entry("png", i), files, error))
+            return false;
     }
     for (size_t i = 0; i < m.sheets.size(); ++i) {
         const SheetAsset& s = m.sheets[i];
-        if (!pngFile(s.texture, s.width, s.height, s.colour, AlphaShape::Rect, entry("sheet", i), files, error))
-            return false;
+        if (!pngFile(s.texture, sheetPixels(s), s.width, s.height, entry("sheet", i), files, error)) return false;
         files.push_back({s.plist, sheetPlist(s), entry("sheet", i)});
     }
     for (size_t i = 0; i < m.particles.size(); ++i)
@@ -247,7 +422,8 @@ bool generateAssets(const Manifest& m, std::vector<OutputFile>& out, std::string
     for (size_t i = 0; i < m.models.size(); ++i)
         files.push_back({m.models[i].path, modelObj(m.models[i]), entry("model", i)});
     for (size_t i = 0; i < m.sounds.size(); ++i) files.push_back({m.sounds[i], std::string(), entry("sound", i)});
-    for (size_t i = 0; i < m.fonts.size(); ++i) files.push_back({m.fonts[i], std::string(), entry("font", i)});
+    const std::string font = m.fonts.empty() ? std::string() : fontBytes();
+    for (size_t i = 0; i < m.fonts.size(); ++i) files.push_back({m.fonts[i], font, entry("font", i)});
     out = std::move(files);
     return true;
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the game and its content root, then writes the standard snapshot set: PNGs of the 720 x 1280
+# design screen on cold first starts (title, aquarium, exit popup; the terms popup of a Korean device in
+# place of the options popup, which no input opens yet). Usage: scripts/snapshots.sh [DIR] (default
+# build/default/snapshots); JOBS limits the build's parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/default/snapshots}"
+bash scripts/deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "${JOBS:-$(nproc)}" --target lumareef_run content_root
+mkdir -p "$out"
+raw="$(mktemp -d)"
+trap 'rm -rf "$raw"' EXIT
+# A fixed clock and time zone, so every run draws the same pictures.
+run=(build/default/app/lumareef_run --content-root "$PWD/build/default/content-root" --start-time 1767614400
+     --time-zone UTC0 --hide-log --snapshot-dir "$raw")
+"${run[@]}" --seconds 23 --script app/scripts/snapshots.txt --snapshot 18.5,20.5,22.5 > "$out/trace.txt"
+mv "$raw/snapshot_018.500.png" "$out/title.png"
+mv "$raw/snapshot_020.500.png" "$out/aquarium.png"
+mv "$raw/snapshot_022.500.png" "$out/exit_popup.png"
+# A first start on a Korean device opens the terms popup at once and waits there.
+"${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
+mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+echo "snapshots in $out: title.png aquarium.png exit_popup.png terms_popup.png (trace*.txt: the runs' traces)"
+echo "not in the set: the options popup, which no input can open yet (see app/scripts/snapshots.txt)"
