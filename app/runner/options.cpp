@@ -59,6 +59,7 @@ std::string usageText() {
            "  --hide-log           do not print the engine's ### lines\n"
            "  --snapshot T1,T2,... write a PNG of the screen at these game times, in seconds\n"
            "  --snapshot-dir DIR   folder for the snapshot PNGs, created if missing (default: the current one)\n"
+           "  --setting KEY=N      store the integer N under KEY before the start (repeatable)\n"
            "  --help               this text\n";
 }
 
@@ -111,6 +112,15 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, 
             }
         } else if (name == "--snapshot-dir") {
             options.snapshotDir = value;
+        } else if (name == "--setting") {
+            const size_t equals = value.find('=');
+            int64_t number = 0;
+            if (equals == 0 || equals == std::string::npos || !parseInteger(value.substr(equals + 1), number) ||
+                number < INT32_MIN || number > INT32_MAX) {
+                error = "--setting needs KEY=INTEGER, not \"" + value + "\"";
+                return false;
+            }
+            options.settings.emplace_back(value.substr(0, equals), int32_t(number));
         } else {
             error = "unknown option " + name;
             return false;

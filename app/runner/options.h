@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumareef::app {
@@ -20,6 +21,8 @@ struct RunnerOptions {
     bool showEngineLog = true;         // the engine's "###" lines
     std::vector<double> snapshotTimes;  // game times in seconds for a picture of the screen, ascending
     std::string snapshotDir;           // where the pictures go; empty: the current directory
+    // Integer settings written into the store before the start ("Tutorial" 10000: the tutorial is finished).
+    std::vector<std::pair<std::string, int32_t>> settings;
     bool help = false;
 };
 

@@ -213,6 +213,8 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     eng::FileUtils::instance().setContentRoot(contentRoot);
     eng::FileUtils::instance().setWritablePath(dataDir);
     eng::SettingsStore::instance().reopen();
+    for (const auto& [key, value] : options.settings) eng::SettingsStore::instance().setIntegerForKey(key, value);
+    if (!options.settings.empty()) eng::SettingsStore::instance().flush();
     const int64_t start = options.startTime ? *options.startTime : int64_t(std::time(nullptr));
     eng::Clock::instance().setFixedNow(int32_t(start));
     eng::Random::instance().reset();

@@ -18,8 +18,16 @@ public:
     GameAquariumUI() = default;
     ~GameAquariumUI() override = default;
 
-    void fnInit() override {}
+    // Builds the icon bar with the theme and option buttons; the currency bars, the columns and the bottom
+    // buttons come with the rest of the panel.
+    void fnInit() override;
     void fnDestroy() override {}
+    void fnTopUICreate();
+    // The icon bar's buttons: each opens its popup on touch-ended, under the panel's common guard.
+    void CBThemeBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void CBOptionBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    eng::ui::Button* getThemeBtn() const { return m_pThemeBtn; }
+    eng::ui::Button* getOptionBtn() const { return m_pOptionBtn; }
 
     // Per-frame update while visible; true while the top popup wants the dimming curtain.
     bool fnTick(float dt);
@@ -48,9 +56,14 @@ public:
     const char* typeName() const override { return "GameAquariumUI"; }
 
     // Set by the UI manager.
-    bool m_bFeedTimerVisible = false;
-    bool m_bFeedVisible = false;
+    bool m_bFeedTimerVisible = true;
+    bool m_bFeedVisible = true;
 
 private:
+    // The guard every panel button passes before it acts.
+    static bool fnButtonActs(eng::ui::Widget::TouchEventType type);
+
     eCREATURE_SHOP_OPEN m_eCurrencyTab = eCREATURE_SHOP_OPEN_NONE;
+    eng::ui::Button* m_pThemeBtn = nullptr;   // owned by the node tree
+    eng::ui::Button* m_pOptionBtn = nullptr;
 };

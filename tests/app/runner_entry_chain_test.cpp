@@ -21,6 +21,7 @@ lumareef::app::RunnerOptions chainRun(const runnertest::TempDir& dir, int64_t st
     options.timeZone = "UTC0";
     options.scriptFile = runnertest::sampleScript("entry_chain.txt").string();
     options.seconds = 30;
+    options.settings = {{"Tutorial", 10000}};  // a player who has finished the tutorial: the chain waits for it
     return options;
 }
 
@@ -35,9 +36,6 @@ std::vector<std::string> openedPopups(const std::vector<TraceLine>& lines) {
 TEST(RunnerEntryChainTest, TheDaysPopupsOpenInTurnOnAFirstStartAndOnTheNextDay) {
     const runnertest::TempDir dir("lumareef-entry-chain");
     ASSERT_FALSE(dir.path().empty());
-    // A player who has finished the tutorial: the chain waits for it otherwise.
-    runnertest::presetStore((dir.path() / "data").string(), "Tutorial", 10000);
-
     for (const int64_t start : {runnertest::kStart, runnertest::kStart + kOneDay}) {
         SCOPED_TRACE(start);
         const runnertest::RunResult run = runnertest::runInChild(chainRun(dir, start));

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_utils.h"
-#include "engine/settings_store.h"
 #include "runner/runner.h"
 
 namespace runnertest {
@@ -86,23 +84,6 @@ public:
 private:
     fs::path path_;
 };
-
-// Writes one integer into the settings store of a data directory before a run, from a child process so that the
-// test's own engine singletons stay untouched.
-inline void presetStore(const std::string& dataDir, const std::string& key, int value) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::error_code ec;
-        fs::create_directories(dataDir, ec);
-        eng::FileUtils::instance().setWritablePath(dataDir);
-        eng::SettingsStore::instance().reopen();
-        eng::SettingsStore::instance().setIntegerForKey(key, value);
-        eng::SettingsStore::instance().flush();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
 
 // A sample script of app/scripts.
 inline fs::path sampleScript(const std::string& name) {

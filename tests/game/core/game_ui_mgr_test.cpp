@@ -404,7 +404,7 @@ TEST_F(GameUIMgrTest, ALanguageRebuildRebuildsTheShownPanelsAndCountsNothingTwic
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
     addClears(10);
     ui->fnGameAquariumUIVIew(true);
-    ui->getGameAquariumUI()->m_bFeedVisible = true;  // a mark the rebuilt panel does not carry
+    ui->getGameAquariumUI()->m_bFeedVisible = false;  // a mark the rebuilt panel does not carry
     ui->fnGamePlayUiView(true, false);
     ui->getGamePlayUI()->m_bStageChangeLock = true;
     ui->getGamePlayUI()->setVisible(false);
@@ -417,7 +417,7 @@ TEST_F(GameUIMgrTest, ALanguageRebuildRebuildsTheShownPanelsAndCountsNothingTwic
 
     ASSERT_NE(ui->getGameAquariumUI(), nullptr);
     EXPECT_TRUE(ui->getGameAquariumUI()->isVisible());
-    EXPECT_FALSE(ui->getGameAquariumUI()->m_bFeedVisible);
+    EXPECT_TRUE(ui->getGameAquariumUI()->m_bFeedVisible);
     EXPECT_EQ(ui->getGamePlayUI(), nullptr);  // it was hidden: dropped, not shown again
     // The shown result panel stays with its clear: no second count, come-back step or review prompt.
     EXPECT_EQ(ui->getGameResult(), result);
