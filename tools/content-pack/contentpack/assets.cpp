@@ -10,7 +10,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
-#include "contentpack/png_writer.h"
+#include "render/png_output.h"
 #include "render/font.h"
 #include "render/text_mask.h"
 
@@ -252,7 +252,7 @@ std::string fontBytes() {
 bool pngFile(const std::string& path, const std::vector<uint8_t>& pixels, int width, int height,
              const std::string& origin, std::vector<OutputFile>& out, std::string& error) {
     std::string bytes;
-    if (!encodePng(width, height, pixels, bytes, error)) {
+    if (!render::encodePng(width, height, pixels, bytes, error)) {
         error = origin + " (" + path + "): " + error;
         return false;
     }
