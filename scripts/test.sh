@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the default preset and under the sanitizers, then fuzzes the stage readers.
+# Builds and runs every test, in the default preset and under the sanitizers; then a short random-input soak
+# under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target for a short while (FUZZ_SECONDS, 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,5 +11,7 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-echo "== fuzz: stage-file readers"
-bash scripts/fuzz.sh
+echo "== soak: random input under the sanitizers"
+SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
+echo "== fuzz: content, stage files, stored texts and the settings file"
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} bash scripts/fuzz.sh

@@ -10,6 +10,7 @@
 #include "core/game_sound.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/user_settings.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -213,6 +214,9 @@ void GameBase::fnCycleCloudAndTimers(float dt) {
             fnCloudDataCompareApply(delivered);
         } else {
             GameJniHelper::getShareGameJniHelper()->fnCloudLoadFinish(delivered.c_str());
+            // The loaded save is in the store; until the reload rebuilds the records, their old progress must
+            // not be written over it.
+            if (m_nCloudLoadingDelayTime > 0) lumareef::holdProgressWrites(true);
         }
     }
     GameADSMgr::getShareGameADSMgr()->fnTick(dt);

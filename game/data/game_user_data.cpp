@@ -33,6 +33,8 @@ GameUserData* GameUserData::getShareGameUserData() {
 void GameUserData::fnClassDestroy() {
     delete sm_pGameUserData;
     sm_pGameUserData = nullptr;
+    // The records that could have written over a loaded cloud save are gone.
+    holdProgressWrites(false);
 }
 
 GameUserData::GameUserData() {

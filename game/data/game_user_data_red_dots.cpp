@@ -7,6 +7,7 @@
 #include "data/game_user_data.h"
 #include "data/user_data_links.h"
 #include "data/user_settings.h"
+#include "engine/log.h"
 
 using namespace lumareef;
 
@@ -31,15 +32,25 @@ int keyOf(const tagAQUARIUMBGDATA& theme) { return int(theme.eIndex); }
 template <class Entry>
 void applyStoredStates(OwnedList<Entry>& list, TextKey key) {
     const std::string text = readSetting(key);
+    int unknown = 0;
     for (const std::vector<std::string>& item : cutNestedTokens(text.c_str(), '!', '@')) {
         if (item.size() < 2) continue;
         const int number = tokenInt(item[0]);
+        const int state = tokenInt(item[1]);
+        // A state no dot has comes from a damaged store: the item keeps the state it was built with.
+        if (state < eRED_DOT_STATE_UNSEEN || state > eRED_DOT_STATE_SEEN) {
+            ++unknown;
+            continue;
+        }
         for (const auto& entry : list) {
             if (keyOf(*entry->pData) != number) continue;
-            entry->nState = tokenInt(item[1]);
+            entry->nState = state;
             break;
         }
     }
+    if (unknown > 0)
+        eng::log("### %.*s: %d red dots in no known state left as built ###", int(key.name.size()), key.name.data(),
+                 unknown);
 }
 
 template <class Entry>

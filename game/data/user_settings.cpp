@@ -12,7 +12,21 @@ namespace {
 
 eng::SettingsStore& store() { return eng::SettingsStore::instance(); }
 
+bool g_writesHeld = false;
+
+// Whether the write may go to the store.
+bool writable(std::string_view name) {
+    if (!g_writesHeld) return true;
+    eng::log("### settings %.*s not written: a loaded cloud save waits for the reload ###", int(name.size()),
+             name.data());
+    return false;
+}
+
 }  // namespace
+
+void holdProgressWrites(bool hold) { g_writesHeld = hold; }
+
+bool progressWritesHeld() { return g_writesHeld; }
 
 bool readSetting(BoolKey key) { return store().getBoolForKey(key.name, false); }
 
@@ -38,20 +52,26 @@ int32_t readSettingInRange(IntKey key, int32_t lo, int32_t hi, int32_t fallback)
     return fallback;
 }
 
-void writeSetting(BoolKey key, bool value) { store().setBoolForKey(key.name, value); }
+void writeSetting(BoolKey key, bool value) {
+    if (writable(key.name)) store().setBoolForKey(key.name, value);
+}
 
-void writeSetting(IntKey key, int32_t value) { store().setIntegerForKey(key.name, value); }
+void writeSetting(IntKey key, int32_t value) {
+    if (writable(key.name)) store().setIntegerForKey(key.name, value);
+}
 
-void writeSetting(TextKey key, std::string_view value) { store().setStringForKey(key.name, value); }
+void writeSetting(TextKey key, std::string_view value) {
+    if (writable(key.name)) store().setStringForKey(key.name, value);
+}
 
 void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value) {
     const std::string name = settingKeyName(key, number);
-    store().setIntegerForKey(name, value);
+    if (writable(name)) store().setIntegerForKey(name, value);
 }
 
 void writeSetting(NumberedSettingKey<bool> key, int number, bool value) {
     const std::string name = settingKeyName(key, number);
-    store().setBoolForKey(name, value);
+    if (writable(name)) store().setBoolForKey(name, value);
 }
 
 void flushSettings() { store().flush(); }

@@ -20,6 +20,11 @@ bool readSetting(NumberedSettingKey<bool> key, int number);
 // it is logged once and `fallback` is used; the stored value is left for the next write to replace.
 int32_t readSettingInRange(IntKey key, int32_t lo, int32_t hi, int32_t fallback);
 
+// While held, the writes below are dropped (each logged): a loaded cloud save is in the store and the records,
+// still holding the progress it replaces, wait for their rebuild. Freeing the records ends the hold.
+void holdProgressWrites(bool hold);
+bool progressWritesHeld();
+
 void writeSetting(BoolKey key, bool value);
 void writeSetting(IntKey key, int32_t value);
 void writeSetting(TextKey key, std::string_view value);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_jni_helper.h"
+#include "core/host_callbacks.h"
 #include "data/game_user_data.h"
 #include "engine/device.h"
 #include "engine/settings_store.h"
@@ -190,6 +191,39 @@ TEST_F(GameBaseCycleTest, ALoadedCloudSaveReloadsFiveFramesLaterAndRunsTheStartU
     world.step(2);
     EXPECT_EQ(popupRequestsFrom(popups), std::vector<ePOPUP_NUMBER>{ePOPUP_NUMBER_TEXT_POPUP});
     EXPECT_FALSE(hub->getCloudLoadSuccessPopup());
+}
+
+TEST_F(GameBaseCycleTest, ProgressChangedBeforeTheReloadDoesNotOverwriteTheLoadedCloudSave) {
+    markLaterLaunch();
+    ASSERT_TRUE(stepUntil(eGAME_STATE_AQUARIUM, 1000));
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    GameUserData::getShareGameUserData()->fnCoinUpdate(300, true);
+    const int localCoins = GameUserData::getShareGameUserData()->getCoinCount();
+    GameJniHelper::getShareGameJniHelper()->fnCloudLoadStart();
+    SaveGame::fnLoadGameDataJNI("(Version_1(Coin_9000(eventcoin_50");
+    world.step();
+    ASSERT_GT(hub->getCloudLoadingDelayTime(), 0);
+    ASSERT_EQ(store.getIntegerForKey("CoinCount"), 9000);
+
+    // A purchase in the frames before the reload: the records still hold the local progress.
+    GameUserData::getShareGameUserData()->fnCoinUpdate(10, false);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
+    EXPECT_EQ(store.getIntegerForKey("CoinCount"), 9000);
+    EXPECT_TRUE(world.logged("### settings CoinCount not written: a loaded cloud save waits for the reload ###"));
+    EXPECT_TRUE(world.logged("### settings GameClearData not written: a loaded cloud save waits for the reload ###"));
+    eng::SettingsStore::instance().reopen();  // what a kill now would leave
+    EXPECT_EQ(store.getIntegerForKey("CoinCount"), 9000);
+
+    // The reload rebuilds the records from the loaded save, and writes go on as before.
+    ASSERT_TRUE(stepUntil(eGAME_STATE_DATA_LOAD, 10));
+    ASSERT_TRUE(stepUntil(eGAME_STATE_AQUARIUM, 600));
+    GameUserData* user = GameUserData::getShareGameUserData();
+    EXPECT_EQ(user->getCoinCount(), 9000);
+    EXPECT_NE(user->getCoinCount(), localCoins - 10);
+    EXPECT_EQ(user->getEventCoin(), 50);
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_PIPE), 0);
+    user->fnCoinUpdate(10, false);
+    EXPECT_EQ(store.getIntegerForKey("CoinCount"), 8990);
 }
 
 TEST_F(GameBaseCycleTest, ASaveResultWaitsForTheAquariumThenFiveOfItsFrames) {

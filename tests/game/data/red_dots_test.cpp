@@ -121,6 +121,36 @@ TEST_F(RedDots, StoredStatesAreAppliedWhenTheListIsBuilt) {
     EXPECT_EQ(player->fnGetRedDotDeco()[0]->nState, 0);
 }
 
+TEST_F(RedDots, StoredStatesNoDotHasLeaveTheBuiltState) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<int> states;  // fish 20, 30, 10 in list order
+        int unknown;              // items logged as in no known state
+    };
+    const Case cases[] = {
+        {"states 0 to 2 apply", "20@2!30@1!10@0", {2, 1, 0}, 0},
+        {"a state above 2", "20@7!30@1", {0, 1, 0}, 1},
+        {"a negative state", "30@-1!10@2", {0, 0, 2}, 1},
+        {"a state past the int range", "10@99999999999!20@3", {0, 0, 0}, 2},
+        {"leading blanks before a state", "20@\r 2", {2, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clearLog();
+        store().setStringForKey("RedDotAtFish", c.text);
+        GameUserData* player = user();
+        player->fnNewOpenRedDotAtFishInit();
+        std::vector<int> states;
+        for (const auto& entry : player->fnGetRedDotFish()) states.push_back(entry->nState);
+        EXPECT_EQ(states, c.states);
+        const std::string line =
+            "### RedDotAtFish: " + std::to_string(c.unknown) + " red dots in no known state left as built ###";
+        EXPECT_EQ(world.logged(line), c.unknown > 0);
+        EXPECT_EQ(stored("RedDotAtFish"), c.text);  // building writes nothing
+    }
+}
+
 TEST_F(RedDots, PuzzleTouchesWaitForTheEndOfTheTutorial) {
     GameUserData* player = user();
     eng::Sprite* dot = dotOnSlot();

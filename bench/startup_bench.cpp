@@ -1,0 +1,146 @@
+// The whole game on the sample content: a cold start up to the aquarium (CPU time, targets under 100 ms and
+// 64 MB at its peak) and the cost of one frame in the aquarium and under a stack of popups (under 0.2 ms).
+// The start-up's waits (the first start's sign-in wait, the title) are game time: frames run back to back.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_base.h"
+#include "popup/game_popup_mgr.h"
+#include "soak/game_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+std::string freshDir(const char* prefix) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+struct StartFigures {
+    double cpuSeconds = 0;
+    long peakKilobytes = 0;
+    int frames = 0;
+};
+
+// A first start of a new player in a process of its own: the game's singletons exist once per process.
+bool coldStart(StartFigures& figures) {
+    const std::string dir = freshDir("lumareef-bench-start");
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const double before = processCpuSeconds();
+        soak::SessionOptions options;
+        options.dataDir = dir;
+        auto* session = new soak::GameSession(options);  // left to the exit: tear-down is not the start
+        const bool reached = session->runUntilState(eGAME_STATE_AQUARIUM, 5000);
+        StartFigures out;
+        out.cpuSeconds = processCpuSeconds() - before;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        out.peakKilobytes = usage.ru_maxrss;
+        out.frames = int(session->framesRun());
+        (void)!write(fds[1], &out, sizeof out);
+        _exit(reached ? 0 : 1);
+    }
+    close(fds[1]);
+    const bool got = read(fds[0], &figures, sizeof figures) == ssize_t(sizeof figures);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_ColdStartToAquarium(benchmark::State& state) {
+    long peak = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        StartFigures figures;
+        if (!coldStart(figures)) {
+            state.SkipWithError("the start did not reach the aquarium");
+            return;
+        }
+        state.SetIterationTime(figures.cpuSeconds);
+        peak = std::max(peak, figures.peakKilobytes);
+        frames = figures.frames;
+    }
+    state.counters["peak_MB"] = double(peak) / 1024.0;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ColdStartToAquarium)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One running game for the frame benchmarks, left at a later start with the tutorial done.
+soak::GameSession& runningGame() {
+    static std::unique_ptr<soak::GameSession> session = [] {
+        soak::SessionOptions options;
+        static const std::string dir = freshDir("lumareef-bench-frames");
+        options.dataDir = dir;
+        options.settings.push_back({"Tutorial", 10000});
+        auto made = std::make_unique<soak::GameSession>(options);
+        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
+        // Registered before the session is stored, so it runs after the session has ended.
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        });
+        return made;
+    }();
+    return *session;
+}
+
+void closeAllPopups(soak::GameSession& game) {
+    for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
+        game.backKey();
+        for (int f = 0; f < 60; ++f) game.frame();
+    }
+}
+
+void BM_AquariumFrame(benchmark::State& state) {
+    soak::GameSession& game = runningGame();
+    closeAllPopups(game);
+    for (int f = 0; f < 120; ++f) game.frame();
+    for (auto _ : state) game.frame();
+    state.counters["popups"] = double(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().size());
+}
+BENCHMARK(BM_AquariumFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PopupHeavyFrame(benchmark::State& state) {
+    soak::GameSession& game = runningGame();
+    closeAllPopups(game);
+    GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    popups->fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false);
+    popups->fnThemePopup();
+    popups->fnGamePopupAchievement();
+    popups->fnGamePopupDailyMission();
+    popups->fnOptionPopupView();
+    popups->fnGamePopupLanguageChange();
+    // The opening animations are over before the measure.
+    for (int f = 0; f < 120; ++f) game.frame();
+    for (auto _ : state) game.frame();
+    state.counters["popups"] = double(popups->getPopupStack().size());
+    closeAllPopups(game);
+}
+BENCHMARK(BM_PopupHeavyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

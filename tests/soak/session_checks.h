@@ -1,0 +1,45 @@
+// The checks a soak session makes after every frame, and what it saw for its summary.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "soak/store_check.h"
+
+namespace soak {
+
+class GameSession;
+
+class SessionChecks {
+public:
+    // "" when every check holds, otherwise what failed: the game state, balances below zero, the store file
+    // against the live store and records, a loaded cloud save written over, a corrupt store logged.
+    std::string check();
+    // The log and the host's records would grow without end.
+    void housekeeping(GameSession& session);
+    // The last engine log lines, for a failure report.
+    std::vector<std::string> recentLog() const;
+
+    const std::set<int>& states() const { return states_; }
+    const std::set<int>& popups() const { return popups_; }
+    int stateChanges() const { return changes_; }
+
+private:
+    std::string checkStoreFile();
+    std::string checkLoadedSave();
+
+    std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
+    std::set<int> states_;
+    std::set<int> popups_;
+    int lastState_ = -1;
+    int changes_ = 0;
+    std::string lastBytes_;
+    StoreContents file_;
+    size_t logChecked_ = 0;
+    std::vector<std::string> recent_;
+};
+
+}  // namespace soak

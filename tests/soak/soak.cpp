@@ -1,0 +1,286 @@
+// The soak: one checked session, the sessions in child processes, and the failure report.
+#include "soak/soak.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "engine/clock.h"
+#include "engine/settings_store.h"
+#include "soak/content_damage.h"
+#include "soak/game_session.h"
+#include "soak/session_checks.h"
+#include "soak/soak_io.h"
+
+namespace soak {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kHousekeepingSteps = 600;
+constexpr size_t kEventsInReport = 40;
+constexpr int kCheckFailed = 3;
+
+// Touch steps of a gesture still to come, one per frame.
+struct TouchStep {
+    enum class Phase { Move, Up, Cancel } phase;
+    eng::Vec2 at;
+};
+
+std::string joined(const std::set<int>& states) {
+    std::string out;
+    for (int state : states) out += (out.empty() ? "" : ",") + std::to_string(state);
+    return out;
+}
+
+void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& gesture) {
+    switch (e.kind) {
+    case SoakEvent::Kind::Tap:
+        session.touchDown(e.from, 0);
+        gesture.push_back({TouchStep::Phase::Up, e.from});
+        break;
+    case SoakEvent::Kind::Drag:
+        session.touchDown(e.from, 0);
+        for (int i = 1; i <= e.moves; ++i)
+            gesture.push_back({TouchStep::Phase::Move, e.from + (e.to - e.from) * (float(i) / float(e.moves))});
+        gesture.push_back({e.cancelled ? TouchStep::Phase::Cancel : TouchStep::Phase::Up, e.to});
+        break;
+    case SoakEvent::Kind::Back: session.backKey(); break;
+    case SoakEvent::Kind::Pause: session.pause(); break;
+    case SoakEvent::Kind::Resume: session.resume(); break;
+    case SoakEvent::Kind::Clock: session.jumpClock(e.seconds); break;
+    case SoakEvent::Kind::Host: session.callback(e.name, e.args); break;
+    case SoakEvent::Kind::Cloud: session.cloudText(e.text); break;
+    case SoakEvent::Kind::Reward: session.rewardAccepted(e.popup); break;
+    case SoakEvent::Kind::Memory: session.memoryCheck(e.memory); break;
+    case SoakEvent::Kind::Open: openPopup(e.opener); break;
+    case SoakEvent::Kind::Screen: pickPuzzle(e.state); break;
+    }
+}
+
+}  // namespace
+
+int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, const std::vector<TimedEvent>* replay,
+               const FrameHook& hook) {
+    writeLine(logFd, describePlan(plan));
+    SessionOptions options;
+    options.contentRoot = sessionContentRoot(plan, dataDir, logFd);
+    options.dataDir = dataDir;
+    options.startTime = plan.startTime;
+    options.timeZone = plan.timeZone;
+    options.language = plan.language;
+    if (plan.tutorialDone) options.settings.push_back({"Tutorial", 10000});
+    GameSession session(options);
+    EventSource source(plan.seed);
+    SessionChecks checker;
+    std::vector<TouchStep> gesture;
+    size_t nextReplay = 0;
+    for (long step = 0; step < plan.frames; ++step) {
+        if (!gesture.empty()) {
+            const TouchStep touch = gesture.front();
+            gesture.erase(gesture.begin());
+            if (touch.phase == TouchStep::Phase::Move) session.touchMove(touch.at, 0);
+            else if (touch.phase == TouchStep::Phase::Up) session.touchUp(touch.at, 0);
+            else session.touchCancel(touch.at, 0);
+        } else {
+            std::optional<SoakEvent> event;
+            if (replay == nullptr) {
+                event = source.next(session);
+            } else if (nextReplay < replay->size() && (*replay)[nextReplay].first == step) {
+                event = (*replay)[nextReplay++].second;
+            }
+            if (event) {
+                writeLine(logFd, std::to_string(step) + " " + describe(*event));
+                apply(*event, session, gesture);
+            }
+        }
+        session.frame();
+        if (hook) hook(step);
+        if (const std::string failed = checker.check(); !failed.empty()) {
+            for (const std::string& line : checker.recentLog()) writeLine(logFd, "log " + line);
+            writeLine(logFd, "FAIL " + std::to_string(step) + " " + failed);
+            return kCheckFailed;
+        }
+        if ((step + 1) % kHousekeepingSteps == 0) checker.housekeeping(session);
+    }
+    session.resume();
+    writeLine(logFd, "end frames=" + std::to_string(session.framesRun()) +
+                         " clock=" + std::to_string(eng::Clock::instance().now()) +
+                         " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
+                         " changes=" + std::to_string(checker.stateChanges()));
+    return 0;
+}
+
+namespace {
+
+std::string makeTemporaryDir(const char* prefix) {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : "";
+}
+
+struct ChildRun {
+    int status = 0;
+    std::string log;
+};
+
+// Fresh singletons for every session, as every start of the app has; the child's exit runs the leak check.
+ChildRun runChild(const SessionPlan& plan, const std::string& dataDir, const FrameHook& hook) {
+    ChildRun run;
+    // The child must not print what the parent has buffered.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) {
+        run.status = -1;
+        return run;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const int code = runSession(plan, dataDir, fds[1], nullptr, hook);
+        close(fds[1]);
+        std::exit(code);
+    }
+    close(fds[1]);
+    char buffer[8192];
+    ssize_t got;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) run.log.append(buffer, size_t(got));
+    close(fds[0]);
+    waitpid(pid, &run.status, 0);
+    return run;
+}
+
+std::string exitText(int status) {
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exit code " + std::to_string(WEXITSTATUS(status));
+    return "status " + std::to_string(status);
+}
+
+}  // namespace
+
+SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
+    SoakResult result;
+    const bool temporary = options.dataDir.empty();
+    const std::string dataDir = temporary ? makeTemporaryDir("lumareef-soak") : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    const std::string storePath = (fs::path(dataDir) / eng::SettingsStore::kFileName).string();
+    const auto started = std::chrono::steady_clock::now();
+    int32_t previousEnd = 0;
+    for (int index = 0;; ++index) {
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (index >= options.sessions && (options.seconds <= 0 || elapsed >= options.seconds)) break;
+        const SessionPlan plan =
+            planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery);
+        if (plan.fresh) fs::remove(storePath, ec);
+        const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
+        const ChildRun run = runChild(plan, dataDir, options.hook);
+        fs::remove_all(dataDir + ".content", ec);
+        ++result.sessions;
+
+        std::vector<std::string> events, damage;
+        std::string failure, endLine;
+        std::istringstream lines(run.log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("FAIL ", 0) == 0) failure = line.substr(5);
+            else if (line.rfind("end ", 0) == 0) endLine = line;
+            else if (line.rfind("content ", 0) == 0) damage.push_back(line);
+            else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) events.push_back(line);
+        }
+        const std::map<std::string, std::string> end = fields(endLine, "end");
+        if (options.keepLogs) {
+            const fs::path dir = options.reportDir.empty() ? fs::temp_directory_path() : fs::path(options.reportDir);
+            fs::create_directories(dir, ec);
+            const std::string name = "lumareef-soak-" + std::to_string(options.seed) + "-" + std::to_string(index);
+            std::ofstream(dir / (name + ".log"), std::ios::binary) << run.log;
+        }
+        if (run.status == 0 && failure.empty() && end.count("frames") != 0) {
+            result.frames += std::stol(end.at("frames"));
+            previousEnd = int32_t(std::stol(end.at("clock")));
+            std::istringstream states(end.count("states") ? end.at("states") : "");
+            for (std::string state; std::getline(states, state, ',');) result.states.insert(std::stoi(state));
+            std::istringstream popups(end.count("popups") ? end.at("popups") : "");
+            for (std::string kind; std::getline(popups, kind, ',');) result.popups.insert(std::stoi(kind));
+            if (options.progressEvery > 0 && index % options.progressEvery == 0)
+                progress << "soak: session " << index << " passed (" << end.at("frames") << " frames, "
+                         << (end.count("changes") ? end.at("changes") : "0") << " state changes, states "
+                         << (end.count("states") ? end.at("states") : "") << ")\n"
+                         << std::flush;
+            continue;
+        }
+
+        // Everything needed to see and replay the failure.
+        const fs::path reportDir = options.reportDir.empty() ? fs::temp_directory_path() : fs::path(options.reportDir);
+        fs::create_directories(reportDir, ec);
+        const std::string name = "lumareef-soak-" + std::to_string(options.seed) + "-" + std::to_string(index);
+        const std::string logPath = (reportDir / (name + ".log")).string();
+        std::ofstream(logPath, std::ios::binary) << run.log;
+        std::ofstream(logPath + ".store", std::ios::binary) << storeBefore;
+        std::ostringstream report;
+        report << "soak FAILED: seed " << options.seed << ", session " << index << ": "
+               << (failure.empty() ? exitText(run.status) : "check failed at step " + failure) << "\n";
+        report << describePlan(plan) << "\n";
+        for (const std::string& line : damage) report << line << "\n";
+        report << "last events (step event):\n";
+        for (size_t i = events.size() > kEventsInReport ? events.size() - kEventsInReport : 0; i < events.size(); ++i)
+            report << "  " << events[i] << "\n";
+        report << "event log: " << logPath << " (the store before the session: " << logPath << ".store)\n";
+        report << "replay this session: lumareef_soak --replay " << logPath << "\n";
+        report << "replay the soak: lumareef_soak --seed " << options.seed << " --sessions " << index + 1
+               << " --frames " << options.framesPerSession << "\n";
+        result.passed = false;
+        result.failure = report.str();
+        break;
+    }
+    if (temporary) fs::remove_all(dataDir, ec);
+    return result;
+}
+
+bool readSessionLog(const std::string& path, SessionPlan& plan, std::vector<TimedEvent>& events, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    bool havePlan = false;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line.rfind("plan ", 0) == 0) {
+            const std::optional<SessionPlan> parsed = parsePlan(line);
+            if (!parsed) {
+                error = path + ":" + std::to_string(lineNumber) + ": bad plan line";
+                return false;
+            }
+            plan = *parsed;
+            havePlan = true;
+            continue;
+        }
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        const size_t space = line.find(' ');
+        const std::optional<SoakEvent> event =
+            space == std::string::npos ? std::nullopt : parseEvent(line.substr(space + 1));
+        if (!event) {
+            error = path + ":" + std::to_string(lineNumber) + ": bad event line";
+            return false;
+        }
+        events.push_back({std::stol(line.substr(0, space)), *event});
+    }
+    if (!havePlan) error = path + ": no plan line";
+    return havePlan;
+}
+
+}  // namespace soak

@@ -1,0 +1,58 @@
+// The random-input soak: sessions of the whole game, each in a process of its own on one data directory,
+// driven by a seeded stream of events and checked after every frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "soak/soak_events.h"
+#include "soak/soak_plan.h"
+
+namespace soak {
+
+// A logged event: the loop step it came before, and the event.
+using TimedEvent = std::pair<long, SoakEvent>;
+
+// Called in the session's process after every frame, before the checks; tests damage things through it.
+using FrameHook = std::function<void(long step)>;
+
+// Runs one session in this process on `dataDir`, writing the plan, every event and the first failed check
+// to the file descriptor as lines, as they happen, so that a crash leaves them behind. With `replay` the
+// events come from there instead of being drawn. Returns 0 when every check held, 3 when one failed.
+int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd,
+               const std::vector<TimedEvent>* replay = nullptr, const FrameHook& hook = {});
+
+struct SoakOptions {
+    uint64_t seed = 1;
+    int sessions = 4;
+    long framesPerSession = 6000;
+    double seconds = 0;     // > 0: sessions go on until this much wall time has passed (sessions is then a floor)
+    std::string dataDir;    // empty: a fresh temporary one
+    std::string reportDir;  // where a failing session's log and store go; empty: the system's temporary folder
+    bool keepLogs = false;  // every session's log goes there too
+    int progressEvery = 1;  // a progress line every so many passed sessions
+    int damageEvery = 8;    // every so many sessions the content has damaged files (0: never)
+    FrameHook hook;
+};
+
+struct SoakResult {
+    bool passed = true;
+    int sessions = 0;
+    long frames = 0;
+    std::set<int> states;  // every game state seen
+    std::set<int> popups;  // every popup kind seen open
+    std::string failure;   // what failed, with the seed, the session and the way to replay it
+};
+
+// Each session runs in a child process; a failed check, a crash or a sanitizer report ends the soak.
+SoakResult runSoak(const SoakOptions& options, std::ostream& progress);
+
+// A failing session's log (written by runSoak) read back for a replay: its plan and its events.
+bool readSessionLog(const std::string& path, SessionPlan& plan, std::vector<TimedEvent>& events, std::string& error);
+
+}  // namespace soak

@@ -1,0 +1,68 @@
+// The soak's events: what the player, the app's life cycle, the device clock and the host can do between
+// frames, each as one log line that reads back into the same event.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace soak {
+
+class GameSession;
+
+struct SoakEvent {
+    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen };
+    Kind kind = Kind::Tap;
+    eng::Vec2 from;                    // design points, in quarters
+    eng::Vec2 to;                      // drags
+    int moves = 0;                     // drags: one move per frame
+    bool cancelled = false;            // drags: the system takes the touch over at the end
+    int32_t seconds = 0;               // clock: the jump
+    std::string name;                  // host: the callback
+    std::string args;                  // host: its argument text
+    std::optional<std::string> text;   // cloud: the text, none for a null one
+    int popup = 0;                     // reward: the popup kind, 0 for the result panel
+    int memory = 0;                    // memory: the host's figure
+    std::string opener;                // open: the popup opener the aquarium's menus call
+    int state = 0;                     // screen: the puzzle state picked in the puzzle list
+};
+
+// One line, without line breaks: the event's kind and its values.
+std::string describe(const SoakEvent& event);
+// The event of a line that describe() wrote; nothing for any other line.
+std::optional<SoakEvent> parseEvent(const std::string& line);
+
+// Draws the events from a random source of its own, apart from the game's shared engine.
+class EventSource {
+public:
+    explicit EventSource(uint64_t seed) : random_(seed) {}
+    // The next event for the game as it stands, or nothing for a quiet frame.
+    std::optional<SoakEvent> next(const GameSession& session);
+    std::mt19937_64& random() { return random_; }
+
+private:
+    int below(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random_)); }
+    eng::Vec2 anyPoint();
+    // The centre of a touchable widget on screen; nothing when none is.
+    std::optional<eng::Vec2> widgetPoint();
+    SoakEvent hostCallback();
+    SoakEvent cloudText();
+    // Shortcuts to the screens the aquarium's menus will lead to; nothing when the game is not there.
+    std::optional<SoakEvent> menuEvent();
+
+    std::mt19937_64 random_;
+};
+
+// The openers of the popups that the aquarium's buttons and menus lead to, by name; false for another name.
+bool openPopup(const std::string& opener);
+// What picking a puzzle kind in the puzzle list does: the curtain change into its state.
+void pickPuzzle(int state);
+
+// Texts of the cloud-save reader: whole ones as the game writes them and damaged copies.
+std::string damagedText(std::mt19937_64& random, std::string text);
+
+}  // namespace soak

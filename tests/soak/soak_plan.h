@@ -1,0 +1,32 @@
+// What a soak session starts from: its seed, clock, device and content, drawn from the soak's seed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace soak {
+
+struct SessionPlan {
+    uint64_t seed = 1;  // of the session's events
+    int index = 0;
+    long frames = 6000;
+    bool fresh = true;  // a new player: the data directory starts empty
+    int32_t startTime = 0;
+    std::string timeZone = "UTC0";
+    std::string language = "en";
+    bool tutorialDone = false;  // stored before the start
+    int contentDamage = 0;      // content files damaged in a copy of the content root made for the session
+};
+
+// One line, "plan key=value ...", and back.
+std::string describePlan(const SessionPlan& plan);
+std::optional<SessionPlan> parsePlan(const std::string& line);
+// Session `index` of the soak of `seed`, going on from a clock at `previousEnd` (0 for none). Every
+// `damageEvery`-th session runs on damaged content (0: none).
+SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery = 8);
+
+// Independent streams of random numbers from one seed.
+uint64_t mixSeed(uint64_t seed, uint64_t a, uint64_t b);
+
+}  // namespace soak

@@ -1,0 +1,235 @@
+// The soak itself: a short one passes, a session replays exactly, and a broken invariant is reported with
+// what is needed to replay it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/game_base.h"
+#include "data/game_user_data.h"
+#include "engine/settings_store.h"
+#include "soak/content_damage.h"
+#include "soak/game_session.h"
+#include "soak/soak.h"
+#include "soak/store_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lumareef-soak-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    soak::SoakOptions options(uint64_t seed, int sessions, long frames) const {
+        soak::SoakOptions o;
+        o.seed = seed;
+        o.sessions = sessions;
+        o.framesPerSession = frames;
+        o.dataDir = (dir_ / "data").string();
+        o.reportDir = (dir_ / "report").string();
+        return o;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    fs::path dir_;
+};
+
+TEST_F(SoakTest, ShortSoakReachesTheAquariumAndPasses) {
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(options(1, 3, 3000), progress);
+    EXPECT_TRUE(result.passed) << result.failure;
+    EXPECT_EQ(result.sessions, 3);
+    EXPECT_GT(result.frames, 3 * 2800);
+    EXPECT_TRUE(result.states.count(eGAME_STATE_TITLE));
+    EXPECT_TRUE(result.states.count(eGAME_STATE_AQUARIUM));
+    EXPECT_NE(progress.str().find("session 2 passed"), std::string::npos);
+}
+
+TEST_F(SoakTest, ASessionReplaysExactly) {
+    soak::SoakOptions first = options(9, 2, 2500);
+    first.keepLogs = true;
+    first.reportDir = (dir_ / "first").string();
+    std::ostringstream progress;
+    ASSERT_TRUE(soak::runSoak(first, progress).passed);
+    soak::SoakOptions second = first;
+    second.reportDir = (dir_ / "second").string();
+    second.dataDir = (dir_ / "data2").string();
+    ASSERT_TRUE(soak::runSoak(second, progress).passed);
+    for (const char* log : {"lumareef-soak-9-0.log", "lumareef-soak-9-1.log"}) {
+        SCOPED_TRACE(log);
+        const std::string text = read(dir_ / "first" / log);
+        EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 100);
+        EXPECT_EQ(text, read(dir_ / "second" / log));
+    }
+}
+
+TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
+    struct Case {
+        const char* name;
+        soak::FrameHook damage;
+        const char* expected;
+        long step = 1500;  // where the check fails
+    };
+    const Case cases[] = {
+        {"a damaged store file",
+         [](long step) {
+             if (step == 1500) std::ofstream(soak::storeFilePath(), std::ios::binary) << "lumareef-settings 1\nxx";
+         },
+         "the store file does not read back"},
+        {"a change never flushed",
+         [](long step) {
+             if (step == 1500) eng::SettingsStore::instance().setIntegerForKey("CoinCount", 123456);
+         },
+         "a change left unwritten after the frame: key CoinCount"},
+        {"negative coins",
+         [](long step) {
+             if (step == 1500 && GameUserData::sm_pGameUserData != nullptr)
+                 GameUserData::sm_pGameUserData->setCoinCount(-5);
+         },
+         "coins are -5, below zero"},
+        {"records apart from the store",
+         [](long step) {
+             if (step == 1500 && GameUserData::sm_pGameUserData != nullptr)
+                 GameUserData::sm_pGameUserData->setEventCoin(77);
+         },
+         "event_coin: the records hold 77"},
+        {"a loaded cloud save written over",
+         [](long step) {
+             if (step == 1500 && GameBase::sm_pGameBase != nullptr) GameBase::sm_pGameBase->setCloudLoadingDelayTime(5);
+             if (step == 1501) {
+                 eng::SettingsStore::instance().setIntegerForKey("CoinCount", 4242);
+                 eng::SettingsStore::instance().flush();
+             }
+         },
+         "the loaded cloud save's CoinCount was written over before the reload", 1501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soak::SoakOptions o = options(5, 2, 3000);
+        o.hook = c.damage;
+        std::ostringstream progress;
+        const soak::SoakResult result = soak::runSoak(o, progress);
+        ASSERT_FALSE(result.passed);
+        EXPECT_NE(result.failure.find("soak FAILED: seed 5, session 0: check failed at step " + std::to_string(c.step)),
+                  std::string::npos)
+            << result.failure;
+        EXPECT_NE(result.failure.find(c.expected), std::string::npos) << result.failure;
+        EXPECT_NE(result.failure.find("lumareef_soak --seed 5 --sessions 1 --frames 3000"), std::string::npos);
+
+        // The saved log reads back into the session's plan and every event it logged.
+        const fs::path log = dir_ / "report" / "lumareef-soak-5-0.log";
+        soak::SessionPlan plan;
+        std::vector<soak::TimedEvent> events;
+        std::string error;
+        ASSERT_TRUE(soak::readSessionLog(log.string(), plan, events, error)) << error;
+        EXPECT_EQ(plan.index, 0);
+        EXPECT_EQ(plan.frames, 3000);
+        ASSERT_FALSE(events.empty());
+        EXPECT_LE(events.back().first, c.step);
+        EXPECT_NE(result.failure.find(std::to_string(events.back().first) + " " + soak::describe(events.back().second)),
+                  std::string::npos);
+        EXPECT_TRUE(fs::exists(log.string() + ".store"));
+    }
+}
+
+TEST_F(SoakTest, AReplayOfTheLogMeetsTheSameFailure) {
+    soak::SoakOptions o = options(6, 1, 2000);
+    o.hook = [](long step) {
+        if (step == 1200) eng::SettingsStore::instance().setIntegerForKey("CoinCount", 1);
+    };
+    std::ostringstream progress;
+    ASSERT_FALSE(soak::runSoak(o, progress).passed);
+    const fs::path log = dir_ / "report" / "lumareef-soak-6-0.log";
+    soak::SessionPlan plan;
+    std::vector<soak::TimedEvent> events;
+    std::string error;
+    ASSERT_TRUE(soak::readSessionLog(log.string(), plan, events, error)) << error;
+
+    // The same events on the same start, in a process of its own, log the same lines up to the failure.
+    const fs::path replayLog = dir_ / "replay.log";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const fs::path data = dir_ / "replay-data";
+        fs::create_directories(data);
+        std::FILE* out = std::fopen(replayLog.c_str(), "w");
+        const int code = soak::runSession(plan, data.string(), fileno(out), &events, o.hook);
+        std::fclose(out);
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    auto withoutLog = [](const std::string& text) {
+        std::istringstream in(text);
+        std::string out;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("log ", 0) != 0) out += line + "\n";
+        return out;
+    };
+    EXPECT_EQ(withoutLog(read(replayLog)), withoutLog(read(log)));
+}
+
+TEST_F(SoakTest, DamagedContentIsLoggedAndTheSameOnEveryReplay) {
+    const soak::SessionPlan plan = soak::planSession(4, 7, 1000, 0);
+    ASSERT_GT(plan.contentDamage, 0);
+    EXPECT_NE(soak::describePlan(plan).find(" damage=" + std::to_string(plan.contentDamage)), std::string::npos);
+    auto damaged = [&](const std::string& name, std::string& log) {
+        const fs::path logPath = dir_ / (name + ".log");
+        std::FILE* out = std::fopen(logPath.c_str(), "w");
+        const std::string root = soak::sessionContentRoot(plan, (dir_ / name).string(), fileno(out));
+        std::fclose(out);
+        log = read(logPath);
+        return fs::path(root);
+    };
+    std::string firstLog, secondLog;
+    const fs::path first = damaged("first", firstLog);
+    const fs::path second = damaged("second", secondLog);
+    EXPECT_EQ(firstLog, secondLog);
+    EXPECT_EQ(std::count(firstLog.begin(), firstLog.end(), '\n'), plan.contentDamage);
+    const fs::path built = soak::GameSession::builtContentRoot();
+    std::istringstream lines(firstLog);
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        std::istringstream words(line);
+        std::string head, file;
+        words >> head >> file;
+        EXPECT_EQ(head, "content");
+        EXPECT_EQ(fs::exists(first / file), fs::exists(second / file));
+        if (fs::exists(first / file)) {
+            EXPECT_EQ(read(first / file), read(second / file));
+            EXPECT_NE(read(first / file), read(built / file));
+        }
+    }
+    // Everything else is the built content.
+    EXPECT_EQ(read(first / "data" / "PuzzleGameInfo.csv").empty(), false);
+}
+
+TEST_F(SoakTest, SessionsOnDamagedContentPass) {
+    soak::SoakOptions o = options(4, 3, 2500);
+    o.damageEvery = 1;
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(o, progress);
+    EXPECT_TRUE(result.passed) << result.failure;
+    EXPECT_FALSE(fs::exists(o.dataDir + ".content"));
+}
+
+}  // namespace
