@@ -67,7 +67,7 @@ GamePopupOption::GamePopupOption() {
 void GamePopupOption::fnInit() {
     if (m_pCloseBtn != nullptr)
         m_pCloseBtn->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBCloseBtn(s, e); });
-    // The low-specification switch is offered only where the device has the memory for the full effects.
+    // The low-memory mode switch is offered only where the device has the memory for the full effects.
     const bool lowSpecRow = GameBase::getShareGameBase()->getMomoryCheck();
     for (int row = 0; row < eOPTION_ROW_COUNT; ++row) {
         if (row == eOPTION_ROW_LOW_SPECIFICATION && !lowSpecRow) continue;
