@@ -175,6 +175,5 @@ eng::Color3B GameData::fnGetBridgeColorForIndex(int index) const {
         {255, 219, 38}, {241, 10, 10}, {55, 150, 255}, {130, 195, 45}, {243, 122, 34}, {249, 112, 251},
         {79, 77, 202},  {40, 190, 150}, {121, 67, 163}, {221, 42, 165}, {0, 178, 87}, {44, 89, 208},
     };
-    const int r = index % 12;
-    return r < 0 ? eng::Color3B::white() : kColors[r];
+    return lumareef::wrappedPaletteColour(kColors, index);
 }

@@ -102,8 +102,7 @@ eng::Color3B GameData::fnTileColor_ColorValueAtIndex(int index) const {
         {56, 51, 199},  {0, 174, 126},  {233, 188, 35}, {221, 42, 165}, {0, 178, 87},   {44, 89, 208},
         {129, 48, 50},  {189, 189, 189}, {106, 106, 106}, {143, 134, 82},
     };
-    const int r = index % 16;
-    return r < 0 ? eng::Color3B::white() : kColors[r];
+    return lumareef::wrappedPaletteColour(kColors, index);
 }
 
 eng::Color3B GameData::fnTileColor_CompleteColorAtIndex(int index) const {
@@ -112,8 +111,7 @@ eng::Color3B GameData::fnTileColor_CompleteColorAtIndex(int index) const {
         {129, 38, 157},  {228, 100, 161}, {151, 83, 158},  {127, 196, 225}, {102, 177, 33}, {189, 207, 1},
         {182, 235, 0},   {102, 188, 247}, {248, 132, 205}, {245, 64, 35},  {248, 172, 1},
     };
-    const int r = index % 17;
-    return r < 0 ? eng::Color3B::white() : kColors[r];
+    return lumareef::wrappedPaletteColour(kColors, index);
 }
 
 void GameData::fnSudokuDataRead() {

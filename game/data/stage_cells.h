@@ -23,6 +23,14 @@ T* firstRecordWith(const OwnedList<T>& table, int32_t T::*key, int32_t value) {
     return nullptr;
 }
 
+// A puzzle palette's colour for a colour index that wraps around the palette: the remainder by the palette's
+// size, white when that remainder is negative (so -N still gives the first colour).
+template <size_t N>
+eng::Color3B wrappedPaletteColour(const eng::Color3B (&palette)[N], int index) {
+    const int r = index % int(N);
+    return r < 0 ? eng::Color3B::white() : palette[r];
+}
+
 // The cell indices of `text`, cut at `separator`, as points on a grid `width` wide (width >= 1).
 // With skipNegative, indices below 0 are left out. Null gives none.
 std::vector<eng::Vec2> cutCellPoints(const char* text, char separator, int width, bool skipNegative = false);
