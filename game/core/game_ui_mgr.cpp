@@ -18,7 +18,7 @@
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
-#include "puzzles/all_light/all_light_game_manager.h"
+#include "puzzles/all_light/all_light_screen.h"
 
 GameUIMgr* GameUIMgr::sm_pGameUIMgr = nullptr;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "popup/confirm_popup.h"
 #include "popup/game_popup_mgr.h"
-#include "puzzles/number_link/number_link_game_play.h"
+#include "puzzles/number_link/number_link_screen.h"
 
 GamePopupImgPopupBox::GamePopupImgPopupBox() {
     fnCreateCurtain();

@@ -58,7 +58,7 @@
 #include "popup/game_popup_text_popup.h"
 #include "popup/game_popup_tutorial_skip.h"
 #include "popup/popup_kind_table.h"
-#include "puzzles/number_link/number_link_game_play.h"
+#include "puzzles/number_link/number_link_screen.h"
 
 namespace {
 

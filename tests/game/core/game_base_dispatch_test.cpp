@@ -8,11 +8,11 @@
 
 #include "core/puzzle_kind_table.h"
 #include "hub_flow_fixture.h"
-#include "puzzles/all_light/all_light_game_manager.h"
-#include "puzzles/bridge/bridge_game_play.h"
-#include "puzzles/color_tile/color_tile_game_play.h"
-#include "puzzles/number_link/number_link_game_play.h"
-#include "puzzles/pipe/pipe_game_play.h"
+#include "puzzles/all_light/all_light_screen.h"
+#include "puzzles/bridge/bridge_screen.h"
+#include "puzzles/color_tile/color_tile_screen.h"
+#include "puzzles/number_link/number_link_screen.h"
+#include "puzzles/pipe/pipe_screen.h"
 
 namespace {
 

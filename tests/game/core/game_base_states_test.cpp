@@ -13,7 +13,7 @@
 #include "engine/ref.h"
 #include "engine/settings_store.h"
 #include "game_base_fixture.h"
-#include "puzzles/all_light/all_light_game_manager.h"
+#include "puzzles/all_light/all_light_screen.h"
 
 namespace {
 

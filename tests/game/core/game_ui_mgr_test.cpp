@@ -14,7 +14,7 @@
 #include "play/game_play_ui.h"
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
-#include "puzzles/all_light/all_light_game_manager.h"
+#include "puzzles/all_light/all_light_screen.h"
 
 namespace {
 

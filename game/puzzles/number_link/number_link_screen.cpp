@@ -1,5 +1,5 @@
 // NumberLinkGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/number_link/number_link_game_play.h"
+#include "puzzles/number_link/number_link_screen.h"
 
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"

@@ -1,5 +1,5 @@
 // ColorTileGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/color_tile/color_tile_game_play.h"
+#include "puzzles/color_tile/color_tile_screen.h"
 
 void ColorTileGamePlay::fnInit() {}
 void ColorTileGamePlay::fnStateCreate(bool /*reset*/) {}

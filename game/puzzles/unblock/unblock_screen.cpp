@@ -1,5 +1,5 @@
 // UnblockGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/unblock/unblock_game_play.h"
+#include "puzzles/unblock/unblock_screen.h"
 
 void UnblockGamePlay::fnInit() {}
 void UnblockGamePlay::fnStageCreate(bool /*reset*/) {}

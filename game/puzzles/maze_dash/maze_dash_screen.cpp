@@ -1,5 +1,5 @@
 // MazeDashGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/maze_dash/maze_dash_game_play.h"
+#include "puzzles/maze_dash/maze_dash_screen.h"
 
 void MazeDashGamePlay::fnInit() {}
 void MazeDashGamePlay::fnStageCreate(bool /*reset*/) {}

@@ -1,5 +1,5 @@
 // TangramGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/tangram/tangram_game_play.h"
+#include "puzzles/tangram/tangram_screen.h"
 
 void TangramGamePlay::fnInit() {}
 void TangramGamePlay::fnStageCreate(bool /*reset*/) {}

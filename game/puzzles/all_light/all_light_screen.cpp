@@ -1,5 +1,5 @@
 // AllLightGameManager: the shared light-puzzle layer; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/all_light/all_light_game_manager.h"
+#include "puzzles/all_light/all_light_screen.h"
 
 #include "engine/director.h"
 

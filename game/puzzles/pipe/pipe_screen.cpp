@@ -1,5 +1,5 @@
 // PipeGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/pipe/pipe_game_play.h"
+#include "puzzles/pipe/pipe_screen.h"
 
 void PipeGamePlay::fnInit() {}
 void PipeGamePlay::fnStageCreate(bool /*reset*/) {}

@@ -1,5 +1,5 @@
 // SlideGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/slide/slide_game_play.h"
+#include "puzzles/slide/slide_screen.h"
 
 void SlideGamePlay::fnInit() {}
 void SlideGamePlay::fnStageCreate(bool /*reset*/) {}

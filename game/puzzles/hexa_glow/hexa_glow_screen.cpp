@@ -1,5 +1,5 @@
 // GamePlayHexaGlow: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/hexa_glow/game_play_hexa_glow.h"
+#include "puzzles/hexa_glow/hexa_glow_screen.h"
 
 void GamePlayHexaGlow::fnInit() {}
 void GamePlayHexaGlow::fnCreateStage() {}

@@ -1,5 +1,5 @@
 // BridgeGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/bridge/bridge_game_play.h"
+#include "puzzles/bridge/bridge_screen.h"
 
 void BridgeGamePlay::fnInit() {}
 void BridgeGamePlay::fnStateCreate(bool /*reset*/) {}

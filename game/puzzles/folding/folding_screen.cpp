@@ -1,5 +1,5 @@
 // FoldingGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/folding/folding_game_play.h"
+#include "puzzles/folding/folding_screen.h"
 
 void FoldingGamePlay::fnInit() {}
 void FoldingGamePlay::fnStateCreate(bool /*reset*/) {}

@@ -1,5 +1,5 @@
 // SudokuGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/sudoku/sudoku_game_play.h"
+#include "puzzles/sudoku/sudoku_screen.h"
 
 void SudokuGamePlay::fnInit() {}
 void SudokuGamePlay::fnStageCreate(bool /*reset*/) {}

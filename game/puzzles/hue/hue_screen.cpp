@@ -1,5 +1,5 @@
 // HueGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/hue/hue_game_play.h"
+#include "puzzles/hue/hue_screen.h"
 
 void HueGamePlay::fnInit() {}
 void HueGamePlay::fnStageCreate(bool /*reset*/) {}

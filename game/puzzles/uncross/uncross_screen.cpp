@@ -1,5 +1,5 @@
 // UnCrossGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/uncross/un_cross_game_play.h"
+#include "puzzles/uncross/uncross_screen.h"
 
 void UnCrossGamePlay::fnInit() { schedule([this](float dt) { fnOwnTick(dt); }, "un_cross_game_play_tick"); }
 void UnCrossGamePlay::fnOwnTick(float /*dt*/) {}

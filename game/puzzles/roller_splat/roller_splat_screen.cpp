@@ -1,5 +1,5 @@
 // RollerSplatGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/roller_splat/roller_splat_game_play.h"
+#include "puzzles/roller_splat/roller_splat_screen.h"
 
 void RollerSplatGamePlay::fnInit() { schedule([this](float dt) { fnOwnTick(dt); }, "roller_splat_game_play_tick"); }
 void RollerSplatGamePlay::fnOwnTick(float /*dt*/) {}

@@ -1,5 +1,5 @@
 // SquareGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/square/square_game_play.h"
+#include "puzzles/square/square_screen.h"
 
 void SquareGamePlay::fnInit() {}
 void SquareGamePlay::fnCreateStage() {}

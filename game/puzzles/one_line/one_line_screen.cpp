@@ -1,5 +1,5 @@
 // GamePlayOneLine: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/one_line/game_play_one_line.h"
+#include "puzzles/one_line/one_line_screen.h"
 
 void GamePlayOneLine::fnInit() {}
 void GamePlayOneLine::fnStageCreate(bool /*reset*/) {}

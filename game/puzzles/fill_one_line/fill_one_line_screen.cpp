@@ -1,5 +1,5 @@
 // FillOneLineGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
-#include "puzzles/fill_one_line/fill_one_line_game_play.h"
+#include "puzzles/fill_one_line/fill_one_line_screen.h"
 
 void FillOneLineGamePlay::fnInit() {}
 void FillOneLineGamePlay::fnStageCreate(bool /*reset*/) {}
