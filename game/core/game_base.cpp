@@ -9,28 +9,12 @@
 #include "core/game_sound.h"
 #include "core/game_title.h"
 #include "core/game_ui_mgr.h"
+#include "core/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
-#include "puzzles/bridge/bridge_screen.h"
-#include "puzzles/color_tile/color_tile_screen.h"
-#include "puzzles/fill_one_line/fill_one_line_screen.h"
-#include "puzzles/folding/folding_screen.h"
-#include "puzzles/hexa_glow/hexa_glow_screen.h"
-#include "puzzles/hue/hue_screen.h"
-#include "puzzles/maze_dash/maze_dash_screen.h"
-#include "puzzles/number_link/number_link_screen.h"
-#include "puzzles/one_line/one_line_screen.h"
-#include "puzzles/pipe/pipe_screen.h"
-#include "puzzles/roller_splat/roller_splat_screen.h"
-#include "puzzles/slide/slide_screen.h"
-#include "puzzles/square/square_screen.h"
-#include "puzzles/sudoku/sudoku_screen.h"
-#include "puzzles/tangram/tangram_screen.h"
-#include "puzzles/unblock/unblock_screen.h"
-#include "puzzles/uncross/uncross_screen.h"
 
 GameBase* GameBase::sm_pGameBase = nullptr;
 
@@ -87,23 +71,9 @@ GameBase::~GameBase() {
     GameUserData::fnClassDestroy();
     deleteSingleton(GameADSMgr::sm_pGameADSMgr);
 
-    removeAndForget(m_pNumberLinkGamePlay);
-    removeAndForget(m_pGamePlayHexaGlow);
-    removeAndForget(m_pGamePlayOneLine);
-    removeAndForget(m_pSquareGamePlay);
-    removeAndForget(m_pSlideGamePlay);
-    removeAndForget(m_pFillOneLineGamePlay);
-    removeAndForget(m_pPipeGamePlay);
-    removeAndForget(m_pUnblockGamePlay);
-    removeAndForget(m_pMazeDashGamePlay);
-    removeAndForget(m_pHueGamePlay);
-    removeAndForget(m_pUnCrossGamePlay);
-    removeAndForget(m_pRollerSplatGamePlay);
-    removeAndForget(m_pTangramGamePlay);
-    removeAndForget(m_pSudokuGamePlay);
-    removeAndForget(m_pColorTileGamePlay);
-    removeAndForget(m_pBridgeGamePlay);
-    removeAndForget(m_pFoldingGamePlay);
+    // The light puzzle's manager goes with the hub's other children.
+    for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable())
+        if (!kind->keptWhenLeft) kind->leave(*this);
     removeAndForget(m_pGameTitle);
     m_eViewChangeTargetState = eGAME_STATE_START;
     unschedule(kCycleKey);

@@ -20,6 +20,9 @@ namespace ui {
 class Button;
 }
 }  // namespace eng
+namespace lumareef {
+struct PuzzleKindEntry;
+}
 
 class NumberLinkGamePlay;
 class GamePlayHexaGlow;
@@ -288,10 +291,6 @@ private:
     // Per-state leave and enter actions (game_base_states.cpp); `other` is the state entered or left.
     using StateAction = void (GameBase::*)(eGAME_STATE other);
     struct StateActions;
-    template <class Screen, Screen* GameBase::*Slot>
-    struct PuzzleScreenSlot;
-    struct PuzzleScreenEntry;
-    static const PuzzleScreenEntry* fnPuzzleScreenEntry(eGAME_STATE state);
     // Ticks the running screen of the current state when that kind is ticked by the hub.
     void fnPuzzleScreenTick(float dt);
     void fnLeaveStart(eGAME_STATE to);
@@ -299,7 +298,8 @@ private:
     void fnLeaveTitle(eGAME_STATE to);
     void fnLeaveAquarium(eGAME_STATE to);
     void fnLeavePuzzleScreen(eGAME_STATE to);
-    void fnLeaveAllLight(eGAME_STATE to);
+    // The kind's screen leaves the hub (the light manager is hidden), with its stage table and panels.
+    void fnDropPuzzleScreen(const lumareef::PuzzleKindEntry& entry);
     void fnLeaveViewChange(eGAME_STATE to);
     void fnLeaveAquariumChange(eGAME_STATE to);
     void fnLeaveCongrats(eGAME_STATE to);
@@ -314,7 +314,6 @@ private:
     void fnEnterTitle(eGAME_STATE from);
     void fnEnterAquarium(eGAME_STATE from);
     void fnEnterPuzzleScreen(eGAME_STATE from);
-    void fnEnterAllLight(eGAME_STATE from);
     void fnEnterCongrats(eGAME_STATE from);
     void fnBuildAquariumIfAbsent();
     void fnRemoveAquarium();

@@ -66,9 +66,9 @@ void GameBase::fnPuzzleVisible(bool visible) {
 
 // Whatever the state, every existing screen that draws with the colour-blind palette follows the setting.
 void GameBase::fnColorBlindnessChangeGame() {
-    for (const PuzzleKindEntry& entry : lumareef::puzzleKindTable()) {
-        if (entry.recolour == nullptr) continue;
-        if (eng::Node* screen = entry.screen(*this)) entry.recolour(*screen);
+    for (const PuzzleKindEntry* entry : lumareef::puzzleKindTable()) {
+        if (entry->recolour == nullptr) continue;
+        if (eng::Node* screen = entry->screen(*this)) entry->recolour(*screen);
     }
 }
 

@@ -8,29 +8,12 @@
 #include "core/game_jni_helper.h"
 #include "core/game_sound.h"
 #include "core/game_title.h"
+#include "core/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
-#include "puzzles/all_light/all_light_screen.h"
-#include "puzzles/bridge/bridge_screen.h"
-#include "puzzles/color_tile/color_tile_screen.h"
-#include "puzzles/fill_one_line/fill_one_line_screen.h"
-#include "puzzles/folding/folding_screen.h"
-#include "puzzles/hexa_glow/hexa_glow_screen.h"
-#include "puzzles/hue/hue_screen.h"
-#include "puzzles/maze_dash/maze_dash_screen.h"
-#include "puzzles/number_link/number_link_screen.h"
-#include "puzzles/one_line/one_line_screen.h"
-#include "puzzles/pipe/pipe_screen.h"
-#include "puzzles/roller_splat/roller_splat_screen.h"
-#include "puzzles/slide/slide_screen.h"
-#include "puzzles/square/square_screen.h"
-#include "puzzles/sudoku/sudoku_screen.h"
-#include "puzzles/tangram/tangram_screen.h"
-#include "puzzles/unblock/unblock_screen.h"
-#include "puzzles/uncross/uncross_screen.h"
 
 using lumareef::hubGuideMgr;
 using lumareef::hubPopupMgr;
@@ -42,45 +25,11 @@ struct GameBase::StateActions {
     StateAction enter;  // called with the state just left
 };
 
-// One running puzzle screen: how the hub builds, finds, ticks and drops it.
-struct GameBase::PuzzleScreenEntry {
-    eGAME_STATE state;
-    bool (*exists)(const GameBase&);
-    void (*create)(GameBase&);
-    void (*remove)(GameBase&);
-    void (*tick)(GameBase&, float);      // null: the screen is not ticked by the hub
-    void (GameData::*dropStageTable)();  // null: the screen keeps no stage table
-};
-
-template <class Screen, Screen* GameBase::*Slot>
-struct GameBase::PuzzleScreenSlot {
-    static bool exists(const GameBase& hub) { return hub.*Slot != nullptr; }
-    static void create(GameBase& hub) {
-        Screen* screen = new Screen();  // autoreleased by its base; the hub's child link keeps it
-        hub.*Slot = screen;
-        screen->fnInit();
-        hub.addChild(screen, kPuzzleScreenZOrder);
-    }
-    static void remove(GameBase& hub) {
-        if (hub.*Slot == nullptr) return;
-        (hub.*Slot)->removeFromParentAndCleanup(true);
-        hub.*Slot = nullptr;
-    }
-    static void tick(GameBase& hub, float dt) {
-        if (hub.*Slot != nullptr) (hub.*Slot)->fnTick(dt);
-    }
-};
-
 namespace {
 
 constexpr int kStateCount = eGAME_STATE_CONGRATS + 1;
 
 constexpr bool isKnownState(int state) { return state >= eGAME_STATE_START && state < kStateCount; }
-
-// Hides the light-puzzle manager; it stays alive for the next visit.
-void hideAllLight() {
-    if (AllLightGameManager* manager = AllLightGameManager::_sm_SharedAlllightGameManager) manager->setVisible(false);
-}
 
 void destroyPuzzlePanels() {
     hubUIMgr()->fnGamePlayUIDestroy();
@@ -89,61 +38,15 @@ void destroyPuzzlePanels() {
 
 }  // namespace
 
-#define LUMAREEF_SCREEN(state, Screen, slot, tickFn, drop)                                                      \
-    GameBase::PuzzleScreenEntry {                                                                               \
-        state, &GameBase::PuzzleScreenSlot<Screen, &GameBase::slot>::exists,                                    \
-            &GameBase::PuzzleScreenSlot<Screen, &GameBase::slot>::create,                                       \
-            &GameBase::PuzzleScreenSlot<Screen, &GameBase::slot>::remove, tickFn, drop                          \
-    }
-#define LUMAREEF_TICK(Screen, slot) &GameBase::PuzzleScreenSlot<Screen, &GameBase::slot>::tick
-
-const GameBase::PuzzleScreenEntry* GameBase::fnPuzzleScreenEntry(eGAME_STATE state) {
-    static const std::array<PuzzleScreenEntry, eGAME_STATE_BRIDGE - eGAME_STATE_NUMBER_LINK + 1> kScreens = {{
-        LUMAREEF_SCREEN(eGAME_STATE_NUMBER_LINK, NumberLinkGamePlay, m_pNumberLinkGamePlay, nullptr,
-                        &GameData::fnDestroyNumberLinkData),
-        LUMAREEF_SCREEN(eGAME_STATE_HEXA_GLOW, GamePlayHexaGlow, m_pGamePlayHexaGlow,
-                        LUMAREEF_TICK(GamePlayHexaGlow, m_pGamePlayHexaGlow), &GameData::fnHexaMapDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_ONE_LINE, GamePlayOneLine, m_pGamePlayOneLine,
-                        LUMAREEF_TICK(GamePlayOneLine, m_pGamePlayOneLine), &GameData::fnOneLineDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_SLIDE, SlideGamePlay, m_pSlideGamePlay, nullptr, &GameData::fnSlideDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_SQUARE, SquareGamePlay, m_pSquareGamePlay,
-                        LUMAREEF_TICK(SquareGamePlay, m_pSquareGamePlay), &GameData::fnSquareDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_FILL_ONE_LINE, FillOneLineGamePlay, m_pFillOneLineGamePlay, nullptr,
-                        &GameData::fnFillDestroyData),
-        LUMAREEF_SCREEN(eGAME_STATE_PIPE, PipeGamePlay, m_pPipeGamePlay, nullptr, &GameData::fnPipeDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_UNBLOCK, UnblockGamePlay, m_pUnblockGamePlay, nullptr,
-                        &GameData::fnUnblockDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_MAZE_DASH, MazeDashGamePlay, m_pMazeDashGamePlay, nullptr,
-                        &GameData::fnDestroyMazeDashData),
-        LUMAREEF_SCREEN(eGAME_STATE_HUE, HueGamePlay, m_pHueGamePlay, nullptr, &GameData::fnHueGameDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_UNCROSS, UnCrossGamePlay, m_pUnCrossGamePlay, nullptr, nullptr),
-        LUMAREEF_SCREEN(eGAME_STATE_ROLLER_SPLAT, RollerSplatGamePlay, m_pRollerSplatGamePlay, nullptr, nullptr),
-        LUMAREEF_SCREEN(eGAME_STATE_TANGRAM, TangramGamePlay, m_pTangramGamePlay,
-                        LUMAREEF_TICK(TangramGamePlay, m_pTangramGamePlay), &GameData::fnTangramDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_SUDOKU, SudokuGamePlay, m_pSudokuGamePlay, nullptr,
-                        &GameData::fnSudokuMapDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_COLOR_TILE, ColorTileGamePlay, m_pColorTileGamePlay, nullptr,
-                        &GameData::fnColorTileDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_FOLDING, FoldingGamePlay, m_pFoldingGamePlay, nullptr,
-                        &GameData::fnFoldingMapDataDestroy),
-        LUMAREEF_SCREEN(eGAME_STATE_BRIDGE, BridgeGamePlay, m_pBridgeGamePlay, nullptr,
-                        &GameData::fnBridgeDataDestroy),
-    }};
-    if (state < eGAME_STATE_NUMBER_LINK || state > eGAME_STATE_BRIDGE) return nullptr;
-    return &kScreens[static_cast<size_t>(state - eGAME_STATE_NUMBER_LINK)];
-}
-
-#undef LUMAREEF_TICK
-#undef LUMAREEF_SCREEN
-
 GameBase::StageTableDrop GameBase::fnStageTableDropAt(eGAME_STATE state) {
-    const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(state);
+    const lumareef::PuzzleKindEntry* entry = lumareef::puzzleKindEntry(state);
     return entry != nullptr ? entry->dropStageTable : nullptr;
 }
 
 void GameBase::fnPuzzleScreenTick(float dt) {
-    const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(m_eGameState);
-    if (entry != nullptr && entry->tick != nullptr) entry->tick(*this, dt);
+    const lumareef::PuzzleKindEntry* entry = lumareef::puzzleKindEntry(m_eGameState);
+    if (entry == nullptr || entry->tick == nullptr) return;
+    if (eng::Node* screen = entry->screen(*this)) entry->tick(*screen, dt);
 }
 
 const GameBase::StateActions& GameBase::fnStateActions(eGAME_STATE state) {
@@ -177,7 +80,7 @@ const GameBase::StateActions& GameBase::fnStateActions(eGAME_STATE state) {
         {&GameBase::fnLeavePuzzleScreen, &GameBase::fnEnterPuzzleScreen},  // 26
         {&GameBase::fnLeavePuzzleScreen, &GameBase::fnEnterPuzzleScreen},  // 27
         {&GameBase::fnLeavePuzzleScreen, &GameBase::fnEnterPuzzleScreen},  // 28 bridge
-        {&GameBase::fnLeaveAllLight, &GameBase::fnEnterAllLight},       // 29 light puzzle
+        {&GameBase::fnLeavePuzzleScreen, &GameBase::fnEnterPuzzleScreen},  // 29 light puzzle
         {&GameBase::fnLeaveViewChange, &GameBase::fnEnterNothing},      // 30 curtain closed
         {&GameBase::fnLeaveAquariumChange, &GameBase::fnEnterNothing},  // 31 aquarium rebuilt
         {&GameBase::fnLeaveCongrats, &GameBase::fnEnterCongrats},       // 32
@@ -252,38 +155,27 @@ void GameBase::fnLeaveAquarium(eGAME_STATE) {
 
 void GameBase::fnLeavePuzzleScreen(eGAME_STATE to) {
     if (to == eGAME_STATE_VIEW_CHANGE) return;
-    const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(m_eGameState);
-    if (entry == nullptr) return;
-    entry->remove(*this);
-    if (entry->dropStageTable != nullptr) (GameData::getShareGameData()->*entry->dropStageTable)();
+    if (const lumareef::PuzzleKindEntry* entry = lumareef::puzzleKindEntry(m_eGameState)) fnDropPuzzleScreen(*entry);
+}
+
+void GameBase::fnDropPuzzleScreen(const lumareef::PuzzleKindEntry& entry) {
+    entry.leave(*this);
+    if (entry.dropStageTable != nullptr) (GameData::getShareGameData()->*entry.dropStageTable)();
     destroyPuzzlePanels();
 }
 
-void GameBase::fnLeaveAllLight(eGAME_STATE to) {
-    if (to == eGAME_STATE_VIEW_CHANGE) return;
-    hideAllLight();
-    destroyPuzzlePanels();
-}
-
-// The curtain is closed: whatever screen lay under it goes, in the fixed order of the kinds.
+// The curtain is closed: whatever screen lay under it goes, in the fixed order of the kinds; the light
+// puzzle's manager is only hidden.
 void GameBase::fnLeaveViewChange(eGAME_STATE) {
-    static constexpr std::array<eGAME_STATE, 17> kRemovalOrder = {
-        eGAME_STATE_NUMBER_LINK, eGAME_STATE_HEXA_GLOW, eGAME_STATE_ONE_LINE,     eGAME_STATE_SLIDE,
-        eGAME_STATE_SQUARE,      eGAME_STATE_FILL_ONE_LINE, eGAME_STATE_PIPE,     eGAME_STATE_UNBLOCK,
-        eGAME_STATE_MAZE_DASH,   eGAME_STATE_HUE,       eGAME_STATE_UNCROSS,      eGAME_STATE_ROLLER_SPLAT,
-        eGAME_STATE_TANGRAM,     eGAME_STATE_SUDOKU,    eGAME_STATE_COLOR_TILE,   eGAME_STATE_BRIDGE,
-        eGAME_STATE_FOLDING,
-    };
     hubUIMgr()->fnGameAquariumUIDestroy();
     fnRemoveTitle();
-    for (eGAME_STATE state : kRemovalOrder) {
-        const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(state);
-        if (!entry->exists(*this)) continue;
-        entry->remove(*this);
-        if (entry->dropStageTable != nullptr) (GameData::getShareGameData()->*entry->dropStageTable)();
-        destroyPuzzlePanels();
+    for (const lumareef::PuzzleKindEntry* entry : lumareef::puzzleKindsInRemovalOrder()) {
+        if (entry->keptWhenLeft) {
+            entry->leave(*this);
+        } else if (entry->screen(*this) != nullptr) {
+            fnDropPuzzleScreen(*entry);
+        }
     }
-    hideAllLight();
     destroyPuzzlePanels();
 }
 
@@ -374,22 +266,10 @@ void GameBase::fnEnterAquarium(eGAME_STATE from) {
 // The first due popup of the entry chain; each popup's close opens the next one.
 void GameBase::fnAquariumEntryPopupChain() { hubPopupMgr()->fnEntryChainStart(false); }
 
+// The screen is built unless it runs already (entered again through the curtain); the light puzzle's manager,
+// one per process, is shown again.
 void GameBase::fnEnterPuzzleScreen(eGAME_STATE) {
-    const PuzzleScreenEntry* entry = fnPuzzleScreenEntry(m_eGameState);
-    if (entry != nullptr && !entry->exists(*this)) entry->create(*this);
-}
-
-// The light puzzle's manager is one per process: a later visit shows it again and restarts its stage choice.
-void GameBase::fnEnterAllLight(eGAME_STATE) {
-    if (AllLightGameManager* manager = AllLightGameManager::_sm_SharedAlllightGameManager) {
-        manager->setVisible(true);
-        manager->ResetGame_SelectStage(0);
-        return;
-    }
-    auto* manager = new AllLightGameManager();  // becomes the shared manager; autoreleased, the hub keeps it
-    manager->initGameManager();
-    AllLightGameManager::_sm_SharedAlllightGameManager->ResetGame_SelectStage(0);
-    addChild(manager, kPuzzleScreenZOrder);
+    if (const lumareef::PuzzleKindEntry* entry = lumareef::puzzleKindEntry(m_eGameState)) entry->enter(*this);
 }
 
 void GameBase::fnEnterCongrats(eGAME_STATE from) {

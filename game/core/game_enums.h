@@ -1,7 +1,6 @@
 // The shell's shared enumerations: game states, puzzle kinds, puzzle entry, screen changes, start-up cloud exchange.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -104,35 +103,7 @@ inline constexpr int kFirstPuzzleState = eGAME_STATE_NUMBER_LINK;
 inline constexpr int kLastPuzzleState = eGAME_STATE_ALL_LIGHT;
 inline constexpr std::size_t kPuzzleKindCount = eGAME_NAME_NONE;
 
-// Puzzle kind of each puzzle state, indexed by state - 12.
-inline constexpr std::array<eGAME_NAME, kPuzzleKindCount> kStateToKind = {
-    eGAME_NAME_NUMBER_LINK, eGAME_NAME_HEXA_GLOW,  eGAME_NAME_ONE_LINE,      eGAME_NAME_SLIDE,
-    eGAME_NAME_SQUARE,      eGAME_NAME_FILL_ONE_LINE, eGAME_NAME_PIPE,       eGAME_NAME_UNBLOCK,
-    eGAME_NAME_MAZE_DASH,   eGAME_NAME_HUE,        eGAME_NAME_UNCROSS,       eGAME_NAME_ROLLER_SPLAT,
-    eGAME_NAME_TANGRAM,     eGAME_NAME_SUDOKU,     eGAME_NAME_COLOR_TILE,    eGAME_NAME_FOLDING,
-    eGAME_NAME_BRIDGE,      eGAME_NAME_ALL_LIGHT,
-};
-
-// Puzzle state of each puzzle kind, indexed by kind.
-inline constexpr std::array<eGAME_STATE, kPuzzleKindCount> kKindToState = {
-    eGAME_STATE_NUMBER_LINK, eGAME_STATE_HEXA_GLOW,    eGAME_STATE_ONE_LINE,   eGAME_STATE_ALL_LIGHT,
-    eGAME_STATE_SLIDE,       eGAME_STATE_SQUARE,       eGAME_STATE_FILL_ONE_LINE, eGAME_STATE_PIPE,
-    eGAME_STATE_UNBLOCK,     eGAME_STATE_MAZE_DASH,    eGAME_STATE_HUE,        eGAME_STATE_UNCROSS,
-    eGAME_STATE_ROLLER_SPLAT, eGAME_STATE_TANGRAM,     eGAME_STATE_SUDOKU,     eGAME_STATE_COLOR_TILE,
-    eGAME_STATE_FOLDING,     eGAME_STATE_BRIDGE,
-};
-
+// The kind of each state and the state of each kind: core/puzzle_kind_table.h.
 constexpr bool isPuzzleState(int state) { return state >= kFirstPuzzleState && state <= kLastPuzzleState; }
-
-// eGAME_NAME_NONE for any state outside the puzzle states.
-constexpr eGAME_NAME kindOfState(int state) {
-    return isPuzzleState(state) ? kStateToKind[static_cast<std::size_t>(state - kFirstPuzzleState)] : eGAME_NAME_NONE;
-}
-
-// eGAME_STATE_START for a value that is not a puzzle kind.
-constexpr eGAME_STATE stateOfKind(int kind) {
-    return kind >= 0 && kind < static_cast<int>(kPuzzleKindCount) ? kKindToState[static_cast<std::size_t>(kind)]
-                                                                   : eGAME_STATE_START;
-}
 
 }  // namespace lumareef

@@ -7,6 +7,7 @@
 #include "core/game_base.h"
 #include "core/game_math.h"
 #include "core/host_interface.h"
+#include "core/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/log.h"
 
@@ -19,13 +20,6 @@ std::string flag(bool on) { return on ? "1" : "0"; }
 
 // Frames after an applied cloud text until the hub rebuilds the game from it.
 constexpr int kCloudReloadDelayFrames = 5;
-
-// The analytics names of the puzzle states 12 to 29, in state order.
-constexpr std::array<const char*, 18> kPuzzleAnalyticsNames = {
-    "Number Link", "Hexa Block", "One-Touch Puzzle", "Sliding Puzzle", "Square Block", "Fill Line",
-    "Touch & Connect", "Escape", "Maze Run", "Hue", "Uncross", "RollerSplat",
-    "Tangram", "Sudoku", "ColorTile", "Folding", "Bridge", "All Light",
-};
 
 HostInterface& fallbackHost() {
     static DeviceFactsHost host;
@@ -105,9 +99,8 @@ void GameJniHelper::fnFireBaseCoinChange(eFIREBASE_COIN_CHANGE direction, eFIREB
 }
 
 std::string GameJniHelper::fnFirebaseLogGameName() {
-    const int index = int(GameBase::getShareGameBase()->getGameState()) - int(eGAME_STATE_NUMBER_LINK);
-    if (index < 0 || index >= int(kPuzzleAnalyticsNames.size())) return "";
-    return kPuzzleAnalyticsNames[size_t(index)];
+    const lumareef::PuzzleKindEntry* kind = lumareef::puzzleKindEntry(GameBase::getShareGameBase()->getGameState());
+    return kind != nullptr ? kind->analyticsName : "";
 }
 
 void GameJniHelper::fnFaceBookAchieveLevelEvent(std::string text) {

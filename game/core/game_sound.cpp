@@ -6,6 +6,7 @@
 
 #include "core/game_base.h"
 #include "core/game_jni_helper.h"
+#include "core/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -27,8 +28,8 @@ bool musicOn() { return GameUserData::getShareGameUserData()->m_bBGM; }
 // Only the connection puzzles play the rising note. Without a hub no puzzle runs; the sound service never builds one.
 bool notePuzzleRunning() {
     if (GameBase::sm_pGameBase == nullptr) return false;
-    const eGAME_STATE state = GameBase::sm_pGameBase->getGameState();
-    return state == eGAME_STATE_NUMBER_LINK || state == eGAME_STATE_PIPE || state == eGAME_STATE_BRIDGE;
+    const lumareef::PuzzleKindEntry* kind = lumareef::puzzleKindEntry(GameBase::sm_pGameBase->getGameState());
+    return kind != nullptr && kind->risingNote;
 }
 
 }  // namespace

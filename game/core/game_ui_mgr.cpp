@@ -9,6 +9,7 @@
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"
 #include "core/game_math.h"
+#include "core/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/log.h"
 #include "engine/ref.h"
@@ -18,7 +19,6 @@
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
-#include "puzzles/all_light/all_light_screen.h"
 
 GameUIMgr* GameUIMgr::sm_pGameUIMgr = nullptr;
 
@@ -87,8 +87,7 @@ Panel* GameUIMgr::fnCreatePanel(Panel*& slot, bool hidden) {
 // stage-clear animation runs (the touch then only skips the reward coin flight).
 bool GameUIMgr::fnTouchHeldBack() {
     if (popupOpen()) return true;
-    AllLightGameManager* light = AllLightGameManager::_sm_SharedAlllightGameManager;
-    if (light != nullptr && !light->getEndActionPlay()) return true;
+    if (lumareef::puzzlePanelTouchesHeld()) return true;
     if (!dailyMissionPlay() && m_bResultAction) {
         if (hub()->getNextStageActionTouch() == 1) hub()->setNextStageActionTouch(2);
         return true;

@@ -9,6 +9,7 @@
 
 #include "core/game_enums.h"
 #include "core/game_jni_helper.h"
+#include "core/puzzle_kind_table.h"
 #include "data/aquarium_ownership.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"
@@ -26,25 +27,9 @@ GameUserData* user() { return GameUserData::getShareGameUserData(); }
 
 // The puzzle kind whose clears an achievement kind of 7 to 22 counts.
 eGAME_NAME clearedKindOf(eACHIEVEMENT_TYPE kind) {
-    switch (kind) {
-        case eACHIEVEMENT_TYPE_CLEAR_NUMBER_LINK: return eGAME_NAME_NUMBER_LINK;
-        case eACHIEVEMENT_TYPE_CLEAR_FILL_ONE_LINE: return eGAME_NAME_FILL_ONE_LINE;
-        case eACHIEVEMENT_TYPE_CLEAR_TANGRAM: return eGAME_NAME_TANGRAM;
-        case eACHIEVEMENT_TYPE_CLEAR_MAZE_DASH: return eGAME_NAME_MAZE_DASH;
-        case eACHIEVEMENT_TYPE_CLEAR_SQUARE: return eGAME_NAME_SQUARE;
-        case eACHIEVEMENT_TYPE_CLEAR_UNBLOCK: return eGAME_NAME_UNBLOCK;
-        case eACHIEVEMENT_TYPE_CLEAR_ROLLER_SPLAT: return eGAME_NAME_ROLLER_SPLAT;
-        case eACHIEVEMENT_TYPE_CLEAR_SLIDE: return eGAME_NAME_SLIDE;
-        case eACHIEVEMENT_TYPE_CLEAR_HEXA_GLOW: return eGAME_NAME_HEXA_GLOW;
-        case eACHIEVEMENT_TYPE_CLEAR_PIPE: return eGAME_NAME_PIPE;
-        case eACHIEVEMENT_TYPE_CLEAR_ONE_LINE: return eGAME_NAME_ONE_LINE;
-        case eACHIEVEMENT_TYPE_CLEAR_UNCROSS: return eGAME_NAME_UNCROSS;
-        case eACHIEVEMENT_TYPE_CLEAR_SUDOKU: return eGAME_NAME_SUDOKU;
-        case eACHIEVEMENT_TYPE_CLEAR_COLOR_TILE: return eGAME_NAME_COLOR_TILE;
-        case eACHIEVEMENT_TYPE_CLEAR_BRIDGE: return eGAME_NAME_BRIDGE;
-        case eACHIEVEMENT_TYPE_CLEAR_FOLDING: return eGAME_NAME_FOLDING;
-        default: return eGAME_NAME_NONE;
-    }
+    for (const lumareef::PuzzleKindEntry* entry : lumareef::puzzleKindTable())
+        if (entry->clearAchievement != eACHIEVEMENT_TYPE(0) && entry->clearAchievement == kind) return entry->kind;
+    return eGAME_NAME_NONE;
 }
 
 bool hasStep(const tagACHIEVEMENTDATA& achievement) {

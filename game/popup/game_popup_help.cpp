@@ -5,6 +5,7 @@
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_math.h"
+#include "core/puzzle_kind_table.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -31,46 +32,15 @@ const eng::Vec2 kLowerDescriptionAt{360.f, 1088.f};
 const eng::Color3B kRollerSplatBackground{219, 223, 225};
 const char* const kIndicatorPicture = "howtodo/howtodo_scroll_dot_on.png";
 
-// What the help shows in one puzzle state.
-struct HelpPage {
-    eGAME_STATE state;
-    GamePopupHelp::ePAGE_KIND kind;
-    float centreY;  // design units
-    const char* pictures[2];
-    int pictureCount;
-    int description;
-    bool lower;  // the description sits a little higher, with a tighter English line height
-};
+using HelpPage = lumareef::PuzzleHelpPage;
 
-using K = GamePopupHelp;
-constexpr HelpPage kPages[] = {
-    {eGAME_STATE_NUMBER_LINK, K::ePAGE_NUMBER_LINK, 672.f,
-     {"howtodo/howtodo_numberlink.png", "howtodo/howtodo_numberlink0002.png"}, 2, 300, false},
-    {eGAME_STATE_HEXA_GLOW, K::ePAGE_HEXA_GLOW, 704.f, {"howtodo/howtodo_hexablock.png"}, 1, 301, false},
-    {eGAME_STATE_ONE_LINE, K::ePAGE_ONE_LINE, 704.f, {"howtodo/howtodo_oneline.png"}, 1, 303, false},
-    {eGAME_STATE_SLIDE, K::ePAGE_SLIDE, 704.f, {"howtodo/howtodo_slide01.png"}, 1, 302, false},
-    {eGAME_STATE_SQUARE, K::ePAGE_SQUARE, 704.f, {"howtodo/howtodo_squareblock.png"}, 1, 301, false},
-    {eGAME_STATE_FILL_ONE_LINE, K::ePAGE_FILL_ONE_LINE, 704.f, {"howtodo/howtodo_fill.png"}, 1, 305, false},
-    {eGAME_STATE_PIPE, K::ePAGE_PIPE, 704.f, {"howtodo/howtodo_pipe.png"}, 1, 306, false},
-    {eGAME_STATE_UNBLOCK, K::ePAGE_UNBLOCK, 704.f, {"howtodo/howtodo_unblock.png"}, 1, 307, false},
-    {eGAME_STATE_MAZE_DASH, K::ePAGE_MAZE_DASH, 704.f, {"howtodo/howtodo_maze.png"}, 1, 308, true},
-    {eGAME_STATE_HUE, K::ePAGE_HUE, 704.f, {"howtodo/howtodo_hue.png"}, 1, 309, true},
-    {eGAME_STATE_UNCROSS, K::ePAGE_UNCROSS, 704.f, {"howtodo/howtodo_uncross.png"}, 1, 323, true},
-    {eGAME_STATE_ROLLER_SPLAT, K::ePAGE_ROLLER_SPLAT, 704.f, {"howtodo/howtodo_splat.png"}, 1, 465, true},
-    {eGAME_STATE_TANGRAM, K::ePAGE_TANGRAM, 704.f, {"howtodo/howtodo_tangram.png"}, 1, 310, true},
-    {eGAME_STATE_SUDOKU, K::ePAGE_SUDOKU, 704.f, {"howtodo/howtodo_sudoku.png"}, 1, 324, true},
-    {eGAME_STATE_COLOR_TILE, K::ePAGE_COLOR_TILE, 704.f, {"howtodo/howtodo_colortile.png"}, 1, 325, true},
-    {eGAME_STATE_FOLDING, K::ePAGE_FOLDING, 704.f, {"howtodo/howtodo_folding.png"}, 1, 313, true},
-    {eGAME_STATE_BRIDGE, K::ePAGE_BRIDGE, 704.f, {"howtodo/howtodo_bridge.png"}, 1, 300, true},
-    {eGAME_STATE_ALL_LIGHT, K::ePAGE_ALL_LIGHT, 704.f, {"howtodo/howtodo_img01.png"}, 1, 304, false},
-};
-
-// The row of a puzzle state; null outside the puzzle states.
+// The page of a puzzle state, from the kind's row; null outside the puzzle states.
 const HelpPage* pageOf(eGAME_STATE state) {
-    for (const HelpPage& page : kPages)
-        if (page.state == state) return &page;
-    return nullptr;
+    const lumareef::PuzzleKindEntry* kind = lumareef::puzzleKindEntry(state);
+    return kind != nullptr ? &kind->help : nullptr;
 }
+
+GamePopupHelp::ePAGE_KIND pageKind(const HelpPage& page) { return GamePopupHelp::ePAGE_KIND(page.pageSlot); }
 
 eng::Vec2 designPoint(const eng::Node* popup, eng::Vec2 design) {
     return GameMath::getShareGameMath()->fnDisPlaySizeToPos(popup->getContentSize(), design);
@@ -151,9 +121,9 @@ void GamePopupHelp::setting_Tutorial() {
     fnResetBackground();
     const HelpPage* page = pageOf(GameBase::getShareGameBase()->getGameState());
     if (page == nullptr) return;
-    if (page->kind == ePAGE_ROLLER_SPLAT && m_pCurtain != nullptr) m_pCurtain->setColor(kRollerSplatBackground);
-    if (m_pPageView[size_t(page->kind)] == nullptr)
-        fnCreatePageView(page->kind, page->centreY, page->pictures, page->pictureCount);
+    if (pageKind(*page) == ePAGE_ROLLER_SPLAT && m_pCurtain != nullptr) m_pCurtain->setColor(kRollerSplatBackground);
+    if (m_pPageView[size_t(pageKind(*page))] == nullptr)
+        fnCreatePageView(pageKind(*page), page->centreY, page->pictures, page->pictureCount);
     if (m_pDescriptionLB == nullptr) return;
     m_pDescriptionLB->setString(lumareef::popupText(page->description));
     if (!page->lower) return;
@@ -199,7 +169,7 @@ void GamePopupHelp::fnNumberLinkTutorialSecondPage() {
     if (GameBase::getShareGameBase()->getGameState() != eGAME_STATE_NUMBER_LINK) return;
     const HelpPage* page = pageOf(eGAME_STATE_NUMBER_LINK);
     eng::ui::PageView* view = m_pPageView[ePAGE_NUMBER_LINK];
-    if (view == nullptr) view = fnCreatePageView(page->kind, page->centreY, page->pictures, page->pictureCount);
+    if (view == nullptr) view = fnCreatePageView(pageKind(*page), page->centreY, page->pictures, page->pictureCount);
     view->setCurrentPageIndex(1);
     if (m_pDescriptionLB != nullptr) m_pDescriptionLB->setString(lumareef::popupText(kNumberLinkSecondPageText));
 }

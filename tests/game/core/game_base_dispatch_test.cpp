@@ -34,7 +34,7 @@ protected:
 TEST_F(GameBaseDispatchTest, TheTableHoldsEachPuzzleStateOnceAndFindsTheScreenTheHubBuilds) {
     std::set<int> kinds;
     for (size_t i = 0; i < lumareef::puzzleKindTable().size(); ++i) {
-        const lumareef::PuzzleKindEntry& entry = lumareef::puzzleKindTable()[i];
+        const lumareef::PuzzleKindEntry& entry = *lumareef::puzzleKindTable()[i];
         SCOPED_TRACE(entry.screenType);
         EXPECT_EQ(entry.state, eGAME_STATE_NUMBER_LINK + int(i));
         EXPECT_EQ(lumareef::puzzleKindEntry(entry.state), &entry);
@@ -186,7 +186,8 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
 }
 
 TEST_F(GameBaseDispatchTest, VisibilityMovesTheRunningScreenAndAHiddenHexaGlowOrOneLineIgnoresARestart) {
-    for (const lumareef::PuzzleKindEntry& entry : lumareef::puzzleKindTable()) {
+    for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable()) {
+        const lumareef::PuzzleKindEntry& entry = *kind;
         SCOPED_TRACE(entry.screenType);
         enter(entry.state);
         eng::Node* screen = screenOfType(entry.screenType);
