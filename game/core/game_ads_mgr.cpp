@@ -4,26 +4,11 @@
 #include "core/game_base_managers.h"
 #include "core/game_jni_helper.h"
 #include "popup/game_popup_base.h"
+#include "popup/popup_kind_table.h"
 
 GameADSMgr* GameADSMgr::sm_pGameADSMgr = nullptr;
 
 namespace {
-
-// The two roulettes stay open after their reward and the daily-mission board closes itself.
-bool keepsItsOwnPopup(ePOPUP_NUMBER popup) {
-    return popup == ePOPUP_NUMBER_ROULETTE || popup == ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE ||
-           popup == ePOPUP_NUMBER_DAILY_MISSION;
-}
-
-const char* analyticsValue(ePOPUP_NUMBER popup) {
-    switch (popup) {
-    case ePOPUP_NUMBER_TREASURE_BOX: return "0";
-    case ePOPUP_NUMBER_ROULETTE: return "4";
-    case ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE: return "5";
-    case ePOPUP_NUMBER_DAILY_MISSION: return "6";
-    default: return "3";
-    }
-}
 
 // Whether the popup of that kind has finished its close animation: hidden with its close flag still set.
 bool hasClosed(const GamePopupMgr* popups, ePOPUP_NUMBER kind) {
@@ -57,6 +42,7 @@ void GameADSMgr::fnTick(float /*dt*/) {
 void GameADSMgr::fnDeliver() {
     const ePOPUP_NUMBER popup = m_ePopupNumber;
     const bool forResultPanel = m_bForResultPanel;
+    const lumareef::PopupKind& rule = lumareef::popupKind(popup);
     const char* value = "1";
     GamePopupMgr* popups = nullptr;
     if (forResultPanel) {
@@ -64,8 +50,8 @@ void GameADSMgr::fnDeliver() {
     } else {
         popups = lumareef::hubPopupMgr();
         popups->fnCompleteWatchRewardADS(popup);
-        if (!keepsItsOwnPopup(popup)) popups->fnReleasePopup(popup, true, false);
-        value = analyticsValue(popup);
+        if (!rule.keptAfterReward) popups->fnReleasePopup(popup, true, false);
+        value = rule.rewardLogValue;
     }
     GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("Reward_check", "reward_check", value, nullptr,
                                                                       nullptr, nullptr, nullptr);
@@ -74,6 +60,6 @@ void GameADSMgr::fnDeliver() {
     m_bForResultPanel = false;
     // A popup whose close ended while its reward was pending had its release skipped; it is made now,
     // or the kind could never open again.
-    if (popups != nullptr && keepsItsOwnPopup(popup) && hasClosed(popups, popup))
+    if (popups != nullptr && rule.keptAfterReward && hasClosed(popups, popup))
         popups->fnReleasePopup(popup, false, false);
 }

@@ -25,6 +25,7 @@
 #include "engine/ui/list_view.h"
 #include "guide/game_guide_mgr.h"
 #include "popup/game_popup_mgr.h"
+#include "popup/popup_kind_table.h"
 
 namespace {
 
@@ -64,25 +65,6 @@ eng::Sprite* createImage(const std::string& name) {
 
 // Skins that draw the event's picture on the frame's top edge.
 bool skinHasPicture(int skin) { return skin >= 1 && skin <= 11; }
-
-// Kinds whose own look clashes with the event decoration.
-bool decorationHiddenFor(ePOPUP_NUMBER number) {
-    switch (number) {
-        case ePOPUP_NUMBER_HELP:
-        case ePOPUP_NUMBER_LEVEL_UP:
-        case ePOPUP_NUMBER_TUTORIAL_SKIP:
-        case ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST:
-        case ePOPUP_NUMBER_ACHIEVEMENT:
-        case ePOPUP_NUMBER_HARD_PUZZLE:
-        case ePOPUP_NUMBER_VIP_GET_COIN:
-        case ePOPUP_NUMBER_ROULETTE:
-        case ePOPUP_NUMBER_FIRST_ROULETTE:
-        case ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // A nine-slice button of one sheet frame for all three states, tinted per state.
 eng::ui::Button* createBarButton(const char* frame, eng::Color3B normal, eng::Color3B disabled) {
@@ -482,7 +464,7 @@ void GamePopupBase::fnScrollEnable() {
 
 void GamePopupBase::fnSetPopupNumber(ePOPUP_NUMBER number) {
     m_ePopupNumber = number;
-    if (m_pEventDeco != nullptr) m_pEventDeco->setVisible(!decorationHiddenFor(number));
+    if (m_pEventDeco != nullptr) m_pEventDeco->setVisible(!lumareef::popupKind(number).decorationHidden);
 }
 
 eng::Rect GamePopupBase::fnGetPopupRect() const {

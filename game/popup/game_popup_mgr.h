@@ -22,6 +22,28 @@ class FishBase;
 class DecoBase;
 class GamePopupBase;
 
+namespace lumareef {
+
+// What an opener does to its popup right before it is shown and right after.
+struct NoPopupFill {
+    void operator()(GamePopupBase*) const {}
+};
+template <class Before = NoPopupFill, class After = NoPopupFill>
+struct PopupFill {
+    Before before;
+    After after;
+};
+template <class Fill>
+PopupFill<Fill> fillBefore(Fill fill) {
+    return {fill, {}};
+}
+template <class Fill>
+PopupFill<NoPopupFill, Fill> fillAfter(Fill fill) {
+    return {{}, fill};
+}
+
+}  // namespace lumareef
+
 class GamePopupMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 2000.
@@ -168,15 +190,19 @@ public:
 
 private:
     // --- the common opening procedure (game_popup_mgr_openers.cpp) ---
+    // The opener of a kind: records the request, then opens the kind unless it is on top already or `allowed`
+    // (the kind's own precondition) is false. The shown popup, or null.
+    template <class Popup, class Fill = lumareef::PopupFill<>>
+    Popup* fnShowPopup(ePOPUP_NUMBER kind, Fill fill = {}, bool allowed = true);
+    // Records the request; false when the kind is on top already and must not open again.
+    bool fnAskToOpen(ePOPUP_NUMBER kind);
     bool fnIsTopPopup(ePOPUP_NUMBER kind) const { return fnGetTopPopupNumber() == kind; }
     // The live object of the kind, built when missing (always anew for rebuilt kinds); null when it cannot
     // open now: it has nothing to show, or its close animation runs.
     GamePopupBase* fnPreparePopup(ePOPUP_NUMBER kind);
     // Prepares, fills before, shows, fills after, pushes and orders; the shown popup, or null.
-    template <class Popup, class Before, class After>
-    Popup* fnOpenPopup(ePOPUP_NUMBER kind, Before before, After after);
-    template <class Popup>
-    Popup* fnOpenPopup(ePOPUP_NUMBER kind);
+    template <class Popup, class Fill = lumareef::PopupFill<>>
+    Popup* fnOpenPopup(ePOPUP_NUMBER kind, Fill fill = {});
     void fnPushPopup(ePOPUP_NUMBER kind);
     void fnRequest(ePOPUP_NUMBER kind) { m_vecRequested.push_back(kind); }
 

@@ -93,25 +93,34 @@ GamePopupBase* GamePopupMgr::fnPreparePopup(ePOPUP_NUMBER kind) {
     return popup->getCloseAction() ? nullptr : popup;
 }
 
-template <class Popup, class Before, class After>
-Popup* GamePopupMgr::fnOpenPopup(ePOPUP_NUMBER kind, Before before, After after) {
+template <class Popup, class Fill>
+Popup* GamePopupMgr::fnOpenPopup(ePOPUP_NUMBER kind, Fill fill) {
     auto* popup = dynamic_cast<Popup*>(fnPreparePopup(kind));
     if (popup == nullptr) return nullptr;
     const eng::RefPtr<GamePopupBase> keepAlive(popup);
-    before(popup);
+    fill.before(popup);
     popup->setVisible(true);
-    after(popup);
+    fill.after(popup);
     if (lumareef::popupKind(kind).release == lumareef::PopupRelease::KeptHidden) popup->setCloseNoAction(true);
     fnPushPopup(kind);
     return popup;
 }
 
-template <class Popup>
-Popup* GamePopupMgr::fnOpenPopup(ePOPUP_NUMBER kind) {
-    return fnOpenPopup<Popup>(kind, [](Popup*) {}, [](Popup*) {});
+bool GamePopupMgr::fnAskToOpen(ePOPUP_NUMBER kind) {
+    fnRequest(kind);
+    return !fnIsTopPopup(kind);
+}
+
+template <class Popup, class Fill>
+Popup* GamePopupMgr::fnShowPopup(ePOPUP_NUMBER kind, Fill fill, bool allowed) {
+    if (!fnAskToOpen(kind) || !allowed) return nullptr;
+    return fnOpenPopup<Popup>(kind, fill);
 }
 
 // --- openers ---
+
+using lumareef::fillAfter;
+using lumareef::fillBefore;
 
 void GamePopupMgr::fnImgPopupBoxShow(eIMG_POPUP_BOX_TYPE type, std::string title, std::string text,
                                      std::string image) {
@@ -142,8 +151,7 @@ void GamePopupMgr::fnImgPopupBoxShow(eIMG_POPUP_BOX_TYPE type, std::string title
 }
 
 void GamePopupMgr::fnHelpPopupShow(bool show, bool secondPage) {
-    fnRequest(ePOPUP_NUMBER_HELP);
-    if (fnIsTopPopup(ePOPUP_NUMBER_HELP)) return;
+    if (!fnAskToOpen(ePOPUP_NUMBER_HELP)) return;
     if (fnGetPopup(ePOPUP_NUMBER_HELP) == nullptr && !show) return;
     auto* help = dynamic_cast<GamePopupHelp*>(fnPreparePopup(ePOPUP_NUMBER_HELP));
     if (help == nullptr) return;
@@ -158,20 +166,14 @@ void GamePopupMgr::fnHelpPopupShow(bool show, bool secondPage) {
 void GamePopupMgr::fnOneBtnMessagePopupShow(std::string title, std::string text, float curtainOpacity, bool slideIn,
                                             bool withClose) {
     fnRequest(ePOPUP_NUMBER_MESSAGE_BOX);
-    fnOpenPopup<GamePopupMessageBox>(
-        ePOPUP_NUMBER_MESSAGE_BOX,
-        [&](GamePopupMessageBox* box) {
-            box->fnBluePopupShow(title, text, eng::Vec2(0.f, 0.f), curtainOpacity, slideIn, withClose);
-        },
-        [](GamePopupMessageBox*) {});
+    fnOpenPopup<GamePopupMessageBox>(ePOPUP_NUMBER_MESSAGE_BOX, fillBefore([&](GamePopupMessageBox* box) {
+        box->fnBluePopupShow(title, text, eng::Vec2(0.f, 0.f), curtainOpacity, slideIn, withClose);
+    }));
 }
 
 void GamePopupMgr::fnThemePopup() {
-    fnRequest(ePOPUP_NUMBER_THEME);
-    if (fnIsTopPopup(ePOPUP_NUMBER_THEME)) return;
-    fnOpenPopup<GamePopupTheme>(
-        ePOPUP_NUMBER_THEME, [](GamePopupTheme*) {},
-        [](GamePopupTheme* theme) { theme->fnUpdate(user()->getAquariumTheme()); });
+    fnShowPopup<GamePopupTheme>(ePOPUP_NUMBER_THEME,
+                                fillAfter([](GamePopupTheme* theme) { theme->fnUpdate(user()->getAquariumTheme()); }));
 }
 
 void GamePopupMgr::fnThemePopupUpdate(eAQUARIUM_THEME theme) {
@@ -179,81 +181,52 @@ void GamePopupMgr::fnThemePopupUpdate(eAQUARIUM_THEME theme) {
 }
 
 void GamePopupMgr::fnOptionPopupView() {
-    fnRequest(ePOPUP_NUMBER_OPTION);
-    if (fnIsTopPopup(ePOPUP_NUMBER_OPTION)) return;
-    fnOpenPopup<GamePopupOption>(
-        ePOPUP_NUMBER_OPTION, [](GamePopupOption*) {}, [](GamePopupOption* option) { option->fnUpdate(); });
+    fnShowPopup<GamePopupOption>(ePOPUP_NUMBER_OPTION, fillAfter([](GamePopupOption* option) { option->fnUpdate(); }));
 }
 
 void GamePopupMgr::fnGoToInvenPopupView(FishBase* fish, DecoBase* deco) {
-    fnRequest(ePOPUP_NUMBER_GO_TO_INVEN);
-    if (fnIsTopPopup(ePOPUP_NUMBER_GO_TO_INVEN) || !exactlyOne(fish, deco)) return;
-    fnOpenPopup<GamePopupGoToInven>(
-        ePOPUP_NUMBER_GO_TO_INVEN,
-        [&](GamePopupGoToInven* popup) {
-            if (fish != nullptr) popup->fnFishToTheInven(fish);
-            else popup->fnDecoToTheInvev(deco);
-        },
-        [](GamePopupGoToInven*) {});
+    fnShowPopup<GamePopupGoToInven>(ePOPUP_NUMBER_GO_TO_INVEN, fillBefore([&](GamePopupGoToInven* popup) {
+                                        if (fish != nullptr) popup->fnFishToTheInven(fish);
+                                        else popup->fnDecoToTheInvev(deco);
+                                    }),
+                                    exactlyOne(fish, deco));
 }
 
 void GamePopupMgr::fnGamePopupAquariumOverLimit() {
-    fnRequest(ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT);
-    if (fnIsTopPopup(ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT)) return;
-    fnOpenPopup<GamePopupAquariumOverLimit>(ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT);
+    fnShowPopup<GamePopupAquariumOverLimit>(ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT);
 }
 
 void GamePopupMgr::fnGamePopupCreatureComplete(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco) {
-    fnRequest(ePOPUP_NUMBER_CREATURE_COMPLETE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_CREATURE_COMPLETE) || !exactlyOne(fish, deco)) return;
-    fnOpenPopup<GamePopupCreatureComplete>(
+    fnShowPopup<GamePopupCreatureComplete>(
         ePOPUP_NUMBER_CREATURE_COMPLETE,
-        [&](GamePopupCreatureComplete* popup) { popup->fnCreatureNameSetting(fish, deco); },
-        [](GamePopupCreatureComplete*) {});
+        fillBefore([&](GamePopupCreatureComplete* popup) { popup->fnCreatureNameSetting(fish, deco); }),
+        exactlyOne(fish, deco));
 }
 
-void GamePopupMgr::fnGamePopupLackOfCoin() {
-    fnRequest(ePOPUP_NUMBER_LACK_OF_COIN);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LACK_OF_COIN)) return;
-    fnOpenPopup<GamePopupLackOfCoin>(ePOPUP_NUMBER_LACK_OF_COIN);
-}
+void GamePopupMgr::fnGamePopupLackOfCoin() { fnShowPopup<GamePopupLackOfCoin>(ePOPUP_NUMBER_LACK_OF_COIN); }
 
 void GamePopupMgr::fnGamePopupLanguageChange() {
-    fnRequest(ePOPUP_NUMBER_LANGUAGE_CHANGE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LANGUAGE_CHANGE)) return;
-    fnOpenPopup<GamePopupLanguageChange>(
-        ePOPUP_NUMBER_LANGUAGE_CHANGE, [](GamePopupLanguageChange* popup) { popup->fnUpdate(); },
-        [](GamePopupLanguageChange*) {});
+    fnShowPopup<GamePopupLanguageChange>(ePOPUP_NUMBER_LANGUAGE_CHANGE,
+                                         fillBefore([](GamePopupLanguageChange* popup) { popup->fnUpdate(); }));
 }
 
 void GamePopupMgr::fnGamePopupGooglePlay() {
-    fnRequest(ePOPUP_NUMBER_GOOGLE_PLAY);
-    if (fnIsTopPopup(ePOPUP_NUMBER_GOOGLE_PLAY)) return;
-    fnOpenPopup<GamePopupGooglePlay>(
-        ePOPUP_NUMBER_GOOGLE_PLAY, [](GamePopupGooglePlay* popup) { popup->fnUpdate(); },
-        [](GamePopupGooglePlay*) {});
+    fnShowPopup<GamePopupGooglePlay>(ePOPUP_NUMBER_GOOGLE_PLAY,
+                                     fillBefore([](GamePopupGooglePlay* popup) { popup->fnUpdate(); }));
 }
 
+// The gifts are looked up only when the calendar may open; today's gift counts as taken once it is up.
 void GamePopupMgr::fnGamePopupAttendance() {
-    fnRequest(ePOPUP_NUMBER_ATTENDANCE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_ATTENDANCE)) return;
+    if (!fnAskToOpen(ePOPUP_NUMBER_ATTENDANCE)) return;
     if (GameData::getShareGameData()->fnGetAttendaceData(user()->getAttenceGift()).empty()) return;
-    // Today's gift counts as taken once the calendar is up.
     if (fnOpenPopup<GamePopupAttendance>(ePOPUP_NUMBER_ATTENDANCE) != nullptr) user()->fnGiftAttence();
 }
 
-void GamePopupMgr::fnGamePopupExit() {
-    fnRequest(ePOPUP_NUMBER_EXIT);
-    if (fnIsTopPopup(ePOPUP_NUMBER_EXIT)) return;
-    fnOpenPopup<GamePopupExit>(ePOPUP_NUMBER_EXIT);
-}
+void GamePopupMgr::fnGamePopupExit() { fnShowPopup<GamePopupExit>(ePOPUP_NUMBER_EXIT); }
 
 void GamePopupMgr::fnGamePopupTextPopup(std::string title, std::string text) {
-    fnRequest(ePOPUP_NUMBER_TEXT_POPUP);
-    if (fnIsTopPopup(ePOPUP_NUMBER_TEXT_POPUP)) return;
-    fnOpenPopup<GamePopupTextPopup>(
-        ePOPUP_NUMBER_TEXT_POPUP, [&](GamePopupTextPopup* popup) { popup->fnUpdate(title, text); },
-        [](GamePopupTextPopup*) {});
+    fnShowPopup<GamePopupTextPopup>(ePOPUP_NUMBER_TEXT_POPUP,
+                                    fillBefore([&](GamePopupTextPopup* popup) { popup->fnUpdate(title, text); }));
 }
 
 bool GamePopupMgr::fnGamePopupLevelUp(int level, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish,
@@ -289,55 +262,37 @@ bool GamePopupMgr::fnGamePopupLevelUpOpen() {
 }
 
 void GamePopupMgr::fnGamePopupCongrats(std::string text, bool countdown) {
-    fnRequest(ePOPUP_NUMBER_CONGRATS);
-    if (fnIsTopPopup(ePOPUP_NUMBER_CONGRATS)) return;
-    fnOpenPopup<GamePopupCongrats>(
-        ePOPUP_NUMBER_CONGRATS, [&](GamePopupCongrats* popup) { popup->fnGameNameSetting(text, countdown); },
-        [](GamePopupCongrats*) {});
+    fnShowPopup<GamePopupCongrats>(ePOPUP_NUMBER_CONGRATS, fillBefore([&](GamePopupCongrats* popup) {
+                                       popup->fnGameNameSetting(text, countdown);
+                                   }));
 }
 
 void GamePopupMgr::fnGamePopupReview() {
-    fnRequest(ePOPUP_NUMBER_REVIEW);
-    if (fnIsTopPopup(ePOPUP_NUMBER_REVIEW)) return;
-    fnOpenPopup<GamePopupReview>(
-        ePOPUP_NUMBER_REVIEW, [](GamePopupReview*) {}, [](GamePopupReview* popup) { popup->fnShow(); });
+    fnShowPopup<GamePopupReview>(ePOPUP_NUMBER_REVIEW, fillAfter([](GamePopupReview* popup) { popup->fnShow(); }));
 }
 
-void GamePopupMgr::fnGamePopupOpinion() {
-    fnRequest(ePOPUP_NUMBER_OPINION);
-    if (fnIsTopPopup(ePOPUP_NUMBER_OPINION)) return;
-    fnOpenPopup<GamePopupOpinion>(ePOPUP_NUMBER_OPINION);
-}
+void GamePopupMgr::fnGamePopupOpinion() { fnShowPopup<GamePopupOpinion>(ePOPUP_NUMBER_OPINION); }
 
-void GamePopupMgr::fnGamePopupTutorialSkip() {
-    fnRequest(ePOPUP_NUMBER_TUTORIAL_SKIP);
-    if (fnIsTopPopup(ePOPUP_NUMBER_TUTORIAL_SKIP)) return;
-    fnOpenPopup<GamePopupTutorialSkip>(ePOPUP_NUMBER_TUTORIAL_SKIP);
-}
+void GamePopupMgr::fnGamePopupTutorialSkip() { fnShowPopup<GamePopupTutorialSkip>(ePOPUP_NUMBER_TUTORIAL_SKIP); }
 
 void GamePopupMgr::fnGamePopupLockPuzzleGame(std::string image, std::string title, std::string message,
                                              std::string extra, tagPUZZLEGAMEINFO* puzzle) {
-    fnRequest(ePOPUP_NUMBER_LOCK_PUZZLE_GAME);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME) || message.empty()) return;
-    fnOpenPopup<GamePopupLockPuzzleGame>(
-        ePOPUP_NUMBER_LOCK_PUZZLE_GAME, [](GamePopupLockPuzzleGame*) {},
-        [&](GamePopupLockPuzzleGame* popup) { popup->fnPuzzleGame(image, title, message, extra, puzzle); });
+    fnShowPopup<GamePopupLockPuzzleGame>(ePOPUP_NUMBER_LOCK_PUZZLE_GAME, fillAfter([&](GamePopupLockPuzzleGame* popup) {
+                                             popup->fnPuzzleGame(image, title, message, extra, puzzle);
+                                         }),
+                                         !message.empty());
 }
 
 void GamePopupMgr::fnGamePopupThemeUnlockInfo(tagAQUARIUMBGDATA* theme) {
-    fnRequest(ePOPUP_NUMBER_THEME_UNLOCK_INFO);
-    if (fnIsTopPopup(ePOPUP_NUMBER_THEME_UNLOCK_INFO) || theme == nullptr) return;
-    fnOpenPopup<GamePopupThemeUnlockInfo>(
-        ePOPUP_NUMBER_THEME_UNLOCK_INFO, [](GamePopupThemeUnlockInfo*) {},
-        [&](GamePopupThemeUnlockInfo* popup) { popup->fnUpdate(theme); });
+    fnShowPopup<GamePopupThemeUnlockInfo>(ePOPUP_NUMBER_THEME_UNLOCK_INFO,
+                                          fillAfter([&](GamePopupThemeUnlockInfo* popup) { popup->fnUpdate(theme); }),
+                                          theme != nullptr);
 }
 
 void GamePopupMgr::fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN tab, bool flag) {
-    fnRequest(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
-    if (fnIsTopPopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST)) return;
-    fnOpenPopup<GamePopupAquariumCreatureList>(
-        ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, [](GamePopupAquariumCreatureList*) {},
-        [&](GamePopupAquariumCreatureList* shop) { shop->fnUpdate(tab, flag); });
+    fnShowPopup<GamePopupAquariumCreatureList>(
+        ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
+        fillAfter([&](GamePopupAquariumCreatureList* shop) { shop->fnUpdate(tab, flag); }));
 }
 
 void GamePopupMgr::fnGamePopupAquariumFishInven(tagAQUARIUMFISHDATA* fish, bool /*flag*/) {
@@ -356,49 +311,33 @@ void GamePopupMgr::fnGamePopupAquariumCreatureListScrollMove(tagAQUARIUMFISHDATA
 }
 
 void GamePopupMgr::fnGamePopupPuzzleList() {
-    fnRequest(ePOPUP_NUMBER_PUZZLE_LIST);
-    if (fnIsTopPopup(ePOPUP_NUMBER_PUZZLE_LIST)) return;
-    fnOpenPopup<GamePopupPuzzleList>(
-        ePOPUP_NUMBER_PUZZLE_LIST, [](GamePopupPuzzleList*) {}, [](GamePopupPuzzleList* list) { list->fnUpdate(); });
+    fnShowPopup<GamePopupPuzzleList>(ePOPUP_NUMBER_PUZZLE_LIST,
+                                     fillAfter([](GamePopupPuzzleList* list) { list->fnUpdate(); }));
 }
 
 void GamePopupMgr::fnGamePopupLevelGuide() {
-    fnRequest(ePOPUP_NUMBER_LEVEL_GUIDE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LEVEL_GUIDE)) return;
-    fnOpenPopup<GamePopupLevelGuide>(
-        ePOPUP_NUMBER_LEVEL_GUIDE, [](GamePopupLevelGuide*) {}, [](GamePopupLevelGuide* guide) { guide->fnUpdate(); });
+    fnShowPopup<GamePopupLevelGuide>(ePOPUP_NUMBER_LEVEL_GUIDE,
+                                     fillAfter([](GamePopupLevelGuide* guide) { guide->fnUpdate(); }));
 }
 
-void GamePopupMgr::fnGamePopupTreasureBox() {
-    fnRequest(ePOPUP_NUMBER_TREASURE_BOX);
-    if (fnIsTopPopup(ePOPUP_NUMBER_TREASURE_BOX)) return;
-    fnOpenPopup<GamePopupTreasureBox>(ePOPUP_NUMBER_TREASURE_BOX);
-}
+void GamePopupMgr::fnGamePopupTreasureBox() { fnShowPopup<GamePopupTreasureBox>(ePOPUP_NUMBER_TREASURE_BOX); }
 
 void GamePopupMgr::fnGamePopupTreasureBoxResult(int coins) {
-    fnRequest(ePOPUP_NUMBER_TREASURE_BOX_RESULT);
-    if (fnIsTopPopup(ePOPUP_NUMBER_TREASURE_BOX_RESULT)) return;
-    fnOpenPopup<GamePopupTreasureBoxResult>(
-        ePOPUP_NUMBER_TREASURE_BOX_RESULT,
-        [coins](GamePopupTreasureBoxResult* popup) {
-            GameBase::getShareGameBase()->setAchievementUpdateCheck(true);
-            popup->fnUpDate(coins);
-        },
-        [](GamePopupTreasureBoxResult*) {});
+    fnShowPopup<GamePopupTreasureBoxResult>(ePOPUP_NUMBER_TREASURE_BOX_RESULT,
+                                            fillBefore([coins](GamePopupTreasureBoxResult* popup) {
+                                                GameBase::getShareGameBase()->setAchievementUpdateCheck(true);
+                                                popup->fnUpDate(coins);
+                                            }));
 }
 
 void GamePopupMgr::fnGamePopupAchievement() {
-    fnRequest(ePOPUP_NUMBER_ACHIEVEMENT);
-    if (fnIsTopPopup(ePOPUP_NUMBER_ACHIEVEMENT)) return;
-    fnOpenPopup<GamePopupAchievement>(
-        ePOPUP_NUMBER_ACHIEVEMENT, [](GamePopupAchievement* board) { board->fnUpdate(); },
-        [](GamePopupAchievement*) {});
+    fnShowPopup<GamePopupAchievement>(ePOPUP_NUMBER_ACHIEVEMENT,
+                                      fillBefore([](GamePopupAchievement* board) { board->fnUpdate(); }));
 }
 
 // The banner shows only for a new hard pair; otherwise it stays hidden at scale 0 and off the stack.
 void GamePopupMgr::fnGamePopupHardPuzzle(eGAME_NAME kind, int stage) {
-    fnRequest(ePOPUP_NUMBER_HARD_PUZZLE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_HARD_PUZZLE)) return;
+    if (!fnAskToOpen(ePOPUP_NUMBER_HARD_PUZZLE)) return;
     auto* banner = dynamic_cast<GamePopupHardPuzzle*>(fnPreparePopup(ePOPUP_NUMBER_HARD_PUZZLE));
     if (banner == nullptr) return;
     const eng::RefPtr<GamePopupBase> keepAlive(banner);
@@ -414,65 +353,47 @@ void GamePopupMgr::fnGamePopupHardPuzzle(eGAME_NAME kind, int stage) {
 
 void GamePopupMgr::fnGamePopupEndofExperience(std::string image, std::string title, std::string message,
                                               std::string extra, tagPUZZLEGAMEINFO* puzzle) {
-    fnRequest(ePOPUP_NUMBER_END_OF_EXPERIENCE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_END_OF_EXPERIENCE)) return;
-    fnOpenPopup<GamePopupEndofExperience>(
-        ePOPUP_NUMBER_END_OF_EXPERIENCE,
-        [&](GamePopupEndofExperience* popup) { popup->fnPuzzleGame(image, title, message, extra, puzzle); },
-        [](GamePopupEndofExperience*) {});
+    fnShowPopup<GamePopupEndofExperience>(ePOPUP_NUMBER_END_OF_EXPERIENCE,
+                                          fillBefore([&](GamePopupEndofExperience* popup) {
+                                              popup->fnPuzzleGame(image, title, message, extra, puzzle);
+                                          }));
 }
 
-void GamePopupMgr::fnGamePopupGoHome() {
-    fnRequest(ePOPUP_NUMBER_GO_HOME);
-    if (fnIsTopPopup(ePOPUP_NUMBER_GO_HOME)) return;
-    fnOpenPopup<GamePopupGoHome>(ePOPUP_NUMBER_GO_HOME);
-}
+void GamePopupMgr::fnGamePopupGoHome() { fnShowPopup<GamePopupGoHome>(ePOPUP_NUMBER_GO_HOME); }
 
 void GamePopupMgr::fnGamePopupLockCreature(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco,
                                            eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size,
                                            std::string title, std::string message, std::string extra,
                                            tagPUZZLEGAMEINFO* puzzle) {
-    fnRequest(ePOPUP_NUMBER_LOCK_CREATURE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LOCK_CREATURE) || message.empty()) return;
-    fnOpenPopup<GamePopupLockCreature>(
-        ePOPUP_NUMBER_LOCK_CREATURE, [](GamePopupLockCreature*) {},
-        [&](GamePopupLockCreature* popup) {
-            popup->fnPuzzleGame(fish, deco, colour, size, title, message, extra, puzzle);
-        });
+    fnShowPopup<GamePopupLockCreature>(ePOPUP_NUMBER_LOCK_CREATURE, fillAfter([&](GamePopupLockCreature* popup) {
+                                           popup->fnPuzzleGame(fish, deco, colour, size, title, message, extra, puzzle);
+                                       }),
+                                       !message.empty());
 }
 
 void GamePopupMgr::fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD mode) {
-    fnRequest(ePOPUP_NUMBER_CLOUD_SAVE_LOAD);
-    if (fnIsTopPopup(ePOPUP_NUMBER_CLOUD_SAVE_LOAD)) return;
-    fnOpenPopup<GamePopupCloudSaveLoad>(
-        ePOPUP_NUMBER_CLOUD_SAVE_LOAD, [](GamePopupCloudSaveLoad*) {},
-        [mode](GamePopupCloudSaveLoad* popup) { popup->fnUpdate(mode); });
+    fnShowPopup<GamePopupCloudSaveLoad>(ePOPUP_NUMBER_CLOUD_SAVE_LOAD,
+                                        fillAfter([mode](GamePopupCloudSaveLoad* popup) { popup->fnUpdate(mode); }));
 }
 
 // The terms are on screen as built, without the opening sound and animation.
 void GamePopupMgr::fnGamePopupTerms() {
-    fnRequest(ePOPUP_NUMBER_TERMS);
-    if (fnIsTopPopup(ePOPUP_NUMBER_TERMS)) return;
+    if (!fnAskToOpen(ePOPUP_NUMBER_TERMS)) return;
     if (fnPreparePopup(ePOPUP_NUMBER_TERMS) != nullptr) fnPushPopup(ePOPUP_NUMBER_TERMS);
 }
 
 void GamePopupMgr::fnGamePopupVIPGetCoin() {
-    fnRequest(ePOPUP_NUMBER_VIP_GET_COIN);
-    if (!user()->getVIPDailyReward() || fnIsTopPopup(ePOPUP_NUMBER_VIP_GET_COIN)) return;
-    fnOpenPopup<GamePopupVIPGetCoin>(
-        ePOPUP_NUMBER_VIP_GET_COIN, [](GamePopupVIPGetCoin*) { user()->setVIPDailyReward(false); },
-        [](GamePopupVIPGetCoin*) {});
+    fnShowPopup<GamePopupVIPGetCoin>(ePOPUP_NUMBER_VIP_GET_COIN,
+                                     fillBefore([](GamePopupVIPGetCoin*) { user()->setVIPDailyReward(false); }),
+                                     user()->getVIPDailyReward());
 }
 
 void GamePopupMgr::fnGamePopupCreatureOverLimit() {
-    fnRequest(ePOPUP_NUMBER_CREATURE_OVER_LIMIT);
-    if (fnIsTopPopup(ePOPUP_NUMBER_CREATURE_OVER_LIMIT)) return;
-    fnOpenPopup<GamePopupCreatureOverLimit>(ePOPUP_NUMBER_CREATURE_OVER_LIMIT);
+    fnShowPopup<GamePopupCreatureOverLimit>(ePOPUP_NUMBER_CREATURE_OVER_LIMIT);
 }
 
 void GamePopupMgr::fnGamePopupRoulette() {
-    fnRequest(ePOPUP_NUMBER_ROULETTE);
-    if (user()->getAttenceGift() < 0 || fnIsTopPopup(ePOPUP_NUMBER_ROULETTE)) return;
+    if (!fnAskToOpen(ePOPUP_NUMBER_ROULETTE) || user()->getAttenceGift() < 0) return;
     // The roulette counts as opened from here on, even when its object cannot open this time.
     GameBase::getShareGameBase()->setAquariumRouletteIconFirstAction(!user()->getRouletteFirstOpen());
     user()->fnRouletteFirstOpenUpdate();
@@ -482,30 +403,19 @@ void GamePopupMgr::fnGamePopupRoulette() {
 
 void GamePopupMgr::fnGamePopupLackOfEventCoin(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco,
                                               eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size) {
-    fnRequest(ePOPUP_NUMBER_LACK_OF_EVENT_COIN);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LACK_OF_EVENT_COIN)) return;
-    fnOpenPopup<GamePopupLackOfEventCoin>(
-        ePOPUP_NUMBER_LACK_OF_EVENT_COIN, [](GamePopupLackOfEventCoin*) {},
-        [&](GamePopupLackOfEventCoin* popup) { popup->fnShow(fish, deco, colour, size); });
+    fnShowPopup<GamePopupLackOfEventCoin>(
+        ePOPUP_NUMBER_LACK_OF_EVENT_COIN,
+        fillAfter([&](GamePopupLackOfEventCoin* popup) { popup->fnShow(fish, deco, colour, size); }));
 }
 
-void GamePopupMgr::fnGamePopupFirstRoulette() {
-    fnRequest(ePOPUP_NUMBER_FIRST_ROULETTE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_FIRST_ROULETTE)) return;
-    fnOpenPopup<GamePopupFirstRoulette>(ePOPUP_NUMBER_FIRST_ROULETTE);
-}
+void GamePopupMgr::fnGamePopupFirstRoulette() { fnShowPopup<GamePopupFirstRoulette>(ePOPUP_NUMBER_FIRST_ROULETTE); }
 
 // With nothing to show the new object is dropped and nothing opens; the next call tries again.
-void GamePopupMgr::fnGamePopupNews(bool /*flag*/) {
-    fnRequest(ePOPUP_NUMBER_NEWS);
-    if (fnIsTopPopup(ePOPUP_NUMBER_NEWS)) return;
-    fnOpenPopup<GamePopupNews>(ePOPUP_NUMBER_NEWS);
-}
+void GamePopupMgr::fnGamePopupNews(bool /*flag*/) { fnShowPopup<GamePopupNews>(ePOPUP_NUMBER_NEWS); }
 
 bool GamePopupMgr::fnGamePopupPuzzleResultRoulette() {
-    fnRequest(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE);
-    if (!user()->getFirstRoulettePopupShow() || fnIsTopPopup(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE)) return false;
-    return fnOpenPopup<GamePopupPuzzleResultRoulette>(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE) != nullptr;
+    return fnShowPopup<GamePopupPuzzleResultRoulette>(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, {},
+                                                      user()->getFirstRoulettePopupShow()) != nullptr;
 }
 
 // Opens only while an event multiplier runs; otherwise the aquarium-entry chain goes on past it.
@@ -519,30 +429,21 @@ void GamePopupMgr::fnGamePopupEventInfo(tagEVENTINFO* event) {
     }
     eng::log("### fnGamePopupEventInfo 3 ###");
     if (fnIsTopPopup(ePOPUP_NUMBER_EVENT_INFO)) return;
-    fnOpenPopup<GamePopupEventInfo>(
-        ePOPUP_NUMBER_EVENT_INFO, [event](GamePopupEventInfo* popup) { popup->fnUpdate(event); },
-        [](GamePopupEventInfo*) {});
+    fnOpenPopup<GamePopupEventInfo>(ePOPUP_NUMBER_EVENT_INFO,
+                                    fillBefore([event](GamePopupEventInfo* popup) { popup->fnUpdate(event); }));
 }
 
 void GamePopupMgr::fnGamePopupDailyMissionPuzzleList() {
-    fnRequest(ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST);
-    if (fnIsTopPopup(ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST)) return;
-    fnOpenPopup<GamePopupDailyMissionPuzzleList>(
-        ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST, [](GamePopupDailyMissionPuzzleList*) {},
-        [](GamePopupDailyMissionPuzzleList* popup) { popup->fnUpdate(); });
+    fnShowPopup<GamePopupDailyMissionPuzzleList>(
+        ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST,
+        fillAfter([](GamePopupDailyMissionPuzzleList* popup) { popup->fnUpdate(); }));
 }
 
-void GamePopupMgr::fnGamePopupDailyMission() {
-    fnRequest(ePOPUP_NUMBER_DAILY_MISSION);
-    if (fnIsTopPopup(ePOPUP_NUMBER_DAILY_MISSION)) return;
-    fnOpenPopup<GamePopupDailyMission>(ePOPUP_NUMBER_DAILY_MISSION);
-}
+void GamePopupMgr::fnGamePopupDailyMission() { fnShowPopup<GamePopupDailyMission>(ePOPUP_NUMBER_DAILY_MISSION); }
 
 // Once it is up, its fixed-term event (if any) is announced over it.
 void GamePopupMgr::fnGamePopupDailyMissionStart() {
-    fnRequest(ePOPUP_NUMBER_DAILY_MISSION_START);
-    if (fnIsTopPopup(ePOPUP_NUMBER_DAILY_MISSION_START)) return;
-    if (auto* popup = fnOpenPopup<GamePopupDailyMissionStart>(ePOPUP_NUMBER_DAILY_MISSION_START)) {
+    if (auto* popup = fnShowPopup<GamePopupDailyMissionStart>(ePOPUP_NUMBER_DAILY_MISSION_START)) {
         const eng::RefPtr<GamePopupBase> keepAlive(popup);
         popup->fnFixedTermEventNotification();
     }
@@ -556,40 +457,26 @@ void GamePopupMgr::fnGamePopupNewFixedTermEventNotifiCation(tagEVENTINFO* event)
     if (fnIsTopPopup(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION)) return;
     fnOpenPopup<GamePopupNewFixedTermEventNotifiCation>(
         ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION,
-        [event](GamePopupNewFixedTermEventNotifiCation* popup) { popup->fnUpdate(event); },
-        [](GamePopupNewFixedTermEventNotifiCation*) {});
+        fillBefore([event](GamePopupNewFixedTermEventNotifiCation* popup) { popup->fnUpdate(event); }));
 }
 
 void GamePopupMgr::fnGamePopupGetWordGoods(std::string word, eng::Color4B colour) {
-    fnRequest(ePOPUP_NUMBER_GET_WORD_GOODS);
-    if (fnIsTopPopup(ePOPUP_NUMBER_GET_WORD_GOODS)) return;
-    fnOpenPopup<GamePopupGetWordGoods>(
-        ePOPUP_NUMBER_GET_WORD_GOODS, [&](GamePopupGetWordGoods* popup) { popup->fnShow(word, colour); },
-        [](GamePopupGetWordGoods*) {});
+    fnShowPopup<GamePopupGetWordGoods>(ePOPUP_NUMBER_GET_WORD_GOODS,
+                                       fillBefore([&](GamePopupGetWordGoods* popup) { popup->fnShow(word, colour); }));
 }
 
 void GamePopupMgr::fnGamePopupEventFinishNotice() {
-    fnRequest(ePOPUP_NUMBER_EVENT_FINISH_NOTICE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_EVENT_FINISH_NOTICE)) return;
-    fnOpenPopup<GamePopupEventFinishNotice>(ePOPUP_NUMBER_EVENT_FINISH_NOTICE);
+    fnShowPopup<GamePopupEventFinishNotice>(ePOPUP_NUMBER_EVENT_FINISH_NOTICE);
 }
 
-void GamePopupMgr::fnGamePopupLackOfWord() {
-    fnRequest(ePOPUP_NUMBER_LACK_OF_WORD);
-    if (fnIsTopPopup(ePOPUP_NUMBER_LACK_OF_WORD)) return;
-    fnOpenPopup<GamePopupLackOfWord>(ePOPUP_NUMBER_LACK_OF_WORD);
-}
+void GamePopupMgr::fnGamePopupLackOfWord() { fnShowPopup<GamePopupLackOfWord>(ePOPUP_NUMBER_LACK_OF_WORD); }
 
 void GamePopupMgr::fnGamePopupBuyCreature(FishBase* fish, DecoBase* deco) {
-    fnRequest(ePOPUP_NUMBER_BUY_CREATURE);
-    if (fnIsTopPopup(ePOPUP_NUMBER_BUY_CREATURE) || !exactlyOne(fish, deco)) return;
-    fnOpenPopup<GamePopupBuyCreature>(
-        ePOPUP_NUMBER_BUY_CREATURE,
-        [&](GamePopupBuyCreature* popup) {
-            if (fish != nullptr) popup->fnBuyFish(fish);
-            else popup->fnBuyDeco(deco);
-        },
-        [](GamePopupBuyCreature*) {});
+    fnShowPopup<GamePopupBuyCreature>(ePOPUP_NUMBER_BUY_CREATURE, fillBefore([&](GamePopupBuyCreature* popup) {
+                                          if (fish != nullptr) popup->fnBuyFish(fish);
+                                          else popup->fnBuyDeco(deco);
+                                      }),
+                                      exactlyOne(fish, deco));
 }
 
 // --- the hidden refresh of the red dots ---

@@ -102,16 +102,40 @@ using O = PopupOutside;
 using R = PopupReward;
 using L = PopupRelease;
 
-constexpr PopupKind unused(int number) {
-    return {ePOPUP_NUMBER(number), nullptr, nullptr, Z::StackIndex, C::Animated, B::AsClose, O::Animated,
-            R::Closes,             false,   L::AtCloseEnd};
-}
+// Every asker without a value of its own (the locked-puzzle trial among them) logs its delivery as "3".
+constexpr const char* kCommonRewardLog = "3";
 
 // A kind with the common rules: ordered by its stack index, closed with the animation, the back key and an
-// outside touch close it, a delivered reward closes it, reused while it lives.
+// outside touch close it, a delivered reward closes it and the reward-offer manager releases it, reused while it
+// lives, the event decoration shown. A number without a kind has these rules with no class and no builder.
 constexpr PopupKind plain(ePOPUP_NUMBER kind, const char* name, PopupBuilder build) {
-    return {kind, name, build, Z::StackIndex, C::Animated, B::AsClose, O::Animated, R::Closes, false, L::AtCloseEnd};
+    return {.kind = kind,
+            .className = name,
+            .build = build,
+            .z = Z::StackIndex,
+            .close = C::Animated,
+            .back = B::AsClose,
+            .outside = O::Animated,
+            .reward = R::Closes,
+            .rebuilt = false,
+            .release = L::AtCloseEnd,
+            .decorationHidden = false,
+            .keptAfterReward = false,
+            .rewardLogValue = kCommonRewardLog};
 }
+
+constexpr PopupKind unused(int number) { return plain(ePOPUP_NUMBER(number), nullptr, nullptr); }
+
+// The columns that are flags or values, given to with() beside the enum columns.
+struct Rebuilt {};
+struct HidesDecoration {};
+struct KeptAfterReward {};
+struct RewardLog {
+    const char* value;
+};
+constexpr Rebuilt kRebuilt{};
+constexpr HidesDecoration kHidesDecoration{};
+constexpr KeptAfterReward kKeptAfterReward{};
 
 constexpr PopupKind with(PopupKind k, Z z) { return k.z = z, k; }
 constexpr PopupKind with(PopupKind k, C c) { return k.close = c, k; }
@@ -119,7 +143,10 @@ constexpr PopupKind with(PopupKind k, B b) { return k.back = b, k; }
 constexpr PopupKind with(PopupKind k, O o) { return k.outside = o, k; }
 constexpr PopupKind with(PopupKind k, R r) { return k.reward = r, k; }
 constexpr PopupKind with(PopupKind k, L l) { return k.release = l, k; }
-constexpr PopupKind rebuilt(PopupKind k) { return k.rebuilt = true, k; }
+constexpr PopupKind with(PopupKind k, Rebuilt) { return k.rebuilt = true, k; }
+constexpr PopupKind with(PopupKind k, HidesDecoration) { return k.decorationHidden = true, k; }
+constexpr PopupKind with(PopupKind k, KeptAfterReward) { return k.keptAfterReward = true, k; }
+constexpr PopupKind with(PopupKind k, RewardLog log) { return k.rewardLogValue = log.value, k; }
 template <class First, class... Rest>
 constexpr PopupKind with(PopupKind k, First first, Rest... rest) {
     return with(with(k, first), rest...);
@@ -128,9 +155,9 @@ constexpr PopupKind with(PopupKind k, First first, Rest... rest) {
 constexpr std::array<PopupKind, kLastPopupNumber + 1> kPopupKinds = {{
     unused(0),
     plain(ePOPUP_NUMBER_IMG_POPUP_BOX, "GamePopupImgPopupBox", &buildWithInitUI<GamePopupImgPopupBox>),
-    with(plain(ePOPUP_NUMBER_HELP, "GamePopupHelp", &buildWithInitUI<GamePopupHelp>), O::Ignored),
+    with(plain(ePOPUP_NUMBER_HELP, "GamePopupHelp", &buildWithInitUI<GamePopupHelp>), O::Ignored, kHidesDecoration),
     plain(ePOPUP_NUMBER_MESSAGE_BOX, "GamePopupMessageBox", &buildMessageBox),
-    rebuilt(plain(ePOPUP_NUMBER_THEME, "GamePopupTheme", &buildWithInit<GamePopupTheme>)),
+    with(plain(ePOPUP_NUMBER_THEME, "GamePopupTheme", &buildWithInit<GamePopupTheme>), kRebuilt),
     plain(ePOPUP_NUMBER_OPTION, "GamePopupOption", &buildWithInit<GamePopupOption>),
     unused(6),
     plain(ePOPUP_NUMBER_GO_TO_INVEN, "GamePopupGoToInven", &buildWithInit<GamePopupGoToInven>),
@@ -145,25 +172,30 @@ constexpr std::array<PopupKind, kLastPopupNumber + 1> kPopupKinds = {{
          B::AttendanceCloseButton, O::Ignored),
     with(plain(ePOPUP_NUMBER_EXIT, "GamePopupExit", &buildWithInit<GamePopupExit>), Z::Above100),
     plain(ePOPUP_NUMBER_TEXT_POPUP, "GamePopupTextPopup", &buildWithInit<GamePopupTextPopup>),
-    rebuilt(with(plain(ePOPUP_NUMBER_LEVEL_UP, "GamePopupLevelUp", &buildLevelUp), Z::Fixed1000)),
+    with(plain(ePOPUP_NUMBER_LEVEL_UP, "GamePopupLevelUp", &buildLevelUp), Z::Fixed1000, kRebuilt, kHidesDecoration),
     plain(ePOPUP_NUMBER_CONGRATS, "GamePopupCongrats", &buildWithInit<GamePopupCongrats>),
     plain(ePOPUP_NUMBER_REVIEW, "GamePopupReview", &buildWithInit<GamePopupReview>),
     plain(ePOPUP_NUMBER_OPINION, "GamePopupOpinion", &buildWithInit<GamePopupOpinion>),
-    plain(ePOPUP_NUMBER_TUTORIAL_SKIP, "GamePopupTutorialSkip", &buildWithInit<GamePopupTutorialSkip>),
+    with(plain(ePOPUP_NUMBER_TUTORIAL_SKIP, "GamePopupTutorialSkip", &buildWithInit<GamePopupTutorialSkip>),
+         kHidesDecoration),
     with(plain(ePOPUP_NUMBER_LOCK_PUZZLE_GAME, "GamePopupLockPuzzleGame", &buildWithInit<GamePopupLockPuzzleGame>),
          O::LockedPuzzleToList),
     plain(ePOPUP_NUMBER_THEME_UNLOCK_INFO, "GamePopupThemeUnlockInfo", &buildWithInit<GamePopupThemeUnlockInfo>),
-    rebuilt(plain(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, "GamePopupAquariumCreatureList",
-                  &buildWithInit<GamePopupAquariumCreatureList>)),
-    rebuilt(with(plain(ePOPUP_NUMBER_PUZZLE_LIST, "GamePopupPuzzleList", &buildWithInit<GamePopupPuzzleList>),
-                 C::PuzzleList, O::PuzzleList, L::KeptHidden)),
+    with(plain(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, "GamePopupAquariumCreatureList",
+               &buildWithInit<GamePopupAquariumCreatureList>),
+         kRebuilt, kHidesDecoration),
+    with(plain(ePOPUP_NUMBER_PUZZLE_LIST, "GamePopupPuzzleList", &buildWithInit<GamePopupPuzzleList>), C::PuzzleList,
+         O::PuzzleList, L::KeptHidden, kRebuilt),
     plain(ePOPUP_NUMBER_LEVEL_GUIDE, "GamePopupLevelGuide", &buildWithInit<GamePopupLevelGuide>),
-    plain(ePOPUP_NUMBER_TREASURE_BOX, "GamePopupTreasureBox", &buildWithInit<GamePopupTreasureBox>),
+    with(plain(ePOPUP_NUMBER_TREASURE_BOX, "GamePopupTreasureBox", &buildWithInit<GamePopupTreasureBox>),
+         RewardLog{"0"}),
     with(plain(ePOPUP_NUMBER_TREASURE_BOX_RESULT, "GamePopupTreasureBoxResult",
                &buildWithInit<GamePopupTreasureBoxResult>),
          B::TreasureResultCloseButton, O::TreasureResult),
-    plain(ePOPUP_NUMBER_ACHIEVEMENT, "GamePopupAchievement", &buildWithInit<GamePopupAchievement>),
-    with(plain(ePOPUP_NUMBER_HARD_PUZZLE, "GamePopupHardPuzzle", &buildWithInit<GamePopupHardPuzzle>), O::Ignored),
+    with(plain(ePOPUP_NUMBER_ACHIEVEMENT, "GamePopupAchievement", &buildWithInit<GamePopupAchievement>),
+         kHidesDecoration),
+    with(plain(ePOPUP_NUMBER_HARD_PUZZLE, "GamePopupHardPuzzle", &buildWithInit<GamePopupHardPuzzle>), O::Ignored,
+         kHidesDecoration),
     unused(30),
     unused(31),
     plain(ePOPUP_NUMBER_END_OF_EXPERIENCE, "GamePopupEndofExperience", &buildWithInit<GamePopupEndofExperience>),
@@ -176,22 +208,23 @@ constexpr std::array<PopupKind, kLastPopupNumber + 1> kPopupKinds = {{
     unused(38),
     unused(39),
     with(plain(ePOPUP_NUMBER_VIP_GET_COIN, "GamePopupVIPGetCoin", &buildWithInit<GamePopupVIPGetCoin>),
-         C::EntryChain, O::Ignored),
+         C::EntryChain, O::Ignored, kHidesDecoration),
     plain(ePOPUP_NUMBER_CREATURE_OVER_LIMIT, "GamePopupCreatureOverLimit", &buildWithInit<GamePopupCreatureOverLimit>),
     with(plain(ePOPUP_NUMBER_ROULETTE, "GamePopupRoulette", &buildRoulette), C::EntryChain,
-         B::RouletteUnlessSpinning, O::Ignored, R::StaysOpen),
+         B::RouletteUnlessSpinning, O::Ignored, R::StaysOpen, kKeptAfterReward, RewardLog{"4"}, kHidesDecoration),
     plain(ePOPUP_NUMBER_LACK_OF_EVENT_COIN, "GamePopupLackOfEventCoin", &buildWithInit<GamePopupLackOfEventCoin>),
-    plain(ePOPUP_NUMBER_FIRST_ROULETTE, "GamePopupFirstRoulette", &buildWithInit<GamePopupFirstRoulette>),
+    with(plain(ePOPUP_NUMBER_FIRST_ROULETTE, "GamePopupFirstRoulette", &buildWithInit<GamePopupFirstRoulette>),
+         kHidesDecoration),
     plain(ePOPUP_NUMBER_NEWS, "GamePopupNews", &buildNews),
     with(plain(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, "GamePopupPuzzleResultRoulette",
                &buildWithInit<GamePopupPuzzleResultRoulette>),
-         O::Ignored, R::StaysOpen),
+         O::Ignored, R::StaysOpen, kKeptAfterReward, RewardLog{"5"}, kHidesDecoration),
     with(plain(ePOPUP_NUMBER_EVENT_INFO, "GamePopupEventInfo", &buildWithInit<GamePopupEventInfo>), C::EntryChain),
     with(plain(ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST, "GamePopupDailyMissionPuzzleList",
                &buildWithInit<GamePopupDailyMissionPuzzleList>),
          C::EntryChain),
     with(plain(ePOPUP_NUMBER_DAILY_MISSION, "GamePopupDailyMission", &buildWithInit<GamePopupDailyMission>),
-         R::StaysOpen),
+         R::StaysOpen, kKeptAfterReward, RewardLog{"6"}),
     with(plain(ePOPUP_NUMBER_DAILY_MISSION_START, "GamePopupDailyMissionStart",
                &buildWithInit<GamePopupDailyMissionStart>),
          R::StaysOpen),

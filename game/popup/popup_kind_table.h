@@ -1,4 +1,5 @@
-// The popup kinds as one table: how each is built, ordered, closed, meets the back key and outside touches, is kept.
+// The popup kinds as one table: how each is built, ordered, closed, meets the back key and outside touches, is kept,
+// takes a delivered reward and wears the event decoration.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,11 @@ struct PopupKind {
     PopupReward reward;
     bool rebuilt;  // the existing object is removed and a new one built on every opening
     PopupRelease release;
+    bool decorationHidden;  // the kind's own look clashes with the running event's decoration on its frame
+    // After delivering the kind's reward the reward-offer manager leaves the object to the kind's own completion
+    // (the roulettes stay open, the mission board closes itself) instead of releasing it.
+    bool keptAfterReward;
+    const char* rewardLogValue;  // the analytics value sent when the kind's reward is delivered
 };
 
 // The rules of a number; numbers outside 1..55 and the unused ones give an entry without a class.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,29 @@ TEST_F(GameADSMgrTest, TheRewardIsDeliveredOnTheFifthTickAndMostAskersAreRelease
         // Nothing more is delivered.
         ads()->fnTick(1.f / 64);
         EXPECT_EQ(rewardValues().size(), 1u);
+    }
+}
+
+// Any kind may ask: those without a value of their own log "3"; only the two roulettes and the mission board are
+// left to their own completion.
+TEST_F(GameADSMgrTest, EveryKindLogsItsDeliveryAndIsReleasedUnlessItCompletesOnItsOwn) {
+    const std::map<ePOPUP_NUMBER, std::string> ownValue = {{ePOPUP_NUMBER_TREASURE_BOX, "0"},
+                                                           {ePOPUP_NUMBER_ROULETTE, "4"},
+                                                           {ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, "5"},
+                                                           {ePOPUP_NUMBER_DAILY_MISSION, "6"}};
+    const std::set<ePOPUP_NUMBER> left = {ePOPUP_NUMBER_ROULETTE, ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE,
+                                          ePOPUP_NUMBER_DAILY_MISSION};
+    for (const popuptest::OpenCase& c : popuptest::openCases()) {
+        SCOPED_TRACE(c.kind);
+        popups->fnPopupDestroy();
+        host.clearRecords();
+        open(c.kind);
+
+        ads()->fnWatchRewardADS(c.kind, false);
+        for (int tick = 0; tick < GameADSMgr::kDeliveryFrames; ++tick) ads()->fnTick(1.f / 64);
+        const auto own = ownValue.find(c.kind);
+        EXPECT_EQ(rewardValues(), (std::vector<std::string>{own == ownValue.end() ? "3" : own->second}));
+        EXPECT_EQ(popup(c.kind) != nullptr, left.count(c.kind) == 1);
     }
 }
 
