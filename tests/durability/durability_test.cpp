@@ -313,8 +313,8 @@ int g_replacementsBeforeKill = 0;
 
 }  // namespace
 
-// The store replaces its file with rename(), so the disk changes only here: dying right after the n-th
-// replacement leaves the disk exactly as a kill after the n-th flush would.
+// This program's rename() stands in for the C library's, and the settings store replaces its file with it, so
+// the disk changes only here: dying right after the n-th replacement leaves it as a kill after the n-th flush.
 extern "C" int rename(const char* from, const char* to) noexcept {
     const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
     if (g_replacementsBeforeKill > 0 && --g_replacementsBeforeKill == 0) ::raise(SIGKILL);
