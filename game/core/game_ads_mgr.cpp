@@ -3,6 +3,7 @@
 
 #include "core/game_base_managers.h"
 #include "core/game_jni_helper.h"
+#include "data/user_settings.h"
 #include "popup/game_popup_base.h"
 #include "popup/popup_kind_table.h"
 
@@ -40,6 +41,8 @@ void GameADSMgr::fnTick(float /*dt*/) {
 }
 
 void GameADSMgr::fnDeliver() {
+    // Whatever the reward pays is written in one go.
+    const lumareef::UserDataBatch batch;
     const ePOPUP_NUMBER popup = m_ePopupNumber;
     const bool forResultPanel = m_bForResultPanel;
     const lumareef::PopupKind& rule = lumareef::popupKind(popup);

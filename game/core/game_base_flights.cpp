@@ -9,6 +9,7 @@
 #include "core/game_math.h"
 #include "core/game_sound.h"
 #include "data/game_user_data.h"
+#include "data/user_settings.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -160,11 +161,14 @@ void GameBase::fnCumulativeCoinImgCreate(float delay) {
     const int offline = user->getCumulativeCoins();
     if (offline <= 0) return;
 
-    // The coins are paid now; the bubbles only show them arriving.
+    // The coins are paid now, with their pending count cleared in the same flush; the bubbles only show them arriving.
     m_bisCumulativeCoins = true;
     m_nBeforeCoin = user->getCoinCount();
-    user->fnCoinUpdate(offline, true);
-    user->fnGetCumulativeCoins();
+    {
+        const lumareef::UserDataBatch batch;
+        user->fnCoinUpdate(offline, true);
+        user->fnGetCumulativeCoins();
+    }
 
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     const eng::Vec2 start = lumareef::hubUIMgr()->fnGameBtnPosition();

@@ -11,6 +11,7 @@
 #include "core/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/user_settings.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
@@ -244,10 +245,13 @@ void GameBase::fnEnterTitle(eGAME_STATE) {
 
 void GameBase::fnEnterAquarium(eGAME_STATE from) {
     GameUserData* user = GameUserData::getShareGameUserData();
-    user->fnGoHomeCountUpgrade();
-    m_bAchievementUpdateCheck = true;
-    user->fnSetLastFeedTimer();
-    if (from != eGAME_STATE_NOTIFICATION) user->fnAquariumComeBackCount();
+    {
+        const lumareef::UserDataBatch batch;
+        user->fnGoHomeCountUpgrade();
+        m_bAchievementUpdateCheck = true;
+        user->fnSetLastFeedTimer();
+        if (from != eGAME_STATE_NOTIFICATION) user->fnAquariumComeBackCount();
+    }
     GameGuideMgr* guide = hubGuideMgr();
     guide->setOnceView(true);
     guide->setAquariumOnceView(true);

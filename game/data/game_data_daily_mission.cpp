@@ -15,6 +15,7 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/table_loader.h"
+#include "data/user_settings.h"
 #include "engine/log.h"
 
 using lumareef::cellInt;
@@ -183,6 +184,8 @@ void GameData::fnSetDailyMissionChoisePuzzle(std::vector<eGAME_NAME> games) {
     // Every step points into the new rows now, so the old ones can go.
     m_vecGameStageLevelData = std::move(rows);
     m_vecDailyMissionChoisePuzzle = std::move(games);
+    // The board and its time together: a board kept without its time would be drawn again at the next start.
+    const lumareef::UserDataBatch batch;
     fnDailyMissionSave();
     user()->fnDailyMissionSettingTime();
 }
@@ -196,6 +199,7 @@ void GameData::fnNewDailyMissionSetting() {
         if (!draws) return;
         commitBoard(m_vecDailyMissionData, *draws);
     }
+    const lumareef::UserDataBatch batch;
     fnDailyMissionSave();
     user()->fnDailyMissionSettingTime();
 }

@@ -52,6 +52,8 @@ void GameUserData::fnAquariumFishLoad() { loadFishSaveData(readSetting(userkeys:
 void GameUserData::fnAquariumDecoLoad() { loadDecoSaveData(readSetting(userkeys::kAquariumDeco)); }
 
 void GameUserData::fnUserDataFirstSetting() {
+    // A kill between the new day and the start time would count the day again at the next start.
+    const UserDataBatch batch;
     m_bFirstStart = readSetting(userkeys::kUserFirstSetting);
     if (!m_bFirstStart) {
         fnFirstStartSettingWrite();

@@ -51,6 +51,8 @@ void GameUserData::fnTreasureBoxUpdate(bool opened) {
 }
 
 void GameUserData::fnGiftAttence() {
+    // The gift and its day together: a gift counted without its day would be due again at the next start.
+    const UserDataBatch batch;
     m_bAttence = false;
     m_nAttenceGift = saturatingAdd(m_nAttenceGift, 1);
     writeSetting(userkeys::kAttenceGift, m_nAttenceGift);

@@ -93,6 +93,7 @@ void GameUserData::fnWordEventGoodsSave() {
 }
 
 void GameUserData::fnWordEventGoodUpdate(std::string letter, int delta) {
+    const UserDataBatch batch;
     if (m_vecWordEventGoods.empty()) fnWordEventGoodsInit();
     if (delta > 0) {
         m_strBeforeEventWord = letter;
@@ -123,6 +124,7 @@ bool GameUserData::fnBuyWordEventCreatureCheck(std::vector<tagWORDINFO*> price) 
 }
 
 void GameUserData::fnBuyWordEventCreature(std::vector<tagWORDINFO*> price) {
+    const UserDataBatch batch;
     for (const auto& [letter, count] : neededLetters(price))
         if (count > 0) fnWordEventGoodUpdate(letter, -count);
 }
@@ -149,6 +151,7 @@ void GameUserData::fnWordBuyCoinUpdate(int n) {
 }
 
 void GameUserData::fnFixedTermEventVersionUpdate(int version) {
+    const UserDataBatch batch;
     m_nFixedTermEventVersion = version;
 
     m_nFixedTermEventCoin = 0;

@@ -13,6 +13,7 @@ namespace {
 eng::SettingsStore& store() { return eng::SettingsStore::instance(); }
 
 bool g_writesHeld = false;
+int g_openBatches = 0;
 
 // Whether the write may go to the store.
 bool writable(std::string_view name) {
@@ -74,7 +75,16 @@ void writeSetting(NumberedSettingKey<bool> key, int number, bool value) {
     if (writable(name)) store().setBoolForKey(name, value);
 }
 
-void flushSettings() { store().flush(); }
+// The store keeps every set in memory, so reads inside a batch already see its values.
+void flushSettings() {
+    if (g_openBatches == 0) store().flush();
+}
+
+UserDataBatch::UserDataBatch() { ++g_openBatches; }
+
+UserDataBatch::~UserDataBatch() {
+    if (--g_openBatches == 0) store().flush();
+}
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The one door of the player's progress to the engine's settings store: typed reads, checked reads, writes and flush.
+// The one door of the player's progress to the settings store: typed and checked reads, writes, flush, batches.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,17 @@ void writeSetting(TextKey key, std::string_view value);
 void writeSetting(NumberedSettingKey<int32_t> key, int number, int32_t value);
 void writeSetting(NumberedSettingKey<bool> key, int number, bool value);
 
+// Writes the changes to the store's file, or, while a batch is open, leaves them for the batch to write.
 void flushSettings();
+
+// Open around a reward, purchase or claim that changes several stored values: the outermost close flushes them once.
+class UserDataBatch {
+public:
+    UserDataBatch();
+    ~UserDataBatch();
+    UserDataBatch(const UserDataBatch&) = delete;
+    UserDataBatch& operator=(const UserDataBatch&) = delete;
+};
 
 // The key name of a numbered key ("LastFoodTimer3").
 std::string settingKeyName(NumberedSettingKey<int32_t> key, int number);

@@ -21,6 +21,7 @@
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/user_settings.h"
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "meta/game_popup_achievement.h"
@@ -219,6 +220,8 @@ void GamePopupMgr::fnGamePopupGooglePlay() {
 void GamePopupMgr::fnGamePopupAttendance() {
     if (!fnAskToOpen(ePOPUP_NUMBER_ATTENDANCE)) return;
     if (GameData::getShareGameData()->fnGetAttendaceData(user()->getAttenceGift()).empty()) return;
+    // Taken in the same flush as what the calendar pays.
+    const lumareef::UserDataBatch batch;
     if (fnOpenPopup<GamePopupAttendance>(ePOPUP_NUMBER_ATTENDANCE) != nullptr) user()->fnGiftAttence();
 }
 
@@ -396,6 +399,7 @@ void GamePopupMgr::fnGamePopupRoulette() {
     if (!fnAskToOpen(ePOPUP_NUMBER_ROULETTE) || user()->getAttenceGift() < 0) return;
     // The roulette counts as opened from here on, even when its object cannot open this time.
     GameBase::getShareGameBase()->setAquariumRouletteIconFirstAction(!user()->getRouletteFirstOpen());
+    const lumareef::UserDataBatch batch;
     user()->fnRouletteFirstOpenUpdate();
     user()->fnAquariumRouletteActionUpdate();
     fnOpenPopup<GamePopupRoulette>(ePOPUP_NUMBER_ROULETTE);

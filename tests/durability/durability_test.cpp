@@ -1,17 +1,21 @@
 // Durability: the game runs in a child process and changes the player's progress, each change written and
 // flushed, until it is killed (SIGKILL) at a random moment. Every time the store must read back whole, hold
 // each value as it was before or after the change in flight, have lost nothing flushed before the kill, and
-// give the next start the same records.
+// give the next start the same records. Rewards that change several values are killed after each file
+// replacement they make: the store must hold all of the reward or none of it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -19,9 +23,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_base.h"
+#include "core/game_base_managers.h"
 #include "data/cell_tokens.h"
 #include "data/clear_table_text.h"
+#include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/new_day_rule.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -292,6 +300,227 @@ TEST_F(DurabilityTest, KilledAtRandomTheStoreKeepsEveryFlushedChange) {
     EXPECT_EQ(eng::SettingsStore::instance().keys().size(), file->size());
     EXPECT_EQ(soak::compareWithLiveStore(*file), "");
     EXPECT_FALSE(eng::LogCapture::instance().contains("###"));
+}
+
+}  // namespace
+
+// --- kills inside one reward ---
+
+namespace {
+
+// File replacements the child may still make before it is killed; 0: never killed.
+int g_replacementsBeforeKill = 0;
+
+}  // namespace
+
+// This program's rename() stands in for the C library's, and the settings store replaces its file with it, so
+// the disk changes only here: dying right after the n-th replacement leaves it as a kill after the n-th flush.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (g_replacementsBeforeKill > 0 && --g_replacementsBeforeKill == 0) ::raise(SIGKILL);
+    return result;
+}
+
+namespace {
+
+constexpr int kPrepareOnly = -1;
+constexpr int kMostReplacements = 12;  // more than any reward below makes unbatched
+
+// One player action that changes several stored values, made through the game's own code.
+struct Reward {
+    const char* name;
+    std::vector<std::string> keys;  // every key the reward changes
+    std::function<void(soak::GameSession&, GameUserData&)> prepare;  // in the aquarium, flushed before the reward
+    std::function<void(soak::GameSession&, GameUserData&)> reward;
+};
+
+const std::vector<Reward> kBatchedRewards = {
+    {"offline coins paid in the aquarium",
+     {"CoinCount", "CumulativeCoins"},
+     [](soak::GameSession&, GameUserData& user) { user.fnCumulativeCoinsAdd(300); },
+     [](soak::GameSession&, GameUserData&) { GameBase::getShareGameBase()->fnCumulativeCoinImgCreate(0.f); }},
+    {"the attendance gift with its day",
+     {"AttenceGift", "LastLoginDay"},
+     [](soak::GameSession&, GameUserData&) { eng::SettingsStore::instance().setIntegerForKey("LastLoginDay", 1); },
+     [](soak::GameSession&, GameUserData& user) { user.fnGiftAttence(); }},
+    {"a word-event letter given",
+     {"BeforeEventWord", "WordEventGoods"},
+     [](soak::GameSession&, GameUserData& user) { user.fnWordEventGoodUpdate("C", 3); },
+     [](soak::GameSession&, GameUserData& user) { user.fnWordEventGoodUpdate("D", 2); }},
+    {"letters paid for a creature",
+     {"WordEventGoods"},
+     [](soak::GameSession&, GameUserData& user) {
+         user.fnWordEventGoodUpdate("C", 3);
+         user.fnWordEventGoodUpdate("D", 2);
+     },
+     [](soak::GameSession&, GameUserData& user) {
+         tagWORDINFO c{"C", 1};
+         tagWORDINFO d{"D", 1};
+         user.fnBuyWordEventCreature({&c, &d});
+     }},
+    {"a new fixed-term event",
+     {"FixedTermEventCoin", "BeforeEventWord", "WordEventGoods", "wordeventlistindex", "FixedTermEventVersion"},
+     [](soak::GameSession&, GameUserData& user) {
+         user.fnFixedTermEventCoinUpdate(40, true);
+         user.fnWordEventGoodUpdate("C", 3);
+         eng::SettingsStore::instance().setIntegerForKey("wordeventlistindex", 2);
+     },
+     [](soak::GameSession&, GameUserData& user) {
+         user.fnFixedTermEventVersionUpdate(user.getFixedTermEventVersion() + 1);
+     }},
+    {"the roulette opened for the first time",
+     {"RouletteFirstOpen", "AquariumRouletteAction"},
+     [](soak::GameSession&, GameUserData&) {},
+     [](soak::GameSession&, GameUserData&) { lumareef::hubPopupMgr()->fnGamePopupRoulette(); }},
+    {"a new daily-mission board",
+     {"DailyMission", "DailyMissionAllClearCount", "DailyMissionUpdateTime"},
+     [](soak::GameSession& session, GameUserData& user) {
+         user.fnDailyMissionAllClearCountUpdate();
+         session.jumpClock(60);
+     },
+     [](soak::GameSession&, GameUserData&) {
+         GameData::getShareGameData()->fnSetDailyMissionChoisePuzzle({eGAME_NAME(0), eGAME_NAME(4)});
+     }},
+    {"an entry into the aquarium",
+     {"nGoHomeCount", "AquariumComBackCount"},
+     [](soak::GameSession&, GameUserData&) { GameBase::getShareGameBase()->fnChangeState(eGAME_STATE_TITLE); },
+     [](soak::GameSession&, GameUserData&) { GameBase::getShareGameBase()->fnChangeState(eGAME_STATE_AQUARIUM); }},
+    {"a rebuild from the store on a new day, with pending coins",
+     {"PlayingDay", "LastLoginTimestamp", "LastVIPDailyRewardTimestamp", "CoinCount", "CumulativeCoins"},
+     [](soak::GameSession& session, GameUserData& user) {
+         user.fnCumulativeCoinsAdd(30);
+         session.jumpClock(int32_t(lumareef::kSecondsPerDay));
+     },
+     [](soak::GameSession&, GameUserData&) {
+         GameUserData::fnClassDestroy();
+         GameUserData::getShareGameUserData();
+     }},
+};
+
+// The offline-coin payout as two plain writes, with no batch around them.
+const Reward kUnbatchedPayout = {
+    "offline coins paid without a batch",
+    {"CoinCount", "CumulativeCoins"},
+    [](soak::GameSession&, GameUserData& user) { user.fnCumulativeCoinsAdd(300); },
+    [](soak::GameSession&, GameUserData& user) {
+        user.fnCoinUpdate(user.getCumulativeCoins(), true);
+        user.fnGetCumulativeCoins();
+    }};
+
+// The child: a start of the game up to the aquarium and the reward's preparation, flushed; then, unless only
+// the preparation is wanted, the reward, killed after `killAfter` file replacements (0: never).
+[[noreturn]] void playReward(const std::string& dataDir, const Reward& reward, int killAfter) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        std::fputs("the aquarium was not reached\n", stderr);
+        std::_Exit(4);
+    }
+    reward.prepare(session, *GameUserData::getShareGameUserData());
+    eng::SettingsStore::instance().flush();
+    if (killAfter != kPrepareOnly) {
+        g_replacementsBeforeKill = killAfter;
+        reward.reward(session, *GameUserData::getShareGameUserData());
+        g_replacementsBeforeKill = 0;
+        eng::SettingsStore::instance().flush();
+    }
+    std::_Exit(0);
+}
+
+// The reward's keys as a store file holds them, as one comparable line.
+std::string rewardLine(const soak::StoreContents& file, const std::vector<std::string>& keys) {
+    std::string line;
+    for (const std::string& key : keys) {
+        const auto it = file.find(key);
+        line += key + "=" + (it == file.end() ? "absent" : it->second.type + (":" + it->second.text)) + " ";
+    }
+    return line;
+}
+
+struct RewardRun {
+    bool killed = false;
+    std::string line;  // the reward's keys in the file the child left
+};
+
+// One child over a fresh folder; the file it leaves must read back whole. Nothing on a failure, reported.
+std::optional<RewardRun> runReward(const fs::path& dir, const Reward& reward, int killAfter) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "fork failed";
+        return std::nullopt;
+    }
+    if (pid == 0) playReward(dir.string(), reward, killAfter);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    RewardRun run;
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!run.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        ADD_FAILURE() << "the child ended otherwise: " << status;
+        return std::nullopt;
+    }
+    std::string problem;
+    const std::optional<soak::StoreContents> file =
+        soak::readStoreFile((dir / eng::SettingsStore::kFileName).string(), problem);
+    if (!file) {
+        ADD_FAILURE() << "the store does not read back whole: " << problem;
+        return std::nullopt;
+    }
+    run.line = rewardLine(*file, reward.keys);
+    return run;
+}
+
+// What a kill leaves of one reward: the store before it, after it, and at each file replacement it makes.
+struct KillSweep {
+    std::string before;
+    std::string after;
+    std::vector<std::string> killed;  // one per replacement, in order
+};
+
+std::optional<KillSweep> sweepKills(const fs::path& dir, const Reward& reward) {
+    const std::optional<RewardRun> before = runReward(dir, reward, kPrepareOnly);
+    if (!before) return std::nullopt;
+    KillSweep sweep;
+    sweep.before = before->line;
+    for (int n = 1; n <= kMostReplacements; ++n) {
+        const std::optional<RewardRun> run = runReward(dir, reward, n);
+        if (!run) return std::nullopt;
+        if (!run->killed) {
+            sweep.after = run->line;
+            return sweep;
+        }
+        sweep.killed.push_back(run->line);
+    }
+    ADD_FAILURE() << "the reward replaced the store file more than " << kMostReplacements << " times";
+    return std::nullopt;
+}
+
+TEST_F(DurabilityTest, AKillInsideABatchedRewardLeavesAllOfItOrNone) {
+    for (const Reward& reward : kBatchedRewards) {
+        SCOPED_TRACE(reward.name);
+        const std::optional<KillSweep> sweep = sweepKills(dir_ / "reward", reward);
+        if (!sweep) continue;
+        // The reward changes every key it names, so a half-made reward cannot pass for either end.
+        EXPECT_NE(sweep->before, sweep->after);
+        for (size_t n = 0; n < sweep->killed.size(); ++n)
+            EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
+                << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
+                << "\nbefore the reward: " << sweep->before << "\nafter the reward:  " << sweep->after;
+    }
+}
+
+TEST_F(DurabilityTest, AKillBetweenTwoUnbatchedWritesOfOneRewardLeavesHalf) {
+    const std::optional<KillSweep> sweep = sweepKills(dir_ / "reward", kUnbatchedPayout);
+    ASSERT_TRUE(sweep.has_value());
+    ASSERT_EQ(sweep->killed.size(), 2u);
+    EXPECT_EQ(sweep->killed[1], sweep->after);
+    // The coins are paid and still pending: the next start would pay them again.
+    EXPECT_NE(sweep->killed[0], sweep->before);
+    EXPECT_NE(sweep->killed[0], sweep->after);
 }
 
 }  // namespace
