@@ -11,6 +11,16 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== platform alone: a tree with platform/ and its tests only, so nothing in it can reach the game"
+platform_tree=$(mktemp -d)
+trap 'rm -rf "$platform_tree"' EXIT
+mkdir -p "$platform_tree/tests"
+cp -r CMakeLists.txt platform "$platform_tree/"
+cp -r tests/CMakeLists.txt tests/support tests/platform "$platform_tree/tests/"
+cmake -S "$platform_tree" -B "$platform_tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLUMAREEF_PLATFORM_ONLY=ON
+cmake --build "$platform_tree/build" -j "$jobs"
+ctest --test-dir "$platform_tree/build" -j "$jobs" --output-on-failure --no-tests=error
 echo "== soak: random input under the sanitizers"
 SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
 echo "== fuzz: content, stage files, stored texts and the settings file"

@@ -10,6 +10,7 @@
 
 #include "core/game_application.h"
 #include "core/game_base.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -19,7 +20,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
-#include "host/stand_in_host.h"
 #include "render/png_output.h"
 #include "render/scene_renderer.h"
 #include "runner/script.h"

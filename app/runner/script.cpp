@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "host/native_callback.h"
+#include "core/stand_in_host/native_callback.h"
 
 namespace lumareef::app {
 

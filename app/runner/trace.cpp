@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 
+#include "core/stand_in_host/stand_in_host.h"
 #include "data/game_user_data.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "host/stand_in_host.h"
 #include "popup/game_popup_mgr.h"
 
 namespace lumareef::app {

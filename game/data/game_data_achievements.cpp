@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/game_enums.h"
-#include "core/game_jni_helper.h"
 #include "core/puzzle_kind_table.h"
 #include "data/aquarium_ownership.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"
+#include "data/game_data_links.h"
 #include "data/game_user_data.h"
 #include "data/table_loader.h"
 #include "data/user_settings.h"
@@ -214,7 +214,7 @@ void GameData::fnMarketAchievementUnlock(eMARKET_ACHIEVEMENT_KIND kind) {
                 break;
         }
         if (progress < market->nCondition) continue;
-        GameJniHelper::getShareGameJniHelper()->fnAchievementUnLock(market->strID);
+        lumareef::unlockHostAchievement(market->strID);
         market->bUnlock = true;
     }
 }

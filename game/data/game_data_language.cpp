@@ -4,10 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/game_jni_helper.h"
-#include "core/game_label_mgr.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"
+#include "data/game_data_links.h"
 #include "data/table_loader.h"
 #include "engine/device.h"
 #include "engine/log.h"
@@ -40,7 +39,7 @@ std::string withCountryVariant(const std::string& device) {
     static constexpr Variant kVariants[] = {{"es", "ES", "es_419"}, {"pt", "PT", "pt_BR"}, {"zh", "CN", "zt"}};
     for (const Variant& variant : kVariants) {
         if (device != variant.device) continue;
-        const std::string country = GameJniHelper::getShareGameJniHelper()->fnCurrentCountry();
+        const std::string country = lumareef::hostCountry();
         return country == variant.homeCountry ? device : std::string(variant.elsewhere);
     }
     return device;
@@ -64,7 +63,7 @@ void GameData::fnCurrentLanguageInit() {
         }
     }
     m_strCurrentLanguage = code;
-    GameLabelMgr::getShareGameLabelMgr()->fnSetCurrentLanguage(code);
+    lumareef::setLabelLanguage(code);
 }
 
 void GameData::fnReadLanguageData() {
@@ -94,7 +93,7 @@ std::string GameData::fnFindLanguageByIndex(int index) {
 
 void GameData::fnChangeLanguage(std::string code) {
     m_strCurrentLanguage = knownOrEnglish(std::move(code));
-    GameLabelMgr::getShareGameLabelMgr()->fnSetCurrentLanguage(m_strCurrentLanguage);
+    lumareef::setLabelLanguage(m_strCurrentLanguage);
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setStringForKey(kLanguageKey, m_strCurrentLanguage);
     store.flush();

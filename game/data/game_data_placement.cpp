@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/aquarium_enums.h"
-#include "core/game_base.h"
 #include "data/aquarium_ownership.h"
 #include "data/cell_tokens.h"
 #include "data/game_data.h"
+#include "data/game_data_links.h"
 #include "data/game_user_data.h"
 #include "data/placed_creatures.h"
 
@@ -197,17 +196,15 @@ std::vector<PlacedDeco> placedDecos(const OwnedList<tagAQUARIUMDECODATA>& decos,
 
 // The walk is taken first, so that the aquarium may change the placements while it adds the creatures.
 void GameData::fnAquariumInFish() {
-    GameBase* hub = GameBase::sm_pGameBase;
-    if (hub == nullptr) return;
+    if (!lumareef::hubExists()) return;
     const eAQUARIUM_THEME theme = GameUserData::getShareGameUserData()->getAquariumTheme();
     for (const lumareef::PlacedFish& fish : lumareef::placedFish(m_vecAquariumFishData, theme))
-        hub->fnFishLoading(fish.fish, fish.colour, fish.size, eWHERE_ADD_CREATURE_LOAD);
+        lumareef::restorePlacedFish(fish);
 }
 
 void GameData::fnAquariumDeco() {
-    GameBase* hub = GameBase::sm_pGameBase;
-    if (hub == nullptr) return;
+    if (!lumareef::hubExists()) return;
     const eAQUARIUM_THEME theme = GameUserData::getShareGameUserData()->getAquariumTheme();
     for (const lumareef::PlacedDeco& deco : lumareef::placedDecos(m_vecAquariumDecoData, theme))
-        hub->fnDecoLoading(deco.deco, deco.colour, deco.position, eWHERE_ADD_CREATURE_LOAD);
+        lumareef::restorePlacedDeco(deco);
 }

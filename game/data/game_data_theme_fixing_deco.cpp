@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/game_common_action_mgr.h"
-#include "core/game_image_mgr.h"
 #include "core/game_math.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"
+#include "data/game_data_links.h"
 #include "data/table_loader.h"
 #include "data/user_settings.h"
 
@@ -45,11 +44,11 @@ void addBubbleColumn(eng::Sprite* ornament, const char* picture) {
     column->setPosition(eng::Vec2(47.f, 104.f));
     column->setContentSize(eng::Size(11.f, 900.f));
     for (int i = 0; i < kBubbleCount; ++i) {
-        eng::Sprite* bubble = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash(picture, false);
+        eng::Sprite* bubble = lumareef::cachedPictureSprite(picture);
         if (bubble == nullptr) continue;
         bubble->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         column->addChild(bubble);
-        GameCommonActionMgr::getShareGameCommonActionMgr()->fnCreateRepeatBubbleAction(bubble);
+        lumareef::runRisingBubble(bubble);
     }
     ornament->addChild(column);
 }
@@ -90,7 +89,7 @@ void GameData::fnThemeFixingDecoCreate(std::string path, eng::Node* parent) {
     for (const auto& deco : m_vecThemeFixingDeco) {
         if (deco->strParentFileName != path) continue;
         // The record follows the newest copy; an earlier one stays with its own parent.
-        eng::Sprite* sprite = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash(deco->strFileName, false);
+        eng::Sprite* sprite = lumareef::cachedPictureSprite(deco->strFileName);
         deco->Sprite.reset(sprite);
         if (sprite == nullptr) continue;
         sprite->setAnchorPoint(deco->Anchor);

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_base.h"
-#include "core/game_jni_helper.h"
 #include "data/clear_table_text.h"
 #include "data/cloud_save_text.h"
 #include "data/game_data.h"
@@ -93,8 +91,6 @@ std::string achievementPairs() {
     return pairs;
 }
 
-void uploadLocalProgress() { GameJniHelper::getShareGameJniHelper()->fnCloudSave(); }
-
 }  // namespace
 
 std::string GameUserData::fnCloudDataSave() {
@@ -122,15 +118,14 @@ void GameUserData::fnCloudDataRead(const char* text) {
 }
 
 CloudCompareDecision GameUserData::fnCloudDataCompare(const char* text) {
-    GameBase* hub = GameBase::getShareGameBase();
     // The start-up goes on from the sign-in state only; once past it, nothing may send the game back there.
-    const bool inStartUp = hub->getGameState() == eGAME_STATE_GOOGLE_LOGIN;
+    const bool inStartUp = hubGameState() == eGAME_STATE_GOOGLE_LOGIN;
     compareStep(1);
     if (text == nullptr || *text == '\0') {
         compareStep(2);
-        if (hub->getCloudDataKind() == eCLOUD_DATA_KIND_RESTORE) {
+        if (hubCloudDataKind() == eCLOUD_DATA_KIND_RESTORE) {
             compareStep(3);
-            if (inStartUp) hub->fnChangeState(eGAME_STATE_MEMORY_CHECK);
+            if (inStartUp) changeHubState(eGAME_STATE_MEMORY_CHECK);
         } else {
             compareStep(4);
             if (tutorialFinished()) {
@@ -139,12 +134,12 @@ CloudCompareDecision GameUserData::fnCloudDataCompare(const char* text) {
             }
         }
         compareStep(6);
-        hub->setCloudDataKind(eCLOUD_DATA_KIND_DONE);
+        setHubCloudDataKind(eCLOUD_DATA_KIND_DONE);
         return CloudCompareDecision::Settled;
     }
 
     compareStep(7);
-    if (hub->getCloudDataKind() == eCLOUD_DATA_KIND_RESTORE) {
+    if (hubCloudDataKind() == eCLOUD_DATA_KIND_RESTORE) {
         compareStep(8);
         fnCloudDataRead(text);
         compareStep(9);
@@ -161,14 +156,14 @@ CloudCompareDecision GameUserData::fnCloudDataCompare(const char* text) {
         // The cloud is further on: left alone; the player can still load it from the cloud popup.
         compareStep(17);
         compareStep(21);
-        hub->setCloudDataKind(eCLOUD_DATA_KIND_DONE);
+        setHubCloudDataKind(eCLOUD_DATA_KIND_DONE);
     } else if (cloudGifts > m_nAttenceGift) {
         compareStep(19);
         compareStep(21);
-        hub->setCloudDataKind(eCLOUD_DATA_KIND_DONE);
+        setHubCloudDataKind(eCLOUD_DATA_KIND_DONE);
     } else {
         compareStep(20);
-        hub->setCloudDataKind(eCLOUD_DATA_KIND_UPLOAD);
+        setHubCloudDataKind(eCLOUD_DATA_KIND_UPLOAD);
         uploadLocalProgress();
     }
     compareStep(22);

@@ -25,5 +25,11 @@ void stopBackgroundMusic();
 void scheduleNotifications();
 void cancelNotifications();
 eGAME_STATE hubGameState();
+// The hub's step of the start-up cloud save, and a change of its state; these build the hub when there is none.
+eCLOUD_DATA_KIND hubCloudDataKind();
+void setHubCloudDataKind(eCLOUD_DATA_KIND kind);
+void changeHubState(eGAME_STATE state);
+// Sends the local progress to the cloud save.
+void uploadLocalProgress();
 
 }  // namespace lumareef

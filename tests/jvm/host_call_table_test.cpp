@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/game_application.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "engine/application.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
-#include "host/stand_in_host.h"
 #include "support/world.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/game_ads_mgr.h"
 #include "core/game_base.h"
 #include "core/game_jni_helper.h"
+#include "core/stand_in_host/native_callback.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -15,7 +16,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
-#include "host/native_callback.h"
 
 namespace soak {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/game_enums.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "engine/types.h"
-#include "host/stand_in_host.h"
 
 namespace soak {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stand_in_host/stand_in_host.h"
 #include "game/popup/popup_fixture.h"
-#include "host/stand_in_host.h"
 
 namespace {
 

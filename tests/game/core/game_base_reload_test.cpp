@@ -8,11 +8,11 @@
 
 #include "core/game_base_managers.h"
 #include "core/game_jni_helper.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
-#include "host/stand_in_host.h"
 #include "hub_flow_fixture.h"
 
 namespace {

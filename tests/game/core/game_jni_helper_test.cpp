@@ -10,11 +10,11 @@
 
 #include "core/game_base.h"
 #include "core/game_math.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "data/game_user_data.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "host/stand_in_host.h"
 #include "support/world.h"
 
 namespace {

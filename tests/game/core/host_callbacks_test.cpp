@@ -9,11 +9,11 @@
 
 #include "core/game_jni_helper.h"
 #include "core/game_math.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"
 #include "game_base_fixture.h"
-#include "host/stand_in_host.h"
 
 namespace {
 

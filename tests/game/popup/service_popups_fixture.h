@@ -8,8 +8,8 @@
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"
+#include "core/stand_in_host/stand_in_host.h"
 #include "engine/ref.h"
-#include "host/stand_in_host.h"
 #include "popup_fixture.h"
 
 namespace popuptest {

@@ -39,4 +39,10 @@ eGAME_STATE hubGameState() {
     return GameBase::sm_pGameBase != nullptr ? GameBase::sm_pGameBase->getGameState() : eGAME_STATE_START;
 }
 
+eCLOUD_DATA_KIND hubCloudDataKind() { return GameBase::getShareGameBase()->getCloudDataKind(); }
+void setHubCloudDataKind(eCLOUD_DATA_KIND kind) { GameBase::getShareGameBase()->setCloudDataKind(kind); }
+void changeHubState(eGAME_STATE state) { GameBase::getShareGameBase()->fnChangeState(state); }
+
+void uploadLocalProgress() { GameJniHelper::getShareGameJniHelper()->fnCloudSave(); }
+
 }  // namespace lumareef

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/host_interface.h"
-#include "host/native_callback.h"
+#include "core/stand_in_host/native_callback.h"
 
 namespace hostsim {
 

@@ -1,5 +1,5 @@
 // Tests of the stand-in host: the record, canned answers, missing methods, the callback queue and its script form.
-#include "host/stand_in_host.h"
+#include "core/stand_in_host/stand_in_host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Native callbacks by name: argument reading and the call into the game's callback functions.
-#include "host/native_callback.h"
+#include "core/stand_in_host/native_callback.h"
 
 #include <sstream>
 

@@ -1,5 +1,5 @@
 // StandInHost: recording, canned answers, missing methods and the callback queue.
-#include "host/stand_in_host.h"
+#include "core/stand_in_host/stand_in_host.h"
 
 #include "core/game_jni_helper.h"
 #include "engine/director.h"
