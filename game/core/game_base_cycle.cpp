@@ -39,7 +39,7 @@ bool GameBase::isTermsShow() {
     if (store.getBoolForKey(kTermsKey)) return false;
     if (eng::DeviceInfo::instance().getLanguageCode() == "ko") return true;
     store.setBoolForKey(kTermsKey, true);
-    store.flush();
+    lumareef::flushSettings();
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/game_data_links.h"
 #include "data/table_loader.h"
+#include "data/user_settings.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -96,7 +97,7 @@ void GameData::fnChangeLanguage(std::string code) {
     lumareef::setLabelLanguage(m_strCurrentLanguage);
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setStringForKey(kLanguageKey, m_strCurrentLanguage);
-    store.flush();
+    lumareef::flushSettings();
     fnDestroyLanguageData();
     fnReadLanguageData();
 }

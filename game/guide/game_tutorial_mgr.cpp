@@ -3,6 +3,7 @@
 
 #include "engine/ref.h"
 #include "engine/settings_store.h"
+#include "data/user_settings.h"
 #include "popup/game_popup_mgr.h"
 
 GameTutorialMgr* GameTutorialMgr::sm_pGameTutorialMgr = nullptr;
@@ -40,5 +41,5 @@ void GameTutorialMgr::fnNextTutorial(eTUTORIAL_NUM step) {
     }
     m_eTutorialNum = step;
     eng::SettingsStore::instance().setIntegerForKey(kTutorialKey, step);
-    eng::SettingsStore::instance().flush();
+    lumareef::flushSettings();
 }
