@@ -106,10 +106,10 @@ inline constexpr TextKey kDailyMission{"DailyMission"};
 inline constexpr TextKey kWordEventGoods{"WordEventGoods"};
 
 // Kept apart from the progress records: the tutorial, the guides, the terms and the language choice.
-inline constexpr IntKey kTutorial{"Tutorial"};                          // the step, see guide/tutorial_numbers.h
-inline constexpr NumberedSettingKey<bool> kGuideShown{"guide_%02d"};   // per guide kind
-inline constexpr BoolKey kTerms{"Terms"};                               // agreed to, or none needed
-inline constexpr TextKey kLanguage{"Language"};                         // the code chosen in the game
+inline constexpr IntKey kTutorial{"Tutorial"};  // the step, see guide/tutorial_numbers.h
+inline constexpr NumberedSettingKey<bool> kGuideShown{"guide_%02d"};  // per guide kind
+inline constexpr BoolKey kTerms{"Terms"};  // agreed to, or none needed
+inline constexpr TextKey kLanguage{"Language"};  // the code chosen in the game
 
 // Every key above, for what takes a key by its name (the desktop runner's presets). A new key goes here too.
 inline constexpr SettingKeyEntry kSettingKeyTable[] = {
