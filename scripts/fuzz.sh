@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build/fuzz and runs them all at once for
-# FUZZ_SECONDS each (default 30): the stage-file readers, the cloud-save text, the CSV reader, the stored
-# texts of the player's progress (placements, clear table, red dots, daily-mission board, word-event goods)
-# and the settings file. Seeds come from the sample content and a sample run's store; what a target finds
-# stays in its corpus folder under build/fuzz/corpus, and a crash leaves build/fuzz/<target>-crash-*.
+# Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build/fuzz and runs them all at once: the
+# stage-file readers, the cloud-save text, the CSV reader, the stored texts of the player's progress
+# (placements, clear table, red dots, daily-mission board, word-event goods) and the settings file.
+#
+#   bash scripts/fuzz.sh        long random runs, FUZZ_SECONDS each (default 30): a fresh random seed every
+#                               time, and what a target finds grows its corpus under build/fuzz/corpus, so a
+#                               later run goes on from there.
+#   bash scripts/fuzz.sh --ci   what CI runs (scripts/test.sh): the seed corpus, then FUZZ_RUNS inputs (default
+#                               2000) made from it with the fixed seed 1; nothing is kept, so every run gives
+#                               the same result and a failure means the change broke something.
+#
+# The seed corpus of a target: its folder in tests/fuzz/corpus, plus seeds made here from the sample content
+# (the stage sources, the content and language tables) and from the store of a sample run.
+# A crash leaves build/fuzz/<target>-crash-*. Fix it at its cause, and put the input into the target's folder
+# in tests/fuzz/corpus (named for what it holds) in the same commit as the fix: CI then replays it for good.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ci=0
+[ "${1:-}" = "--ci" ] && ci=1
 seconds=${FUZZ_SECONDS:-30}
+runs=${FUZZ_RUNS:-2000}
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, skipped"
@@ -20,61 +33,56 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=OFF -DLUMAREEF_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
 
-# Seeds are added to what earlier runs found, so a longer run goes on from there.
-corpus=build/fuzz/corpus
-seed() {  # seed TARGET NAME TEXT
-  mkdir -p "$corpus/$1"
-  printf '%s' "$3" >"$corpus/$1/$2"
-}
+# The made seeds, afresh every run: they follow the content.
+seeds=build/fuzz/seeds
+rm -rf "$seeds"
+for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
 # Stage readers: every stage source, marked (first byte 1) as a plain text for the harness to encipher.
 for target in "${stage_targets[@]}"; do
-  mkdir -p "$corpus/$target"
   for source in content/stages/data/*.csv content/data/TangramColor.csv; do
     [ -f "$source" ] || continue
-    { printf '\001'; cat "$source"; } >"$corpus/$target/$(basename "$source")"
+    { printf '\001'; cat "$source"; } >"$seeds/$target/$(basename "$source")"
   done
 done
 # The CSV reader: every content table and language table.
-mkdir -p "$corpus/fuzz_csv_reader"
-cp content/data/*.csv "$corpus/fuzz_csv_reader/"
-cp content/language/Language_en.csv content/language/Language_ar.csv "$corpus/fuzz_csv_reader/"
-# The cloud-save reader: a whole text as the game writes it, and a damaged one.
-seed fuzz_cloud_save_text whole '(Version_1(GameClearData_0@3@0@0@0!4@12@0@0@1(AquariumFIsh_7!1@1#0#$2#0#$3#0#2%2@1#0#$2#0#$3#0#%3@1#0#$2#0#$3#0#(AquariumDeco_12!1@0@310#420#3%2@2@%3@0@(achievement_4!1@7!0(LastLoginDay_5(LastLoginTimestamp_1767614400(AttenceGift_1(TreasureBoxOpenCount_1(FoodCount_1(ADDExp_25(Coin_500(eventcoin_40(Review_1'
-seed fuzz_cloud_save_text damaged '(Coin_-5(achievement_23!1@7!-2(GameClearData_!!@@(LastLoginDay_99(Coin_99999999999'
-# The stored texts, each as the game writes it and with some damage.
-seed fuzz_placement_text fish '1!1@1#0#$2#0#$3#0#2%2@1#2#1&3$2#0#$3#0#%3@1#0#$2#0#$3#0#^2!1@1#1#4'
-seed fuzz_placement_text deco '101!1@0@310#420#3$-5#1e9#2%2@2@%3@0@^102!1@1@'
-seed fuzz_clear_table_text whole '0@3@0@0@0!1@0@0@0@0!4@12@2@1@1!17@250@0@0@0'
-seed fuzz_clear_table_text damaged '0@-3@x@@!!99@1@1@1@1!4@2147483648@0@0@0!@@@'
-seed fuzz_red_dot_text whole '1@2!2@1!3@0!4@2!101@1!102@0'
-seed fuzz_red_dot_text damaged '1@9!!@@2!x@1!3@-1'
-seed fuzz_daily_mission_text whole '0^4^7!1#1#1#0^2#2#0#0^3#3#0#0^4#4#1#1'
-seed fuzz_daily_mission_text damaged '0^^x^99!1#1#1^2#2#0#0#9^#^3#-3#1#1'
-seed fuzz_word_event_goods_text whole 'A#3!B#0!C#12!Z#1!0#4!9#2147483647'
-seed fuzz_word_event_goods_text damaged 'A#-3!B#!#7!AA#1!C#12#4!Z#99999999999'
+cp content/data/*.csv content/language/Language_en.csv content/language/Language_ar.csv "$seeds/fuzz_csv_reader/"
 # The settings file: the store of a sample run to the aquarium, and its first half.
-mkdir -p "$corpus/fuzz_settings_file"
 sample=$(mktemp -d)
 build/fuzz/app/lumareef_run --hide-log --seconds 22 --start-time 1767614400 --time-zone UTC0 --data-dir "$sample" >/dev/null
-cp "$sample/UserDefault.store" "$corpus/fuzz_settings_file/sample-run"
-head -c 600 "$sample/UserDefault.store" >"$corpus/fuzz_settings_file/cut"
+cp "$sample/UserDefault.store" "$seeds/fuzz_settings_file/sample-run"
+head -c 600 "$sample/UserDefault.store" >"$seeds/fuzz_settings_file/cut"
 rm -rf "$sample"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=()
 for target in "${targets[@]}"; do
-  build/fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="build/fuzz/$target-" "$corpus/$target" >"build/fuzz/$target.log" 2>&1 &
+  # libFuzzer writes what it finds into the first folder only: the seed folders stay as they are.
+  if [ "$ci" -eq 1 ]; then
+    found=build/fuzz/ci/$target
+    rm -rf "$found"
+    # Compared values steer no mutation: they hold the harness's own temporary paths, which differ by run.
+    mode=(-seed=1 -runs="$runs" -use_cmp=0)
+  else
+    found=build/fuzz/corpus/$target
+    mode=(-max_total_time="$seconds")
+  fi
+  mkdir -p "$found"
+  corpus=("$found" "$seeds/$target")
+  [ -d "tests/fuzz/corpus/$target" ] && corpus+=("tests/fuzz/corpus/$target")
+  build/fuzz/tests/fuzz/"$target" "${mode[@]}" -max_len=4096 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="build/fuzz/$target-" "${corpus[@]}" >"build/fuzz/$target.log" 2>&1 &
   pids+=($!)
 done
 passed=0 failed=0
 for i in "${!targets[@]}"; do
+  log=build/fuzz/${targets[$i]}.log
   if wait "${pids[$i]}"; then
     passed=$((passed + 1))
-    echo "fuzz: ${targets[$i]} passed ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "build/fuzz/${targets[$i]}.log" || true))"
+    echo "fuzz: ${targets[$i]} passed ($(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" || true)," \
+      "$(grep -o 'DONE *cov: [0-9]* ft: [0-9]*' "$log" | tail -n1 | sed 's/DONE *//'))"
   else
     echo "fuzz: ${targets[$i]} FAILED; its log:"
-    tail -n 60 "build/fuzz/${targets[$i]}.log"
+    tail -n 60 "$log"
     failed=$((failed + 1))
   fi
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in the default preset and under the sanitizers; then a short random-input soak
-# under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target for a short while (FUZZ_SECONDS, 30).
+# under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target over its seed corpus with a fixed seed
+# (FUZZ_RUNS inputs more, default 2000), the same every run; scripts/fuzz.sh alone makes the long random runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -24,4 +25,4 @@ ctest --test-dir "$platform_tree/build" -j "$jobs" --output-on-failure --no-test
 echo "== soak: random input under the sanitizers"
 SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
 echo "== fuzz: content, stage files, stored texts and the settings file"
-FUZZ_SECONDS=${FUZZ_SECONDS:-30} bash scripts/fuzz.sh
+bash scripts/fuzz.sh --ci

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace lumareef::app {
 
@@ -59,7 +60,8 @@ std::string usageText() {
            "  --hide-log           do not print the engine's ### lines\n"
            "  --snapshot T1,T2,... write a PNG of the screen at these game times, in seconds\n"
            "  --snapshot-dir DIR   folder for the snapshot PNGs, created if missing (default: the current one)\n"
-           "  --setting KEY=N      store the integer N under KEY before the start (repeatable)\n"
+           "  --setting KEY=VALUE  store VALUE (true/false, an integer or a text, by the key) under the settings\n"
+           "                       key KEY before the start (repeatable)\n"
            "  --help               this text\n";
 }
 
@@ -113,14 +115,9 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, 
         } else if (name == "--snapshot-dir") {
             options.snapshotDir = value;
         } else if (name == "--setting") {
-            const size_t equals = value.find('=');
-            int64_t number = 0;
-            if (equals == 0 || equals == std::string::npos || !parseInteger(value.substr(equals + 1), number) ||
-                number < INT32_MIN || number > INT32_MAX) {
-                error = "--setting needs KEY=INTEGER, not \"" + value + "\"";
-                return false;
-            }
-            options.settings.emplace_back(value.substr(0, equals), int32_t(number));
+            PresetSetting setting;
+            if (!parsePresetSetting(value, setting, error)) return false;
+            options.settings.push_back(std::move(setting));
         } else {
             error = "unknown option " + name;
             return false;

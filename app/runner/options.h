@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "runner/setting_presets.h"
 
 namespace lumareef::app {
 
@@ -21,8 +22,8 @@ struct RunnerOptions {
     bool showEngineLog = true;         // the engine's "###" lines
     std::vector<double> snapshotTimes;  // game times in seconds for a picture of the screen, ascending
     std::string snapshotDir;           // where the pictures go; empty: the current directory
-    // Integer settings written into the store before the start ("Tutorial" 10000: the tutorial is finished).
-    std::vector<std::pair<std::string, int32_t>> settings;
+    // Settings written into the store before the start ("Tutorial" 10000: the tutorial is finished).
+    std::vector<PresetSetting> settings;
     bool help = false;
 };
 

@@ -23,6 +23,7 @@
 #include "render/png_output.h"
 #include "render/scene_renderer.h"
 #include "runner/script.h"
+#include "runner/setting_presets.h"
 #include "runner/trace.h"
 
 namespace lumareef::app {
@@ -213,8 +214,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     eng::FileUtils::instance().setContentRoot(contentRoot);
     eng::FileUtils::instance().setWritablePath(dataDir);
     eng::SettingsStore::instance().reopen();
-    for (const auto& [key, value] : options.settings) eng::SettingsStore::instance().setIntegerForKey(key, value);
-    if (!options.settings.empty()) eng::SettingsStore::instance().flush();
+    if (!options.settings.empty()) storePresetSettings(options.settings);
     const int64_t start = options.startTime ? *options.startTime : int64_t(std::time(nullptr));
     eng::Clock::instance().setFixedNow(int32_t(start));
     eng::Random::instance().reset();

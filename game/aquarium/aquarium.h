@@ -35,7 +35,7 @@ public:
     // Step 0..3 of the first fish's camera zoom; 0 while no zoom runs.
     int getZoominAction() const { return m_nZoominAction; }
     void fnTreasureBoxOpenActionStart();
-    // Removes or rebuilds the water effects of the theme, by the low-spec switch.
+    // Removes or rebuilds the water effects of the theme, by the low-memory mode switch.
     void fnBackGroundEffect(eAQUARIUM_THEME theme);
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

@@ -23,8 +23,6 @@ using lumareef::hubUIMgr;
 
 namespace {
 
-// Stored once the player has accepted the terms (or needs none).
-constexpr const char* kTermsKey = "Terms";
 constexpr float kIdleGuideSeconds = 20.f;
 constexpr float kShopGuideThreshold = 17.f;
 
@@ -36,9 +34,9 @@ void textPopup(int title, int body) { hubPopupMgr()->fnGamePopupTextPopup(text(t
 
 bool GameBase::isTermsShow() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
-    if (store.getBoolForKey(kTermsKey)) return false;
+    if (store.getBoolForKey(lumareef::userkeys::kTerms.name)) return false;
     if (eng::DeviceInfo::instance().getLanguageCode() == "ko") return true;
-    store.setBoolForKey(kTermsKey, true);
+    store.setBoolForKey(lumareef::userkeys::kTerms.name, true);
     lumareef::flushSettings();
     return false;
 }

@@ -26,7 +26,7 @@ public:
     ~GameCommonActionMgr() override = default;
 
     // Endless eased rise of a bubble already added to its parent, over the parent's area; hidden and
-    // polled once a second while the low-spec mode is on.
+    // polled once a second while the low-memory mode is on.
     void fnCreateRepeatBubbleAction(eng::Node* bubble);
     // The aquarium background's variant: the final scale follows the screen, the rise is not eased.
     void fnCreateRepeatBubbleActionSound(eng::Node* bubble);

@@ -94,7 +94,7 @@ public:
     void fnToastMessage(std::string /*text*/) {}
 
     // --- device facts ---
-    // A memory figure of 2 or less switches the low-spec mode on.
+    // A memory figure of 2 or less switches the low-memory mode on.
     void fnMemoryCheck();
     // Asks for the screen density and hands it to the geometry service.
     void fnDeviceDPIHight();

@@ -8,14 +8,13 @@
 #include "data/game_data.h"
 #include "data/game_data_links.h"
 #include "data/table_loader.h"
+#include "data/user_setting_keys.h"
 #include "data/user_settings.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 
 namespace {
-
-constexpr char kLanguageKey[] = "Language";
 
 // The languages the game has texts for. Only these ever reach the language file name.
 constexpr std::array<std::string_view, 14> kLanguageCodes = {
@@ -49,7 +48,7 @@ std::string withCountryVariant(const std::string& device) {
 }  // namespace
 
 void GameData::fnCurrentLanguageInit() {
-    std::string code = eng::SettingsStore::instance().getStringForKey(kLanguageKey);
+    std::string code = eng::SettingsStore::instance().getStringForKey(lumareef::userkeys::kLanguage.name);
     if (!code.empty()) {
         code = knownOrEnglish(std::move(code));
     } else {
@@ -96,7 +95,7 @@ void GameData::fnChangeLanguage(std::string code) {
     m_strCurrentLanguage = knownOrEnglish(std::move(code));
     lumareef::setLabelLanguage(m_strCurrentLanguage);
     eng::SettingsStore& store = eng::SettingsStore::instance();
-    store.setStringForKey(kLanguageKey, m_strCurrentLanguage);
+    store.setStringForKey(lumareef::userkeys::kLanguage.name, m_strCurrentLanguage);
     lumareef::flushSettings();
     fnDestroyLanguageData();
     fnReadLanguageData();

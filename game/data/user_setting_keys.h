@@ -1,4 +1,4 @@
-// The settings-store keys of the player's progress, each bound to the one type it is always stored with.
+// The settings-store keys of the game, each bound to the one type it is always stored with, and their table.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,23 @@ struct NumberedSettingKey {
 using BoolKey = SettingKey<bool>;
 using IntKey = SettingKey<int32_t>;
 using TextKey = SettingKey<std::string>;
+
+enum class SettingType { Bool, Integer, Text };
+
+// A key of the table: its name, or for a numbered key its pattern.
+struct SettingKeyEntry {
+    std::string_view pattern;
+    SettingType type;
+    bool numbered;
+};
+
+constexpr SettingKeyEntry settingEntry(BoolKey key) { return {key.name, SettingType::Bool, false}; }
+constexpr SettingKeyEntry settingEntry(IntKey key) { return {key.name, SettingType::Integer, false}; }
+constexpr SettingKeyEntry settingEntry(TextKey key) { return {key.name, SettingType::Text, false}; }
+constexpr SettingKeyEntry settingEntry(NumberedSettingKey<bool> key) { return {key.pattern, SettingType::Bool, true}; }
+constexpr SettingKeyEntry settingEntry(NumberedSettingKey<int32_t> key) {
+    return {key.pattern, SettingType::Integer, true};
+}
 
 namespace userkeys {
 
@@ -87,6 +104,36 @@ inline constexpr TextKey kRedDotAtPuzzle{"RedDotAtPuzzle"};
 inline constexpr TextKey kRedDotAtTheme{"RedDotAtTheme"};
 inline constexpr TextKey kDailyMission{"DailyMission"};
 inline constexpr TextKey kWordEventGoods{"WordEventGoods"};
+
+// Kept apart from the progress records: the tutorial, the guides, the terms and the language choice.
+inline constexpr IntKey kTutorial{"Tutorial"};  // the step, see guide/tutorial_numbers.h
+inline constexpr NumberedSettingKey<bool> kGuideShown{"guide_%02d"};  // per guide kind
+inline constexpr BoolKey kTerms{"Terms"};  // agreed to, or none needed
+inline constexpr TextKey kLanguage{"Language"};  // the code chosen in the game
+
+// Every key above, for what takes a key by its name (the desktop runner's presets). A new key goes here too.
+inline constexpr SettingKeyEntry kSettingKeyTable[] = {
+    settingEntry(kUserFirstSetting), settingEntry(kSound), settingEntry(kNotice), settingEntry(kBGM),
+    settingEntry(kLowSpecification), settingEntry(kGoogle), settingEntry(kReview), settingEntry(kDailyRouletteFree),
+    settingEntry(kCreatureShopEventTapRedDot), settingEntry(kFirstRoulettePopupShow), settingEntry(kRouletteADSFree),
+    settingEntry(kColorBlindness), settingEntry(kRouletteFirstOpen), settingEntry(kAquariumRouletteAction),
+    settingEntry(kGoAquariumOnce),
+    settingEntry(kCoinCount), settingEntry(kCumulativeCoins), settingEntry(kEventCoin),
+    settingEntry(kFixedTermEventCoin), settingEntry(kFixedTermEventVersion), settingEntry(kDecoAdditionalEXP),
+    settingEntry(kAquariumTheme), settingEntry(kAttenceGift), settingEntry(kFoodCount),
+    settingEntry(kAquariumComBackCount), settingEntry(kTreasureBoxOpenCount), settingEntry(kDailyRoulettePlayCount),
+    settingEntry(kNewsVersion), settingEntry(kNewsVersionStart), settingEntry(kGoHomeCount),
+    settingEntry(kDailyMissionAllClearCount), settingEntry(kPlayingDay), settingEntry(kWordEventListIndex),
+    settingEntry(kLastLoginTimestamp), settingEntry(kLastLoginDay), settingEntry(kLastVIPDailyRewardTimestamp),
+    settingEntry(kVIPDailyRewardDay), settingEntry(kTreasureBoxTime), settingEntry(kDailyMissionUpdateTime),
+    settingEntry(kLastFoodTimer), settingEntry(kAchievement), settingEntry(kPuzzleOpenCheck),
+    settingEntry(kThemeFixingDeco),
+    settingEntry(kVersion), settingEntry(kCreatureDisCountDay), settingEntry(kBeforeEventWord),
+    settingEntry(kGameClearData), settingEntry(kAquariumFish), settingEntry(kAquariumDeco), settingEntry(kRedDotAtFish),
+    settingEntry(kRedDotAtDeco), settingEntry(kRedDotAtPuzzle), settingEntry(kRedDotAtTheme),
+    settingEntry(kDailyMission), settingEntry(kWordEventGoods),
+    settingEntry(kTutorial), settingEntry(kGuideShown), settingEntry(kTerms), settingEntry(kLanguage),
+};
 
 }  // namespace userkeys
 

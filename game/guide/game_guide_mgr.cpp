@@ -1,8 +1,9 @@
 // GameGuideMgr: the guide kinds and shown flags; the guides' balloons and character arrive with the guides.
 #include "guide/game_guide_mgr.h"
 
-#include <cstdio>
+#include <string>
 
+#include "data/user_settings.h"
 #include "engine/ref.h"
 #include "engine/settings_store.h"
 #include "guide/game_tutorial_mgr.h"
@@ -20,8 +21,7 @@ GameGuideMgr* GameGuideMgr::getShareGameGuideMgr() {
 bool GameGuideMgr::init() {
     if (!eng::Layer::init()) return false;
     for (int kind = 0; kind < eGUIDE_KIND_NONE; ++kind) {
-        char key[24];
-        std::snprintf(key, sizeof key, "guide_%02d", kind);
+        const std::string key = lumareef::settingKeyName(lumareef::userkeys::kGuideShown, kind);
         m_bGuideShown[static_cast<size_t>(kind)] = eng::SettingsStore::instance().getBoolForKey(key, false);
     }
     return true;

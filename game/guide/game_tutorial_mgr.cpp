@@ -1,16 +1,13 @@
 // GameTutorialMgr: the tutorial gate and its end; the steps themselves arrive with the tutorial.
 #include "guide/game_tutorial_mgr.h"
 
+#include "data/user_setting_keys.h"
 #include "engine/ref.h"
 #include "engine/settings_store.h"
 #include "data/user_settings.h"
 #include "popup/game_popup_mgr.h"
 
 GameTutorialMgr* GameTutorialMgr::sm_pGameTutorialMgr = nullptr;
-
-namespace {
-constexpr const char* kTutorialKey = "Tutorial";
-}  // namespace
 
 GameTutorialMgr* GameTutorialMgr::getShareGameTutorialMgr() {
     if (sm_pGameTutorialMgr == nullptr) {
@@ -24,7 +21,7 @@ bool GameTutorialMgr::fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
     // Until a step is loaded the stored step answers.
     const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE
                             ? static_cast<int>(m_eTutorialNum)
-                            : eng::SettingsStore::instance().getIntegerForKey(kTutorialKey, 0);
+                            : eng::SettingsStore::instance().getIntegerForKey(lumareef::userkeys::kTutorial.name, 0);
     if (current == eTUTORIAL_NUM_END) return true;
     return step != eTUTORIAL_NUM_NONE && step == current;
 }
@@ -40,6 +37,6 @@ void GameTutorialMgr::fnNextTutorial(eTUTORIAL_NUM step) {
         popups->fnPopupDestroy();
     }
     m_eTutorialNum = step;
-    eng::SettingsStore::instance().setIntegerForKey(kTutorialKey, step);
+    eng::SettingsStore::instance().setIntegerForKey(lumareef::userkeys::kTutorial.name, step);
     lumareef::flushSettings();
 }

@@ -1,4 +1,4 @@
-// GamePopupOption: the options popup: music, sound, notices, low-spec mode and colour-blind aid, and the ways to
+// GamePopupOption: the options popup: music, sound, notices, low-memory mode and colour-blind aid, and the ways to
 // the language choice, the games service and the support mail.
 #pragma once
 

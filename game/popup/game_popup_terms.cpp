@@ -24,8 +24,6 @@ namespace {
 using TouchEventType = eng::ui::Widget::TouchEventType;
 using TextureResType = eng::ui::Widget::TextureResType;
 
-// Read by the hub at every start: once true, no later start asks again.
-constexpr lumareef::BoolKey kTermsKey{"Terms"};
 constexpr int kTitle = 268;
 constexpr float kAgreeDelay = 0.3f;  // seconds between the second tick and the agreement
 // Block centres as fractions of the frame's height (both centred across it).
@@ -143,7 +141,7 @@ void GamePopupTerms::fnNextStep() {
 
 void GamePopupTerms::CBNextStep() {
     const eng::RefPtr<GamePopupBase> keepAlive(this);
-    lumareef::writeSetting(kTermsKey, true);
+    lumareef::writeSetting(lumareef::userkeys::kTerms, true);
     lumareef::flushSettings();
     // Hidden at once, without the closing animation.
     setCloseNoAction(true);

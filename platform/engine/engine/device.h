@@ -18,7 +18,7 @@ public:
     // Upper-case two-letter code, "" when unknown.
     const std::string& getCountryCode() const { return country_; }
     void setCountryCode(std::string_view code) { country_ = code; }
-    // The host's memory figure; 2 or less means a low-spec device.
+    // The host's memory figure; 2 or less means a low-memory device.
     int getMemorySize() const { return memorySize_; }
     void setMemorySize(int figure) { memorySize_ = figure; }
     float getScreenDensity() const { return density_; }
