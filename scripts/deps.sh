@@ -6,6 +6,7 @@ packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev 
           libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang libclang-rt-14-dev
           libfreetype-dev fonts-dejavu-core
           openjdk-17-jdk-headless)
+packages+=(jq)  # scripts/shuffle.sh reads ctest's list of tests
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,9 @@ for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
+  # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
+  echo "== whole and shuffled: $preset"
+  bash scripts/shuffle.sh "build/$preset"
 done
 echo "== soak: random input under the sanitizers"
 SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
