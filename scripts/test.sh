@@ -11,6 +11,9 @@ for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
+  # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
+  echo "== whole and shuffled: $preset"
+  bash scripts/shuffle.sh "build/$preset"
 done
 echo "== platform alone: a tree with platform/ and its tests only, so nothing in it can reach the game"
 platform_tree=$(mktemp -d)

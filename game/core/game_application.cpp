@@ -28,6 +28,8 @@ namespace lumareef {
 
 GameApplication* nativeApplication() { return g_pApplication.get(); }
 
+void destroyNativeApplication() { g_pApplication.reset(); }
+
 float contentScaleFactorFor(eng::Size frame) {
     const eng::Size& design = kDesignResolution;
     auto ratio = [&design](const eng::Size& size) {

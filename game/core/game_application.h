@@ -28,5 +28,7 @@ float contentScaleFactorFor(eng::Size frame);
 
 // The application made by the last native entry; null before the first.
 GameApplication* nativeApplication();
+// Drops that application, as at process exit.
+void destroyNativeApplication();
 
 }  // namespace lumareef

@@ -22,10 +22,6 @@ namespace {
 class PackProgression : public ::testing::Test {
 protected:
     void SetUp() override { eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT); }
-    void TearDown() override {
-        GameUserData::fnClassDestroy();
-        GameData::fnClassDestroy();
-    }
     static GameData* data() { return GameData::getShareGameData(); }
     static GameUserData* user() { return GameUserData::getShareGameUserData(); }
     static bool hasText(int index) { return !data()->fnFindLanguageByIndex(index).empty(); }

@@ -7,19 +7,15 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/action_manager.h"
 #include "engine/clock.h"
-#include "engine/device.h"
 #include "engine/director.h"
 #include "engine/event.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/scheduler.h"
 #include "engine/settings_store.h"
-#include "engine/sprite_frame.h"
-#include "engine/texture.h"
 #include "support/png_fixture.h"
+#include "support/test_reset.h"
 
 namespace testkit {
 
@@ -27,6 +23,7 @@ namespace fs = std::filesystem;
 using namespace eng;
 
 World::World(const WorldOptions& options) {
+    resetProcess();
     std::string pattern = (fs::temp_directory_path() / "lumareef-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
@@ -40,11 +37,7 @@ World::World(const WorldOptions& options) {
     SettingsStore::instance().reopen();
     Clock::instance().setFixedNow(options.now);
     setTimeZone(options.timeZone);
-    Random::instance().reset();
     Random::instance().seed(options.seed);
-    AudioPlayer::instance().reset();
-    DeviceInfo::instance().reset();
-    LogCapture::instance().clear();
 
     Director* director = Director::getInstance();
     GLView* view = GLView::create("Lumareef");
@@ -56,14 +49,8 @@ World::World(const WorldOptions& options) {
 }
 
 World::~World() {
-    Director::getInstance()->end();
-    ActionManager::instance().removeAllActions();
-    Scheduler::instance().unscheduleAll();
-    EventDispatcher::instance().removeAllEventListeners();
-    SpriteFrameCache::instance().removeSpriteFrames();
-    TextureCache::instance().removeAllTextures();
-    AutoreleasePool::instance().drain();
-    SettingsStore::instance().reopen();
+    // Before the directories go: pending settings are written into them, not into the next world's.
+    resetProcess();
     std::error_code ec;
     fs::remove_all(root_, ec);
 }

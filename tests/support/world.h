@@ -31,7 +31,8 @@ struct WorldOptions {
 };
 
 // Sets up the engine singletons for one test: temporary content root and writable directory,
-// fixed clock and seed, a 720x1280 design view, a running scene; tears everything down again.
+// fixed clock and seed, a 720x1280 design view, a running scene. Built and destroyed, it resets the
+// process (testkit::resetProcess: the engine, and the game in a game binary) to first-use state.
 class World {
 public:
     explicit World(const WorldOptions& options = {});

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_math.h"
 #include "data/game_data.h"
 #include "engine/file_utils.h"
 #include "support/world.h"
@@ -30,10 +29,6 @@ protected:
         eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
         data = GameData::getShareGameData();
         world.clearLog();
-    }
-    void TearDown() override {
-        GameData::fnClassDestroy();
-        GameMath::destroyShareGameMath();
     }
     testkit::World world;
     GameData* data = nullptr;
@@ -66,9 +61,9 @@ TEST_F(BuiltStages, EveryKindLoadsWithoutAFailureLine) {
     data->fnTangramDataRead();
     data->fnUncross_File_Load_Data();
     data->File_Load_Data_RollerSplat();
-    EXPECT_GE(data->fnGetPipeData().size(), 3u);
-    EXPECT_GE(data->fnGetUnblockData().size(), 3u);
-    EXPECT_GE(data->fnGetTangramData().size(), 3u);
+    ASSERT_GE(data->fnGetPipeData().size(), 3u);  // indexed below
+    ASSERT_GE(data->fnGetUnblockData().size(), 3u);  // indexed below
+    ASSERT_GE(data->fnGetTangramData().size(), 3u);  // indexed below
     EXPECT_GE(data->fnGetTangramColor().size(), 13u);
     EXPECT_GE(data->fnGetUnCrossLines().size(), 3u);
     EXPECT_GE(data->fnGetRollerSplatLines().size(), 3u);

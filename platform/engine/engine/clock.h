@@ -19,6 +19,8 @@ public:
     // Any source of seconds since the epoch.
     void setSource(std::function<int64_t()> source);
     void useSystemClock();
+    // The system clock, nothing fixed.
+    void reset() { *this = Clock(); }
 
 private:
     Clock() = default;

@@ -87,6 +87,8 @@ public:
 
     // Exits and releases the scene, drops the view, and drains the pool (test tear-down, app exit).
     void end();
+    // end(), then every setting and counter as on first use.
+    void reset();
 
 private:
     Director() = default;

@@ -29,6 +29,8 @@ public:
     // Until set: ~/.lumareef/, or lumareef/ in the temp directory when HOME is unset.
     std::string getWritablePath();
     void setWritablePath(std::string_view directory);
+    // Both directories back to their defaults (the root is the current directory again).
+    void reset() { *this = FileUtils(); }
 
 private:
     FileUtils();

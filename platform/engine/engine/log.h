@@ -32,6 +32,8 @@ public:
     bool contains(std::string_view text) const { return count(text) > 0; }
     size_t count(std::string_view text) const;
     void clear();
+    // No lines, echo on.
+    void reset() { *this = LogCapture(); }
 
     // Tests that log many lines can keep stderr quiet; capture goes on regardless.
     void setEchoToStderr(bool echo) { echo_ = echo; }

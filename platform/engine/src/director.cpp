@@ -117,4 +117,9 @@ void Director::end() {
     AutoreleasePool::instance().drain();
 }
 
+void Director::reset() {
+    end();
+    *this = Director();
+}
+
 }  // namespace eng

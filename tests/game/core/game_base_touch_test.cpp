@@ -62,7 +62,7 @@ TEST_F(GameBaseTouchTest, APuzzleTouchReachesTheRunningScreenAndItsEndSkipsTheRe
 
 TEST_F(GameBaseTouchTest, WithAPopupOpenAPuzzleTouchReachesNeitherTheScreenNorTheCoinFlight) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
-    if (!openPopup()) GTEST_SKIP() << "the popup manager does not open popups yet";
+    ASSERT_TRUE(openPopup());
     calls.clear();
     hub->setNextStageActionTouch(1);
     world.tap(kMiddle);
@@ -83,7 +83,7 @@ TEST_F(GameBaseTouchTest, AnAquariumTouchShowsThePanelAndRestartsTheIdleGuideUnl
     world.touchUp(kMiddle);
     EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_PLAY);  // only a bubble touch dismisses the guide
 
-    if (!openPopup()) GTEST_SKIP() << "the popup manager does not open popups yet";
+    ASSERT_TRUE(openPopup());
     hub->setGuideKind5View(3.f);
     world.touchDown(kMiddle);
     world.touchUp(kMiddle);
@@ -97,7 +97,7 @@ TEST_F(GameBaseTouchTest, ATouchOnAnOfflineCoinBubbleCollectsThemAllAndGoesNoFur
     GameUserData::getShareGameUserData()->setCumulativeCoins(500);
     hub->fnCumulativeCoinImgCreate(0.f);
     eng::Sprite* first = hub->getCumulativeBubbles()[0];
-    if (first == nullptr) GTEST_SKIP() << "the offline-coin bubbles are not built yet";
+    ASSERT_NE(first, nullptr);
     world.runFor(3.f);  // every bubble has flown to its place
     GameGuideMgr* guide = lumareef::hubGuideMgr();
 
@@ -189,7 +189,7 @@ TEST_F(GameBaseTouchTest, TheBackKeyMatrix) {
 
 TEST_F(GameBaseTouchTest, AnOpenPopupTakesTheBackKeyFirst) {
     goThrough({eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM});
-    if (!openPopup()) GTEST_SKIP() << "the popup manager does not open popups yet";
+    ASSERT_TRUE(openPopup());
     const size_t before = hubtest::popupRequestCount();
     world.backKey();
     EXPECT_EQ(hubtest::popupRequestsFrom(before), std::vector<ePOPUP_NUMBER>{});

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "core/game_image_mgr.h"
-#include "core/game_label_mgr.h"
 #include "core/game_math.h"
-#include "core/game_sound.h"
-#include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "engine/label.h"
@@ -40,21 +37,6 @@ protected:
         world.writePng("img/ui/ico_common_01.png", 40, 40);
         world.writeContent("fonts/BMJUA_ttf.ttf", "");
         eng::Random::instance().setRecording(true);
-    }
-
-    void TearDown() override {
-        if (GameCommonActionMgr::sm_pGameCommonActionMgr != nullptr) {
-            GameCommonActionMgr::sm_pGameCommonActionMgr->release();
-            GameCommonActionMgr::sm_pGameCommonActionMgr = nullptr;
-        }
-        delete GameSound::sm_pSound;
-        GameSound::sm_pSound = nullptr;
-        delete GameImageMgr::sm_pImageMgr;
-        GameImageMgr::sm_pImageMgr = nullptr;
-        delete GameLabelMgr::sm_pLBMgr;
-        GameLabelMgr::sm_pLBMgr = nullptr;
-        GameUserData::fnClassDestroy();
-        GameData::fnClassDestroy();
     }
 
     static GameCommonActionMgr* effects() { return GameCommonActionMgr::getShareGameCommonActionMgr(); }

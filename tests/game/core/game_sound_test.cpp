@@ -8,7 +8,6 @@
 
 #include "core/game_base.h"
 #include "core/game_jni_helper.h"
-#include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "support/world.h"
@@ -20,13 +19,6 @@ using eng::AudioOp;
 
 class GameSoundTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        delete GameSound::sm_pSound;
-        GameSound::sm_pSound = nullptr;
-        GameUserData::fnClassDestroy();
-        GameData::fnClassDestroy();
-    }
-
     static GameSound* sound() { return GameSound::getShareGameSound(); }
     static GameUserData* user() { return GameUserData::getShareGameUserData(); }
     static eng::AudioPlayer& player() { return eng::AudioPlayer::instance(); }

@@ -304,7 +304,7 @@ TEST_F(GameUIMgrTest, TheUntouchedAquariumPanelHidesAfter120SecondsOnceTheTutori
 
 TEST_F(GameUIMgrTest, WithAPopupOpenTheIdleTimerNeverRunsOut) {
     goThrough({eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM});
-    if (!openPopup()) GTEST_SKIP() << "the popup manager does not open popups yet";
+    ASSERT_TRUE(openPopup());
     world.runFor(130.0);
     EXPECT_TRUE(ui->getGameAquariumUI()->isVisible());
     EXPECT_GT(ui->getIdleTimer(), 119.f);
@@ -357,7 +357,7 @@ TEST_F(GameUIMgrReviewTest, NeverOnceStoredForTheInstallation) {
 TEST_F(GameUIMgrTest, NoReviewPromptWhileAPopupIsOpen) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
     addClears(10);
-    if (!openPopup()) GTEST_SKIP() << "the popup manager does not open popups yet";
+    ASSERT_TRUE(openPopup());
     const size_t calls = hubtest::hostCallCount();
     showOneResult();
     lumareef::hubPopupMgr()->fnAllClosePopup();

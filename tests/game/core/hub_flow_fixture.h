@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override { hub->setPuzzleCallObserver(nullptr); }
 
-    // Opens a plain popup through its opener; false while the popup manager cannot show popups yet.
+    // Opens a plain popup through its opener; whether it is open.
     bool openPopup() {
         lumareef::hubPopupMgr()->fnGamePopupTextPopup("title", "text");
         return popupOpen();

@@ -90,7 +90,6 @@ TEST(TableLoader, PlainTableGivesOneRecordPerDataRowInFileOrder) {
 }
 
 TEST(TableLoader, EncipheredStageFilesAreDecipheredFirst) {
-    CHMXMLEncryptHelper::_instance.setKey(kTestKey);
     struct Case {
         const char* name;
         std::string text;
@@ -105,7 +104,8 @@ TEST(TableLoader, EncipheredStageFilesAreDecipheredFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testkit::World world;
+        testkit::World world;  // a fresh world keys the decipherer with the content key again
+        CHMXMLEncryptHelper::_instance.setKey(kTestKey);
         world.writeContent("data/Stage.csv", encipher(c.text));
         world.clearLog();
         EXPECT_EQ(load("data/Stage.csv", {true, true}), c.expected);
