@@ -39,7 +39,11 @@ protected:
     Node* target_ = nullptr;  // not retained: the action manager retains it while the action runs
 
 private:
+    friend class ActionManager;
+
     int tag_ = kInvalidTag;
+    // The node the action manager runs this action on; null while it is not running there.
+    Node* runningOn_ = nullptr;
 };
 
 // An action with a known length in seconds.
