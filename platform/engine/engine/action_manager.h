@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +35,8 @@ public:
 
 private:
     struct Target;
-    // One start of an action: its place in the start order. Stopped runs stay in the order, inert,
-    // until the next compaction, so stopping costs what the target owns and never shifts the list.
+    // One start of an action, in the start order. A stopped run stays there, inert, until the next
+    // compaction, so stopping costs what the target owns and never shifts the list.
     struct Run {
         Action* action;  // retained while the run holds its references
         Node* target;    // retained with the action
@@ -48,7 +47,7 @@ private:
     // Per target: its running actions in start order and the paused flag. Kept while the target
     // runs actions or is paused; addresses stay stable (node-based map).
     struct Target {
-        std::vector<Run*> runs;
+        std::vector<Action*> actions;
         bool paused = false;
     };
     struct Held {
@@ -58,24 +57,22 @@ private:
 
     Target* find(const Node* target);
     const Target* find(const Node* target) const;
-    Run* firstWithTag(const Node* target, int tag) const;
+    Action* firstWithTag(const Node* target, int tag) const;
     // Takes the run off its target and the running count; the caller then stops the action.
-    void detach(Run* run);
+    void detach(size_t run);
     void forgetIfIdle(const Target& owner, const Node* target);
     void setPaused(Target& owner, bool paused);
-    // Stops the actions: all taken off first, then each told in order, then released at once
+    // Stops running actions: all taken off first, then each told in order, then released at once
     // (or after the update that is running now).
-    void stopRun(Run* run);
-    void stopRuns(const std::vector<Run*>& runs);
+    void stopRun(size_t run);
+    void stopAll(const std::vector<Action*>& actions);
     static void release(const Held& held);
     // Drops stopped runs from the start order and releases what the update kept for them.
     void compact();
     void compactIfSparse();
 
-    std::vector<Run*> order_;  // every run in start order, stopped ones until the next compaction
+    std::vector<Run> order_;  // every run in start order, stopped ones until the next compaction
     std::unordered_map<const Node*, Target> targets_;
-    std::deque<Run> pool_;     // the runs' storage: addresses stay stable
-    std::vector<Run*> spare_;  // runs of the pool free for reuse
     size_t running_ = 0;
     size_t stopped_ = 0;  // stopped runs still in order_
     bool updating_ = false;

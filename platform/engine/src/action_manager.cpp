@@ -24,11 +24,11 @@ const ActionManager::Target* ActionManager::find(const Node* target) const {
     return it == targets_.end() ? nullptr : &it->second;
 }
 
-ActionManager::Run* ActionManager::firstWithTag(const Node* target, int tag) const {
+Action* ActionManager::firstWithTag(const Node* target, int tag) const {
     const Target* owner = find(target);
     if (owner == nullptr) return nullptr;
-    for (Run* run : owner->runs)
-        if (run->action->getTag() == tag) return run;
+    for (Action* action : owner->actions)
+        if (action->getTag() == tag) return action;
     return nullptr;
 }
 
@@ -38,7 +38,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     // One action object keeps one progress: it cannot run twice at once.
-    if (action->runningOn_ != nullptr) {
+    if (action->run_ != 0) {
         logActionError("this action is already running");
         return;
     }
@@ -49,31 +49,29 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Target& owner = targets_[target];
     // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
     if (paused) setPaused(owner, true);
-    Run* run = nullptr;
-    if (spare_.empty()) {
-        run = &pool_.emplace_back();
-    } else {
-        run = spare_.back();
-        spare_.pop_back();
-    }
-    *run = {action, target, &owner, owner.paused, false};
-    owner.runs.push_back(run);
-    order_.push_back(run);
-    action->runningOn_ = target;
+    owner.actions.push_back(action);
+    order_.push_back({action, target, &owner, owner.paused, false});
+    action->run_ = order_.size();
     ++running_;
 }
 
-void ActionManager::detach(Run* run) {
-    std::erase(run->owner->runs, run);
-    run->owner = nullptr;
-    run->action->runningOn_ = nullptr;
-    run->held = updating_;
+void ActionManager::detach(size_t run) {
+    Run& r = order_[run];
+    std::erase(r.owner->actions, r.action);
+    r.owner = nullptr;
+    r.action->run_ = 0;
+    r.held = updating_;
     --running_;
     ++stopped_;
 }
 
 void ActionManager::forgetIfIdle(const Target& owner, const Node* target) {
-    if (owner.runs.empty() && !owner.paused) targets_.erase(target);
+    if (owner.actions.empty() && !owner.paused) targets_.erase(target);
+}
+
+void ActionManager::setPaused(Target& owner, bool paused) {
+    owner.paused = paused;
+    for (Action* action : owner.actions) order_[action->run_ - 1].paused = paused;
 }
 
 void ActionManager::release(const Held& held) {
@@ -81,12 +79,12 @@ void ActionManager::release(const Held& held) {
     held.target->release();
 }
 
-// After detach the run is not touched again: outside an update the references are ours, and a
-// call-back below may compact the order and reuse the run.
-void ActionManager::stopRun(Run* run) {
-    const Held held{run->action, run->target};
+// Only values are kept across the call-backs: outside an update the references are ours, and a
+// call-back may start actions (growing the order) or compact it.
+void ActionManager::stopRun(size_t run) {
+    const Held held{order_[run].action, order_[run].target};
+    Target& owner = *order_[run].owner;
     const bool now = !updating_;
-    Target& owner = *run->owner;
     detach(run);
     forgetIfIdle(owner, held.target);
     held.action->stop();
@@ -94,17 +92,19 @@ void ActionManager::stopRun(Run* run) {
     compactIfSparse();
 }
 
-void ActionManager::stopRuns(const std::vector<Run*>& runs) {
-    if (runs.empty()) return;
+// The actions are already out of their targets' lists (the callers take them out in one pass).
+void ActionManager::stopAll(const std::vector<Action*>& actions) {
+    if (actions.empty()) return;
     std::vector<Held> held;
-    held.reserve(runs.size());
-    for (Run* run : runs) {
-        held.push_back({run->action, run->target});
+    held.reserve(actions.size());
+    for (Action* action : actions) {
+        const size_t run = action->run_ - 1;
+        held.push_back({action, order_[run].target});
         detach(run);
     }
     const bool now = !updating_;
     for (const Held& h : held)
-        if (Target* owner = find(h.target)) forgetIfIdle(*owner, h.target);
+        if (const Target* owner = find(h.target)) forgetIfIdle(*owner, h.target);
     for (const Held& h : held) h.action->stop();
     if (now)
         for (const Held& h : held) release(h);
@@ -114,13 +114,17 @@ void ActionManager::stopRuns(const std::vector<Run*>& runs) {
 void ActionManager::compact() {
     std::vector<Held> held;
     size_t kept = 0;
-    for (Run* run : order_) {
-        if (run->owner != nullptr) {
-            order_[kept++] = run;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Run& run = order_[i];
+        if (run.owner == nullptr) {
+            if (run.held) held.push_back({run.action, run.target});
             continue;
         }
-        if (run->held) held.push_back({run->action, run->target});
-        spare_.push_back(run);
+        if (kept != i) {
+            order_[kept] = run;
+            order_[kept].action->run_ = kept + 1;
+        }
+        ++kept;
     }
     order_.resize(kept);
     stopped_ = 0;
@@ -135,19 +139,15 @@ void ActionManager::compactIfSparse() {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (target == nullptr) return;
-    if (Target* owner = find(target)) stopRuns(std::exchange(owner->runs, {}));
+    if (Target* owner = find(target)) stopAll(std::exchange(owner->actions, {}));
     // A node out of the running scene starts its actions paused anyway, and resumes them when it enters;
     // forgetting it here also keeps a destroyed node's address out of the table.
     auto it = targets_.find(target);
-    if (it != targets_.end() && it->second.runs.empty() && !target->isRunning()) targets_.erase(it);
+    if (it != targets_.end() && it->second.actions.empty() && !target->isRunning()) targets_.erase(it);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (action == nullptr || action->runningOn_ == nullptr) return;
-    Target* owner = find(action->runningOn_);
-    if (owner == nullptr) return;
-    auto it = std::find_if(owner->runs.begin(), owner->runs.end(), [action](Run* r) { return r->action == action; });
-    if (it != owner->runs.end()) stopRun(*it);
+    if (action != nullptr && action->run_ != 0) stopRun(action->run_ - 1);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -155,7 +155,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         logActionError("cannot remove an action by the invalid tag");
         return;
     }
-    if (Run* run = firstWithTag(target, tag)) stopRun(run);
+    if (Action* action = firstWithTag(target, tag)) stopRun(action->run_ - 1);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -165,13 +165,13 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     }
     Target* owner = find(target);
     if (owner == nullptr) return;
-    std::vector<Run*> tagged;
-    std::erase_if(owner->runs, [&tagged, tag](Run* r) {
-        if (r->action->getTag() != tag) return false;
-        tagged.push_back(r);
+    std::vector<Action*> tagged;
+    std::erase_if(owner->actions, [&tagged, tag](Action* action) {
+        if (action->getTag() != tag) return false;
+        tagged.push_back(action);
         return true;
     });
-    stopRuns(tagged);
+    stopAll(tagged);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -179,18 +179,12 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         logActionError("cannot look an action up by the invalid tag");
         return nullptr;
     }
-    const Run* run = firstWithTag(target, tag);
-    return run == nullptr ? nullptr : run->action;
+    return firstWithTag(target, tag);
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Target* owner = find(target);
-    return owner == nullptr ? 0 : owner->runs.size();
-}
-
-void ActionManager::setPaused(Target& owner, bool paused) {
-    owner.paused = paused;
-    for (Run* run : owner.runs) run->paused = paused;
+    return owner == nullptr ? 0 : owner->actions.size();
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -210,15 +204,15 @@ void ActionManager::update(float dt) {
         return;
     }
     updating_ = true;
-    // Actions started during this update wait for the next one.
+    // Actions started during this update wait for the next one. The order only grows meanwhile,
+    // so indices stay put (a step may start actions and move the storage).
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
-        Run* run = order_[i];
-        if (run->owner == nullptr || run->paused) continue;
-        Action* action = run->action;
+        if (order_[i].owner == nullptr || order_[i].paused) continue;
+        Action* action = order_[i].action;
         action->step(dt);
         // The step may have stopped this run (and even restarted the action in a new one).
-        if (run->owner != nullptr && action->isDone()) stopRun(run);
+        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
     }
     updating_ = false;
     if (stopped_ > 0) compact();
@@ -227,14 +221,14 @@ void ActionManager::update(float dt) {
 size_t ActionManager::getNumberOfRunningActions() const { return running_; }
 
 void ActionManager::removeAllActions() {
-    std::vector<Run*> running;
+    std::vector<Action*> running;
     running.reserve(running_);
-    for (Run* run : order_)
-        if (run->owner != nullptr) running.push_back(run);
-    for (auto& [node, owner] : targets_) owner.runs.clear();
-    stopRuns(running);
+    for (const Run& run : order_)
+        if (run.owner != nullptr) running.push_back(run.action);
+    for (auto& [node, owner] : targets_) owner.actions.clear();
+    stopAll(running);
     // Forgets the paused flags too, but never a target that a stop call-back has just given actions.
-    if (!updating_) std::erase_if(targets_, [](const auto& entry) { return entry.second.runs.empty(); });
+    if (!updating_) std::erase_if(targets_, [](const auto& entry) { return entry.second.actions.empty(); });
 }
 
 }  // namespace eng
