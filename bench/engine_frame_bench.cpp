@@ -1,5 +1,5 @@
 // Frame cost of the engine stand-in: 1,000 nodes each running a sequence, nodes that stop and
-// start an action every frame, and touch dispatch over 200 listeners. Target: a full frame of the
+// start an action or replace a timer every frame, and touch dispatch over 200 listeners. Target: a full frame of the
 // 1,000-node scene well under 1 ms.
 #include <benchmark/benchmark.h>
 
@@ -83,6 +83,36 @@ void BM_FrameStopAndRunPerNode(benchmark::State& state) {
     freshScene();
 }
 BENCHMARK(BM_FrameStopAndRunPerNode)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+// Each node has a per-frame callback; every frame each node replaces a one-shot timer, then the
+// frame runs them. Run at 300, 1,000 and 2,000 nodes: the cost per node should not grow.
+void BM_FrameRescheduleTimerPerNode(benchmark::State& state) {
+    Scene* scene = freshScene();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->schedule([n](float) { n->setPositionX(n->getPositionX() + 1.f); }, "swim");
+        nodes.push_back(n);
+    }
+    Director* d = Director::getInstance();
+    d->step(1.0 / 60);
+    for (auto _ : state) {
+        for (Node* n : nodes) {
+            n->unschedule("turn");
+            n->schedule([n](float) { n->setRotation(n->getRotation() + 1.f); }, 0.5f, 0, 0.f, "turn");
+        }
+        d->step(1.0 / 60);
+    }
+    state.SetComplexityN(state.range(0));
+    freshScene();
+}
+BENCHMARK(BM_FrameRescheduleTimerPerNode)
     ->Arg(300)
     ->Arg(1000)
     ->Arg(2000)
