@@ -56,68 +56,59 @@ Action* endlessAction(int tag) {
     return action;
 }
 
-// Each node runs three tagged actions; every frame each node stops one by its tag and starts a fresh
-// one in its place, then the frame steps them all. Run at 300, 1,000 and 2,000 nodes: the cost per
-// node should not grow with the scene. Target: 1,000 nodes under 0.2 ms a frame.
-void BM_FrameStopAndRunPerNode(benchmark::State& state) {
+// A scene of state.range(0) nodes, each made ready by setUp(node). Each measured frame calls
+// perNode(node, frame) on every node, then steps.
+template <class SetUp, class PerNode>
+void perNodeFrames(benchmark::State& state, const SetUp& setUp, const PerNode& perNode) {
     Scene* scene = freshScene();
     std::vector<Node*> nodes;
     for (int i = 0; i < int(state.range(0)); ++i) {
         Node* n = Node::create();
         scene->addChild(n);
-        for (int tag = 1; tag <= 3; ++tag) n->runAction(endlessAction(tag));
+        setUp(n);
         nodes.push_back(n);
     }
     Director* d = Director::getInstance();
     d->step(1.0 / 60);
     int frame = 0;
     for (auto _ : state) {
-        const int tag = 1 + frame++ % 3;
-        for (Node* n : nodes) {
+        for (Node* n : nodes) perNode(n, frame);
+        d->step(1.0 / 60);
+        ++frame;
+    }
+    state.SetComplexityN(state.range(0));
+    freshScene();
+}
+
+// At 300, 1,000 and 2,000 nodes: the cost per node should not grow with the scene.
+void scaling(benchmark::internal::Benchmark* b) {
+    b->Arg(300)->Arg(1000)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
+// Each node runs three tagged actions; every frame each node stops one by its tag and starts a fresh
+// one in its place, then the frame steps them all. Target: 1,000 nodes under 0.2 ms a frame.
+void BM_FrameStopAndRunPerNode(benchmark::State& state) {
+    perNodeFrames(
+        state, [](Node* n) { for (int tag = 1; tag <= 3; ++tag) n->runAction(endlessAction(tag)); },
+        [](Node* n, int frame) {
+            const int tag = 1 + frame % 3;
             n->stopActionByTag(tag);
             n->runAction(endlessAction(tag));
-        }
-        d->step(1.0 / 60);
-    }
-    state.SetComplexityN(state.range(0));
-    freshScene();
+        });
 }
-BENCHMARK(BM_FrameStopAndRunPerNode)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStopAndRunPerNode)->Apply(scaling);
 
 // Each node has a per-frame callback; every frame each node replaces a one-shot timer, then the
-// frame runs them. Run at 300, 1,000 and 2,000 nodes: the cost per node should not grow.
+// frame runs them.
 void BM_FrameRescheduleTimerPerNode(benchmark::State& state) {
-    Scene* scene = freshScene();
-    std::vector<Node*> nodes;
-    for (int i = 0; i < int(state.range(0)); ++i) {
-        Node* n = Node::create();
-        scene->addChild(n);
-        n->schedule([n](float) { n->setPositionX(n->getPositionX() + 1.f); }, "swim");
-        nodes.push_back(n);
-    }
-    Director* d = Director::getInstance();
-    d->step(1.0 / 60);
-    for (auto _ : state) {
-        for (Node* n : nodes) {
+    perNodeFrames(
+        state, [](Node* n) { n->schedule([n](float) { n->setPositionX(n->getPositionX() + 1.f); }, "swim"); },
+        [](Node* n, int) {
             n->unschedule("turn");
             n->schedule([n](float) { n->setRotation(n->getRotation() + 1.f); }, 0.5f, 0, 0.f, "turn");
-        }
-        d->step(1.0 / 60);
-    }
-    state.SetComplexityN(state.range(0));
-    freshScene();
+        });
 }
-BENCHMARK(BM_FrameRescheduleTimerPerNode)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRescheduleTimerPerNode)->Apply(scaling);
 
 void BM_TouchDispatchOver200Listeners(benchmark::State& state) {
     Scene* scene = freshScene();

@@ -16,20 +16,20 @@ using namespace skel;
 
 namespace {
 
-constexpr const char* kJson = "img/fish/fish.json";
-constexpr const char* kAtlasFile = "img/fish/fish.atlas";
+using skeltest::kAtlasFile;
+using skeltest::kJsonFile;
 
 class SkeletonCacheTest : public ::testing::Test {
 protected:
     SkeletonCacheTest() {
         cache().clear();
-        world.writeContent(kJson, skeltest::kSkeletonJson);
+        world.writeContent(kJsonFile, skeltest::kSkeletonJson);
         world.writeContent(kAtlasFile, skeltest::kAtlas);
     }
     ~SkeletonCacheTest() override { cache().clear(); }
     static SkeletonCache& cache() { return SkeletonCache::instance(); }
-    static SkeletonAnimation* create(float scale = 1.f, const char* json = kJson) {
-        return SkeletonAnimation::createWithJsonFile(json, kAtlasFile, scale);
+    static SkeletonAnimation* create(float scale = 1.f) {
+        return SkeletonAnimation::createWithJsonFile(kJsonFile, kAtlasFile, scale);
     }
 
     testkit::World world;
@@ -74,7 +74,7 @@ TEST_F(SkeletonCacheTest, AnotherScaleOrContentRootReadsAgain) {
     EXPECT_EQ(&normal->getAtlas(), &half->getAtlas());
 
     // The same names under another content root are other files.
-    world.writeContent(std::string("other/") + kJson, R"({"skeleton": {"width": 10, "height": 5}})");
+    world.writeContent(std::string("other/") + kJsonFile, R"({"skeleton": {"width": 10, "height": 5}})");
     world.writeContent(std::string("other/") + kAtlasFile, "page shell.png\n");
     eng::FileUtils::instance().setContentRoot((world.contentRoot() / "other").string());
     const eng::RefPtr<SkeletonAnimation> other(create(1.f));
@@ -87,7 +87,7 @@ TEST_F(SkeletonCacheTest, AnotherScaleOrContentRootReadsAgain) {
 TEST_F(SkeletonCacheTest, ClearForgetsTheFilesButLeavesExistingSkeletonsWhole) {
     const eng::RefPtr<SkeletonAnimation> before(create());
     // The cache keeps what it read: a changed file shows only after a clear.
-    world.writeContent(kJson, R"({"skeleton": {"width": 10, "height": 5}, "animations": {"open": {"duration": 2}}})");
+    world.writeContent(kJsonFile, R"({"skeleton": {"width": 10, "height": 5}, "animations": {"open": {"duration": 2}}})");
     EXPECT_EQ(create()->findAnimation("open"), 4.f);
     EXPECT_EQ(cache().fileReads(), 2u);
 
@@ -103,7 +103,7 @@ TEST_F(SkeletonCacheTest, ClearForgetsTheFilesButLeavesExistingSkeletonsWhole) {
 }
 
 TEST_F(SkeletonCacheTest, BadFilesAreNotRememberedAndAreLoggedEachTime) {
-    world.writeContent(kJson, "{\"skeleton\": {");
+    world.writeContent(kJsonFile, "{\"skeleton\": {");
     for (int attempt = 0; attempt < 2; ++attempt) {
         world.clearLog();
         EXPECT_EQ(create(), nullptr);
@@ -112,7 +112,7 @@ TEST_F(SkeletonCacheTest, BadFilesAreNotRememberedAndAreLoggedEachTime) {
     }
     EXPECT_EQ(cache().size(), 1u);  // the atlas only
     // Once the file is fixed it loads, with no clear needed.
-    world.writeContent(kJson, skeltest::kSkeletonJson);
+    world.writeContent(kJsonFile, skeltest::kSkeletonJson);
     EXPECT_NE(create(), nullptr);
     EXPECT_EQ(cache().size(), 2u);
 }
