@@ -1,6 +1,9 @@
-// Frame cost of the engine stand-in: 1,000 nodes each running a sequence, and touch dispatch
-// over 200 listeners. Target: a full frame of the 1,000-node scene well under 1 ms.
+// Frame cost of the engine stand-in: 1,000 nodes each running a sequence, nodes that stop and
+// start an action or replace a timer every frame, and touch dispatch over 200 listeners. Target: a full frame of the
+// 1,000-node scene well under 1 ms.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/action_ease.h"
 #include "engine/action_interval.h"
@@ -38,6 +41,74 @@ void BM_FrameWith1000SequencedNodes(benchmark::State& state) {
     freshScene();
 }
 BENCHMARK(BM_FrameWith1000SequencedNodes)->Unit(benchmark::kMicrosecond);
+
+// The actions of tags 1 to 3: a move, a turn and a fade, each repeated for ever.
+using OnceMaker = ActionInterval* (*)();
+constexpr OnceMaker kTaggedOnce[] = {
+    []() -> ActionInterval* { return MoveBy::create(1.f, {8, 0}); },
+    []() -> ActionInterval* { return RotateBy::create(2.f, 90.f); },
+    []() -> ActionInterval* { return FadeTo::create(0.5f, 128); },
+};
+
+Action* endlessAction(int tag) {
+    Action* action = RepeatForever::create(kTaggedOnce[tag - 1]());
+    action->setTag(tag);
+    return action;
+}
+
+// A scene of state.range(0) nodes, each made ready by setUp(node). Each measured frame calls
+// perNode(node, frame) on every node, then steps.
+template <class SetUp, class PerNode>
+void perNodeFrames(benchmark::State& state, const SetUp& setUp, const PerNode& perNode) {
+    Scene* scene = freshScene();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        setUp(n);
+        nodes.push_back(n);
+    }
+    Director* d = Director::getInstance();
+    d->step(1.0 / 60);
+    int frame = 0;
+    for (auto _ : state) {
+        for (Node* n : nodes) perNode(n, frame);
+        d->step(1.0 / 60);
+        ++frame;
+    }
+    state.SetComplexityN(state.range(0));
+    freshScene();
+}
+
+// At 300, 1,000 and 2,000 nodes: the cost per node should not grow with the scene.
+void scaling(benchmark::internal::Benchmark* b) {
+    b->Arg(300)->Arg(1000)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
+// Each node runs three tagged actions; every frame each node stops one by its tag and starts a fresh
+// one in its place, then the frame steps them all. Target: 1,000 nodes under 0.2 ms a frame.
+void BM_FrameStopAndRunPerNode(benchmark::State& state) {
+    perNodeFrames(
+        state, [](Node* n) { for (int tag = 1; tag <= 3; ++tag) n->runAction(endlessAction(tag)); },
+        [](Node* n, int frame) {
+            const int tag = 1 + frame % 3;
+            n->stopActionByTag(tag);
+            n->runAction(endlessAction(tag));
+        });
+}
+BENCHMARK(BM_FrameStopAndRunPerNode)->Apply(scaling);
+
+// Each node has a per-frame callback; every frame each node replaces a one-shot timer, then the
+// frame runs them.
+void BM_FrameRescheduleTimerPerNode(benchmark::State& state) {
+    perNodeFrames(
+        state, [](Node* n) { n->schedule([n](float) { n->setPositionX(n->getPositionX() + 1.f); }, "swim"); },
+        [](Node* n, int) {
+            n->unschedule("turn");
+            n->schedule([n](float) { n->setRotation(n->getRotation() + 1.f); }, 0.5f, 0, 0.f, "turn");
+        });
+}
+BENCHMARK(BM_FrameRescheduleTimerPerNode)->Apply(scaling);
 
 void BM_TouchDispatchOver200Listeners(benchmark::State& state) {
     Scene* scene = freshScene();

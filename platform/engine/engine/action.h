@@ -1,6 +1,8 @@
 // Action bases: an action changes its target over time; finite ones have a duration, interval ones run over it.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/node.h"
 #include "engine/ref.h"
 
@@ -39,7 +41,11 @@ protected:
     Node* target_ = nullptr;  // not retained: the action manager retains it while the action runs
 
 private:
+    friend class ActionManager;
+
     int tag_ = kInvalidTag;
+    // 1 + the place of this action's run in the action manager's start order; 0 while not running.
+    size_t run_ = 0;
 };
 
 // An action with a known length in seconds.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,27 +34,47 @@ public:
     void removeAllActions();
 
 private:
-    // Per target: live actions and the paused flag, so pausing, counting and the common
-    // "no actions" case do not scan the whole list. Addresses stay stable (node-based map).
-    struct TargetState {
-        size_t live = 0;
+    struct Target;
+    // One start of an action, in the start order. A stopped run stays there, inert, until the next
+    // compaction, so stopping costs what the target owns and never shifts the list.
+    struct Run {
+        Action* action;  // retained while the run holds its references
+        Node* target;    // retained with the action
+        Target* owner;   // null once stopped
+        bool paused;     // the owner's flag, kept here so a step need not look at the owner
+        bool held;       // stopped during an update: released at the compaction after it
+    };
+    // Per target: its running actions in start order and the paused flag. Kept while the target
+    // runs actions or is paused; addresses stay stable (node-based map).
+    struct Target {
+        std::vector<Action*> actions;
         bool paused = false;
     };
-    struct Entry {
-        Action* action;      // retained
-        Node* target;        // retained
-        TargetState* state;  // shared by the target's entries
-        bool dead;           // removed or finished during an update; dropped after it
+    struct Held {
+        Action* action;
+        Node* target;
     };
-    // Stops the matching entries of one target (or of all targets when target is null); takes them
-    // out of the list and releases them at once, or after the update that is running now.
-    void removeMatching(const Node* target, const std::function<bool(const Entry&)>& match, bool firstOnly);
-    void markDead(Entry& e);
-    // Drops dead entries, releases them and forgets targets left with nothing to remember.
-    void compact();
 
-    std::vector<Entry> entries_;
-    std::unordered_map<const Node*, TargetState> targets_;
+    Target* find(const Node* target);
+    const Target* find(const Node* target) const;
+    Action* firstWithTag(const Node* target, int tag) const;
+    // Takes the run off its target and the running count; the caller then stops the action.
+    void detach(size_t run);
+    void forgetIfIdle(const Target& owner, const Node* target);
+    void setPaused(Target& owner, bool paused);
+    // Stops running actions: all taken off first, then each told in order, then released at once
+    // (or after the update that is running now).
+    void stopRun(size_t run);
+    void stopAll(const std::vector<Action*>& actions);
+    static void release(const Held& held);
+    // Drops stopped runs from the start order and releases what the update kept for them.
+    void compact();
+    void compactIfSparse();
+
+    std::vector<Run> order_;  // every run in start order, stopped ones until the next compaction
+    std::unordered_map<const Node*, Target> targets_;
+    size_t running_ = 0;
+    size_t stopped_ = 0;  // stopped runs still in order_
     bool updating_ = false;
 };
 

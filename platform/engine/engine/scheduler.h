@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ref.h"
@@ -49,10 +50,21 @@ private:
         bool dead;
         bool fresh;  // added during the current update
     };
-    Entry* find(const Ref* target, const std::string& key);
-    const Entry* find(const Ref* target, const std::string& key) const;
+    Entry* find(const Ref* target, const std::string& key) const;
+    // Marks a live entry dead. Outside an update its callback moves into `dropped`, which the caller
+    // destroys once the tables are consistent again; during one it goes with the entry afterwards.
+    void kill(Entry& e, std::vector<Callback>& dropped);
+    // Takes the entry off its target's list too.
+    void unscheduleEntry(Entry& e, std::vector<Callback>& dropped);
+    // Drops dead entries from the registration order.
+    void compact();
+    void compactIfSparse();
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // stable addresses: a callback may add entries
+    std::vector<std::unique_ptr<Entry>> entries_;  // registration order; stable addresses: a callback may add entries
+    // Per target: its live entries in registration order, so a target's calls cost what it owns.
+    std::unordered_map<const Ref*, std::vector<Entry*>> byTarget_;
+    size_t live_ = 0;
+    size_t dead_ = 0;  // dead entries still in entries_
     bool updating_ = false;
 };
 

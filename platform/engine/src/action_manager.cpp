@@ -1,7 +1,8 @@
-// The action manager: one list of running actions in start order, stepped once per frame.
+// The action manager: the running actions in start order, indexed by target, stepped once per frame.
 #include "engine/action_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -13,84 +14,140 @@ ActionManager& ActionManager::instance() {
     return *manager;
 }
 
+ActionManager::Target* ActionManager::find(const Node* target) {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : &it->second;
+}
+
+const ActionManager::Target* ActionManager::find(const Node* target) const {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : &it->second;
+}
+
+Action* ActionManager::firstWithTag(const Node* target, int tag) const {
+    const Target* owner = find(target);
+    if (owner == nullptr) return nullptr;
+    for (Action* action : owner->actions)
+        if (action->getTag() == tag) return action;
+    return nullptr;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) {
         logActionError("an action needs an action and a target");
         return;
     }
     // One action object keeps one progress: it cannot run twice at once.
-    for (const Entry& e : entries_) {
-        if (e.action == action && !e.dead) {
-            logActionError("this action is already running");
-            return;
-        }
+    if (action->run_ != 0) {
+        logActionError("this action is already running");
+        return;
     }
     action->retain();
     target->retain();
-    TargetState& state = targets_[target];
-    // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
-    if (paused) state.paused = true;
-    ++state.live;
     action->startWithTarget(target);
-    entries_.push_back({action, target, &state, false});
+    // Looked up after the start, which may have stopped the target's other actions.
+    Target& owner = targets_[target];
+    // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
+    if (paused) setPaused(owner, true);
+    owner.actions.push_back(action);
+    order_.push_back({action, target, &owner, owner.paused, false});
+    action->run_ = order_.size();
+    ++running_;
 }
 
-void ActionManager::markDead(Entry& e) {
-    e.dead = true;
-    --e.state->live;
+void ActionManager::detach(size_t run) {
+    Run& r = order_[run];
+    std::erase(r.owner->actions, r.action);
+    r.owner = nullptr;
+    r.action->run_ = 0;
+    r.held = updating_;
+    --running_;
+    ++stopped_;
+}
+
+void ActionManager::forgetIfIdle(const Target& owner, const Node* target) {
+    if (owner.actions.empty() && !owner.paused) targets_.erase(target);
+}
+
+void ActionManager::setPaused(Target& owner, bool paused) {
+    owner.paused = paused;
+    for (Action* action : owner.actions) order_[action->run_ - 1].paused = paused;
+}
+
+void ActionManager::release(const Held& held) {
+    held.action->release();
+    held.target->release();
+}
+
+// Only values are kept across the call-backs: outside an update the references are ours, and a
+// call-back may start actions (growing the order) or compact it.
+void ActionManager::stopRun(size_t run) {
+    const Held held{order_[run].action, order_[run].target};
+    Target& owner = *order_[run].owner;
+    const bool now = !updating_;
+    detach(run);
+    forgetIfIdle(owner, held.target);
+    held.action->stop();
+    if (now) release(held);
+    compactIfSparse();
+}
+
+// The actions are already out of their targets' lists (the callers take them out in one pass).
+void ActionManager::stopAll(const std::vector<Action*>& actions) {
+    if (actions.empty()) return;
+    std::vector<Held> held;
+    held.reserve(actions.size());
+    for (Action* action : actions) {
+        const size_t run = action->run_ - 1;
+        held.push_back({action, order_[run].target});
+        detach(run);
+    }
+    const bool now = !updating_;
+    for (const Held& h : held)
+        if (const Target* owner = find(h.target)) forgetIfIdle(*owner, h.target);
+    for (const Held& h : held) h.action->stop();
+    if (now)
+        for (const Held& h : held) release(h);
+    compactIfSparse();
 }
 
 void ActionManager::compact() {
-    std::vector<Entry> gone;
-    std::erase_if(entries_, [&gone](const Entry& e) {
-        if (e.dead) gone.push_back(e);
-        return e.dead;
-    });
-    // Out of the list before any release, which may destroy a node whose destructor comes back here.
-    for (const Entry& e : gone) {
-        auto it = targets_.find(e.target);
-        if (it != targets_.end() && it->second.live == 0 && !it->second.paused) targets_.erase(it);
+    std::vector<Held> held;
+    size_t kept = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Run& run = order_[i];
+        if (run.owner == nullptr) {
+            if (run.held) held.push_back({run.action, run.target});
+            continue;
+        }
+        if (kept != i) {
+            order_[kept] = run;
+            order_[kept].action->run_ = kept + 1;
+        }
+        ++kept;
     }
-    for (const Entry& e : gone) {
-        e.action->release();
-        e.target->release();
-    }
+    order_.resize(kept);
+    stopped_ = 0;
+    // Out of the order before any release, which may destroy a node whose destructor comes back here.
+    for (const Held& h : held) release(h);
 }
 
-void ActionManager::removeMatching(const Node* target, const std::function<bool(const Entry&)>& match,
-                                   bool firstOnly) {
-    if (target != nullptr) {
-        auto it = targets_.find(target);
-        if (it == targets_.end() || it->second.live == 0) return;
-    }
-    std::vector<Action*> stopped;
-    for (Entry& e : entries_) {
-        if (e.dead || (target != nullptr && e.target != target) || !match(e)) continue;
-        markDead(e);
-        stopped.push_back(e.action);
-        if (firstOnly) break;
-    }
-    if (stopped.empty()) return;
-    for (Action* action : stopped) action->stop();
-    if (!updating_) compact();
+// Between updates stopped runs pile up only until they outnumber the running ones.
+void ActionManager::compactIfSparse() {
+    if (!updating_ && stopped_ > 64 && stopped_ > running_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (target == nullptr) return;
-    removeMatching(target, [](const Entry&) { return true; }, false);
+    if (Target* owner = find(target)) stopAll(std::exchange(owner->actions, {}));
     // A node out of the running scene starts its actions paused anyway, and resumes them when it enters;
     // forgetting it here also keeps a destroyed node's address out of the table.
     auto it = targets_.find(target);
-    if (it != targets_.end() && it->second.live == 0 && !target->isRunning()) {
-        it->second.paused = false;
-        // Dead entries may still point at the state until the running update ends.
-        if (!updating_) targets_.erase(it);
-    }
+    if (it != targets_.end() && it->second.actions.empty() && !target->isRunning()) targets_.erase(it);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (action == nullptr) return;
-    removeMatching(nullptr, [action](const Entry& e) { return e.action == action; }, true);
+    if (action != nullptr && action->run_ != 0) stopRun(action->run_ - 1);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -98,7 +155,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         logActionError("cannot remove an action by the invalid tag");
         return;
     }
-    removeMatching(target, [tag](const Entry& e) { return e.action->getTag() == tag; }, true);
+    if (Action* action = firstWithTag(target, tag)) stopRun(action->run_ - 1);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -106,7 +163,15 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
         logActionError("cannot remove actions by the invalid tag");
         return;
     }
-    removeMatching(target, [tag](const Entry& e) { return e.action->getTag() == tag; }, false);
+    Target* owner = find(target);
+    if (owner == nullptr) return;
+    std::vector<Action*> tagged;
+    std::erase_if(owner->actions, [&tagged, tag](Action* action) {
+        if (action->getTag() != tag) return false;
+        tagged.push_back(action);
+        return true;
+    });
+    stopAll(tagged);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -114,26 +179,23 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         logActionError("cannot look an action up by the invalid tag");
         return nullptr;
     }
-    if (getNumberOfRunningActionsInTarget(target) == 0) return nullptr;
-    for (const Entry& e : entries_)
-        if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action;
-    return nullptr;
+    return firstWithTag(target, tag);
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = targets_.find(target);
-    return it == targets_.end() ? 0 : it->second.live;
+    const Target* owner = find(target);
+    return owner == nullptr ? 0 : owner->actions.size();
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (target != nullptr) targets_[target].paused = true;
+    if (target != nullptr) setPaused(targets_[target], true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
-    it->second.paused = false;
-    if (it->second.live == 0 && !updating_) targets_.erase(it);
+    if (Target* owner = find(target)) {
+        setPaused(*owner, false);
+        forgetIfIdle(*owner, target);
+    }
 }
 
 void ActionManager::update(float dt) {
@@ -142,30 +204,31 @@ void ActionManager::update(float dt) {
         return;
     }
     updating_ = true;
-    // Actions started during this update wait for the next one.
-    const size_t count = entries_.size();
+    // Actions started during this update wait for the next one. The order only grows meanwhile,
+    // so indices stay put (a step may start actions and move the storage).
+    const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || entries_[i].state->paused) continue;
-        Action* action = entries_[i].action;
+        if (order_[i].owner == nullptr || order_[i].paused) continue;
+        Action* action = order_[i].action;
         action->step(dt);
-        // The step may have added entries (and moved the list), or removed this one.
-        Entry& e = entries_[i];
-        if (!e.dead && action->isDone()) {
-            markDead(e);
-            action->stop();
-        }
+        // The step may have stopped this run (and even restarted the action in a new one).
+        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
     }
     updating_ = false;
-    compact();
+    if (stopped_ > 0) compact();
 }
 
-size_t ActionManager::getNumberOfRunningActions() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
-}
+size_t ActionManager::getNumberOfRunningActions() const { return running_; }
 
 void ActionManager::removeAllActions() {
-    removeMatching(nullptr, [](const Entry&) { return true; }, false);
-    if (!updating_) targets_.clear();
+    std::vector<Action*> running;
+    running.reserve(running_);
+    for (const Run& run : order_)
+        if (run.owner != nullptr) running.push_back(run.action);
+    for (auto& [node, owner] : targets_) owner.actions.clear();
+    stopAll(running);
+    // Forgets the paused flags too, but never a target that a stop call-back has just given actions.
+    if (!updating_) std::erase_if(targets_, [](const auto& entry) { return entry.second.actions.empty(); });
 }
 
 }  // namespace eng

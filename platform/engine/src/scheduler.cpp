@@ -1,4 +1,4 @@
-// Per-frame and interval callbacks.
+// Per-frame and interval callbacks, in registration order and indexed by target.
 #include "engine/scheduler.h"
 
 #include <algorithm>
@@ -15,16 +15,43 @@ Scheduler& Scheduler::instance() {
     return *scheduler;
 }
 
-Scheduler::Entry* Scheduler::find(const Ref* target, const std::string& key) {
-    for (auto& e : entries_)
-        if (!e->dead && e->target == target && e->key == key) return e.get();
+Scheduler::Entry* Scheduler::find(const Ref* target, const std::string& key) const {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (Entry* e : it->second)
+        if (e->key == key) return e;
     return nullptr;
 }
 
-const Scheduler::Entry* Scheduler::find(const Ref* target, const std::string& key) const {
-    for (const auto& e : entries_)
-        if (!e->dead && e->target == target && e->key == key) return e.get();
-    return nullptr;
+void Scheduler::kill(Entry& e, std::vector<Callback>& dropped) {
+    e.dead = true;
+    --live_;
+    ++dead_;
+    if (!updating_) dropped.push_back(std::move(e.cb));
+}
+
+void Scheduler::unscheduleEntry(Entry& e, std::vector<Callback>& dropped) {
+    auto it = byTarget_.find(e.target);
+    std::erase(it->second, &e);
+    if (it->second.empty()) byTarget_.erase(it);
+    kill(e, dropped);
+}
+
+void Scheduler::compact() {
+    std::vector<std::unique_ptr<Entry>> gone;
+    size_t kept = 0;
+    for (auto& e : entries_) {
+        if (e->dead) gone.push_back(std::move(e));
+        else entries_[kept++] = std::move(e);
+    }
+    entries_.resize(kept);
+    dead_ = 0;
+    // `gone` dies here, with the tables consistent: a callback's captures may come back here.
+}
+
+// Between updates dead entries pile up only until they outnumber the live ones.
+void Scheduler::compactIfSparse() {
+    if (!updating_ && dead_ > 64 && dead_ > live_) compact();
 }
 
 void Scheduler::schedule(Ref* target, Callback cb, float interval, int repeat, float delay, const std::string& key,
@@ -39,50 +66,60 @@ void Scheduler::schedule(Ref* target, Callback cb, float interval, int repeat, f
     entries_.push_back(std::make_unique<Entry>(Entry{target, key, std::move(cb), std::max(0.f, interval), repeat,
                                                      std::max(0.f, delay), 0.0, delay <= 0.f, paused, false,
                                                      updating_}));
+    byTarget_[target].push_back(entries_.back().get());
+    ++live_;
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
-    if (Entry* e = find(target, key)) e->dead = true;
-    if (!updating_) std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    std::vector<Callback> dropped;  // declared first, so it dies last
+    if (Entry* e = find(target, key)) unscheduleEntry(*e, dropped);
+    compactIfSparse();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (auto& e : entries_)
-        if (e->target == target) e->dead = true;
-    if (!updating_) std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    const std::vector<Entry*> own = std::move(it->second);
+    byTarget_.erase(it);
+    std::vector<Callback> dropped;
+    for (Entry* e : own) kill(*e, dropped);
+    compactIfSparse();
 }
 
 bool Scheduler::isScheduled(const Ref* target, const std::string& key) const { return find(target, key) != nullptr; }
 
 void Scheduler::pauseTarget(Ref* target) {
-    for (auto& e : entries_)
-        if (e->target == target) e->paused = true;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (Entry* e : it->second) e->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    for (auto& e : entries_)
-        if (e->target == target) e->paused = false;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (Entry* e : it->second) e->paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    for (const auto& e : entries_)
-        if (!e->dead && e->target == target) return e->paused;
-    return false;
+    auto it = byTarget_.find(target);
+    return it != byTarget_.end() && it->second.front()->paused;
 }
 
-size_t Scheduler::size() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
-}
+size_t Scheduler::size() const { return live_; }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : entries_) e->dead = true;
-    if (!updating_) entries_.clear();
+    std::vector<Callback> dropped;
+    for (auto& e : entries_)
+        if (!e->dead) kill(*e, dropped);
+    byTarget_.clear();
+    if (!updating_) compact();
 }
 
 void Scheduler::update(float dt) {
     const bool outer = !updating_;
     updating_ = true;
     const size_t count = entries_.size();
+    std::vector<Callback> dropped;  // stays empty: callbacks of entries ended in an update go after it
     for (auto& e : entries_) e->fresh = false;
     // Two passes: per-frame callbacks first, then interval timers, each in registration order.
     for (int pass = 0; pass < 2; ++pass) {
@@ -99,7 +136,7 @@ void Scheduler::update(float dt) {
             }
             const float passed = float(e.elapsed);
             e.elapsed = 0.0;
-            if (e.repeat == 0) e.dead = true;
+            if (e.repeat == 0) unscheduleEntry(e, dropped);
             else if (e.repeat > 0) --e.repeat;
             // The target stays alive while its own callback runs, even if the callback releases it.
             RefPtr<Ref> keep(e.target);
@@ -109,7 +146,7 @@ void Scheduler::update(float dt) {
     }
     if (outer) {
         updating_ = false;
-        std::erase_if(entries_, [](const auto& e) { return e->dead; });
+        if (dead_ > 0) compact();
     }
 }
 

@@ -1,6 +1,7 @@
 // A skeleton shown as a scene-graph node: its data, atlas, skin, animation tracks and pose bounds.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,9 @@ class SkeletonAnimation : public eng::Node {
 public:
     using Listener = AnimationState::Listener;
 
-    // Reads the skeleton file and the atlas file (content names). Null, with a "### ... ###"
-    // line logged, when either is missing or malformed, or the scale is not positive.
+    // The skeleton file and the atlas file (content names), each read once and then shared through
+    // the SkeletonCache. Null, with a "### ... ###" line logged, when either is missing or
+    // malformed, or the scale is not positive.
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                  float scale = 1.f);
 
@@ -58,19 +60,20 @@ public:
     // The same box in the node's own space (root at the origin).
     eng::Rect getPoseBounds() const { return posed_ ? poseBounds_ : eng::Rect(); }
 
-    const SkeletonData& getSkeletonData() const { return data_; }
-    const Atlas& getAtlas() const { return atlas_; }
+    const SkeletonData& getSkeletonData() const { return *data_; }
+    const Atlas& getAtlas() const { return *atlas_; }
     AnimationState& getState() { return state_; }
 
 protected:
-    SkeletonAnimation(SkeletonData data, Atlas atlas);
+    SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas);
     ~SkeletonAnimation() override = default;
 
 private:
     void pose();
 
-    const SkeletonData data_;  // before state_, which refers to it
-    const Atlas atlas_;
+    // Shared with every skeleton made from the same files; never null.
+    const std::shared_ptr<const SkeletonData> data_;  // before state_, which refers to it
+    const std::shared_ptr<const Atlas> atlas_;
     AnimationState state_;
     std::string skin_;
     eng::Rect poseBounds_;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/ref.h"
+#include "skeleton/skeleton_cache.h"
 
 namespace skel {
 namespace {
@@ -25,33 +25,18 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& json
         eng::log("### skeleton %s: scale %g is not positive ###", jsonFile.c_str(), double(scale));
         return nullptr;
     }
-    const eng::FileUtils& files = eng::FileUtils::instance();
-    std::string error;
-    if (!files.isFileExist(atlasFile)) {
-        eng::log("### skeleton atlas %s not found ###", atlasFile.c_str());
-        return nullptr;
-    }
-    std::optional<Atlas> atlas = Atlas::parse(files.getStringFromFile(atlasFile), error);
-    if (!atlas) {
-        eng::log("### skeleton atlas %s is malformed: %s ###", atlasFile.c_str(), error.c_str());
-        return nullptr;
-    }
-    if (!files.isFileExist(jsonFile)) {
-        eng::log("### skeleton %s not found ###", jsonFile.c_str());
-        return nullptr;
-    }
-    std::optional<SkeletonData> data = SkeletonData::parse(files.getStringFromFile(jsonFile), scale, error);
-    if (!data) {
-        eng::log("### skeleton %s is malformed: %s ###", jsonFile.c_str(), error.c_str());
-        return nullptr;
-    }
-    auto* node = new SkeletonAnimation(std::move(*data), std::move(*atlas));
+    SkeletonCache& cache = SkeletonCache::instance();
+    std::shared_ptr<const Atlas> atlas = cache.atlas(atlasFile);
+    if (!atlas) return nullptr;
+    std::shared_ptr<const SkeletonData> data = cache.skeleton(jsonFile, scale);
+    if (!data) return nullptr;
+    auto* node = new SkeletonAnimation(std::move(data), std::move(atlas));
     node->autorelease();
     return node;
 }
 
-SkeletonAnimation::SkeletonAnimation(SkeletonData data, Atlas atlas)
-    : data_(std::move(data)), atlas_(std::move(atlas)), state_(data_) {
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const Atlas> atlas)
+    : data_(std::move(data)), atlas_(std::move(atlas)), state_(*data_) {
     scheduleUpdate();
 }
 
@@ -71,7 +56,7 @@ void SkeletonAnimation::pose() {
     std::optional<eng::Rect> box;
     for (const TrackEntry* entry : state_.currentEntries())
         if (const auto& bounds = entry->getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;
-    poseBounds_ = box.value_or(data_.getBounds());
+    poseBounds_ = box.value_or(data_->getBounds());
     posed_ = true;
 }
 
@@ -80,7 +65,7 @@ eng::Rect SkeletonAnimation::getBoundingBox() const {
 }
 
 bool SkeletonAnimation::setSkin(const std::string& name) {
-    if (!data_.hasSkin(name)) {
+    if (!data_->hasSkin(name)) {
         eng::log("### skeleton setSkin: no skin \"%s\" ###", name.c_str());
         return false;
     }
@@ -109,7 +94,7 @@ void SkeletonAnimation::clearTrack(int track) {
 }
 
 std::optional<float> SkeletonAnimation::findAnimation(const std::string& name) const {
-    const AnimationData* animation = data_.findAnimation(name);
+    const AnimationData* animation = data_->findAnimation(name);
     return animation ? std::optional<float>(animation->duration) : std::nullopt;
 }
 

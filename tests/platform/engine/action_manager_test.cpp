@@ -59,6 +59,24 @@ private:
     Events* events_ = nullptr;
 };
 
+// Notes its name on every step, so a test reads the order the frame stepped the actions in.
+class Stepper : public ActionInterval {
+public:
+    static Stepper* create(const std::string& name, Events* steps, float duration = 10) {
+        Stepper* s = createAutoreleased<Stepper>(duration);
+        s->name_ = name;
+        s->steps_ = steps;
+        return s;
+    }
+    bool init(float duration) { return initWithDuration(duration); }
+    void update(float /*t*/) override { steps_->push_back(name_); }
+    Stepper* clone() const override { return Stepper::create(name_, steps_, getDuration()); }
+
+private:
+    std::string name_;
+    Events* steps_ = nullptr;
+};
+
 class ActionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -367,6 +385,150 @@ TEST_F(ActionManagerTest, FinishedActionsAreReleased) {
     frames(80);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
     n->removeFromParent();
+    frames(1);
+    EXPECT_EQ(Ref::liveCount(), baseline);
+}
+
+TEST_F(ActionManagerTest, StopsAndRestartsBetweenFramesKeepTheStartOrder) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Events steps;
+    Action* a1 = a->runAction(Stepper::create("a1", &steps));
+    b->runAction(Stepper::create("b1", &steps));
+    a->runAction(Stepper::create("a2", &steps));
+    frames(1);
+    EXPECT_EQ(steps, (Events{"a1", "b1", "a2"}));
+    // A stopped action started again goes to the end, behind everything started before it.
+    RefPtr<Action> keep(a1);
+    a->stopAction(a1);
+    b->runAction(Stepper::create("b2", &steps));
+    a->runAction(a1);
+    steps.clear();
+    frames(1);
+    EXPECT_EQ(steps, (Events{"b1", "a2", "b2", "a1"}));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 2u);
+}
+
+TEST_F(ActionManagerTest, ManyStopsBeforeAFrameKeepTheOrderAndTheCounts) {
+    // Enough stops between two frames that the stopped ones are cleared away before the frame.
+    std::vector<Node*> nodes;
+    Events steps;
+    for (int i = 0; i < 200; ++i) {
+        Node* n = addNode();
+        n->runAction(Stepper::create("x", &steps))->setTag(1);
+        n->runAction(Stepper::create("y" + std::to_string(i), &steps))->setTag(2);
+        nodes.push_back(n);
+    }
+    for (Node* n : nodes) n->stopActionByTag(1);
+    for (int i = 0; i < 200; i += 2) nodes[size_t(i)]->runAction(Stepper::create("z" + std::to_string(i), &steps));
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 300u);
+    frames(1);
+    Events expected;
+    for (int i = 0; i < 200; ++i) expected.push_back("y" + std::to_string(i));
+    for (int i = 0; i < 200; i += 2) expected.push_back("z" + std::to_string(i));
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(nodes[0]->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(nodes[1]->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(nodes[0]->getActionByTag(1), nullptr);
+    EXPECT_NE(nodes[1]->getActionByTag(2), nullptr);
+}
+
+TEST_F(ActionManagerTest, ACallBackChangesTheActionsLaterInTheSameFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* other)> change;  // run by the first action's call-back
+        Events firstFrame;
+        Events secondFrame;
+    };
+    Events steps;
+    const Case cases[] = {
+        {"stop a later action", [](Node* other) { other->stopActionByTag(1); }, {"o2"}, {"o2"}},
+        {"stop all later", [](Node* other) { other->stopAllActions(); }, {}, {}},
+        {"restart a later action", [&steps](Node* other) {
+             other->stopActionByTag(1);
+             other->runAction(Stepper::create("o3", &steps));
+         }, {"o2"}, {"o2", "o3"}},
+        {"pause the later target", [](Node* other) { other->pause(); }, {}, {}},
+        {"remove the later target", [](Node* other) { other->removeFromParent(); }, {}, {}},
+        {"start on the later target", [&steps](Node* other) { other->runAction(Stepper::create("o3", &steps)); },
+         {"o1", "o2"}, {"o1", "o2", "o3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = addNode();
+        RefPtr<Node> keep(addNode());
+        Node* other = keep.get();
+        n->runAction(CallFunc::create([&c, other] { c.change(other); }));
+        other->runAction(Stepper::create("o1", &steps))->setTag(1);
+        other->runAction(Stepper::create("o2", &steps));
+        steps.clear();
+        frames(1);
+        EXPECT_EQ(steps, c.firstFrame);
+        steps.clear();
+        frames(1);
+        EXPECT_EQ(steps, c.secondFrame);
+        other->removeFromParent();
+        n->removeFromParent();
+        frames(1);
+        EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+    }
+}
+
+TEST_F(ActionManagerTest, AnActionStoppedAndRestartedInsideItsOwnStepRunsOnceAFrame) {
+    Node* n = addNode();
+    Events steps;
+    RefPtr<Action> self;
+    // Restarts itself from inside its own step, each frame.
+    auto* restart = CallFuncN::create([&self](Node* target) {
+        target->stopAction(self.get());
+        target->runAction(self.get());
+    });
+    self.reset(Sequence::create(Stepper::create("s", &steps, 0), restart));
+    n->runAction(Stepper::create("before", &steps));
+    n->runAction(self.get());
+    n->runAction(Stepper::create("after", &steps));
+    frames(1);
+    EXPECT_EQ(steps, (Events{"before", "s", "after"}));
+    steps.clear();
+    frames(1);
+    EXPECT_EQ(steps, (Events{"before", "after", "s"}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 3u);
+    n->stopAllActions();
+    self.reset();
+}
+
+TEST_F(ActionManagerTest, PausingKeepsTheTargetsPlaceInTheOrder) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Events steps;
+    a->runAction(Stepper::create("a1", &steps));
+    b->runAction(Stepper::create("b1", &steps));
+    a->runAction(Stepper::create("a2", &steps));
+    a->pause();
+    b->runAction(Stepper::create("b2", &steps));
+    a->runAction(Stepper::create("a3", &steps));  // waits with the others
+    frames(1);
+    EXPECT_EQ(steps, (Events{"b1", "b2"}));
+    a->resume();
+    steps.clear();
+    frames(1);
+    EXPECT_EQ(steps, (Events{"a1", "b1", "a2", "b2", "a3"}));
+}
+
+TEST_F(ActionManagerTest, RemovingAllActionsInsideAStepEndsEveryTargetsActions) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Events steps;
+    b->pause();
+    a->runAction(CallFunc::create([] { ActionManager::instance().removeAllActions(); }));
+    a->runAction(Stepper::create("a", &steps));
+    b->runAction(Stepper::create("b", &steps));
+    frames(1);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+    // Nothing was lost in between: everything is released after the frame.
+    a->removeFromParent();
+    b->removeFromParent();
     frames(1);
     EXPECT_EQ(Ref::liveCount(), baseline);
 }

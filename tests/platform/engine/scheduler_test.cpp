@@ -1,6 +1,7 @@
 // Scheduler order, intervals, pause and removal during a frame.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,4 +132,48 @@ TEST_F(SchedulerTest, UpdateOverrideIsCalledWithDt) {
     t->unscheduleUpdate();
     frames(1, 0.125);
     EXPECT_FLOAT_EQ(t->total, 1.0f);
+}
+
+TEST_F(SchedulerTest, ManyRemovalsKeepTheRegistrationOrder) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 200; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->schedule([this, i](float) { log.push_back(std::to_string(i)); }, "tick");
+        nodes.push_back(n);
+    }
+    // Enough removals between two frames that the dead entries are cleared away before the frame.
+    for (int i = 0; i < 200; ++i)
+        if (i % 4 != 0) nodes[size_t(i)]->unschedule("tick");
+    nodes[8]->pause();
+    nodes[0]->schedule([this](float) { log.push_back("late"); }, "late");
+    EXPECT_EQ(Scheduler::instance().size(), 51u);
+    EXPECT_FALSE(Scheduler::instance().isScheduled(nodes[1], "tick"));
+    EXPECT_TRUE(Scheduler::instance().isScheduled(nodes[4], "tick"));
+    EXPECT_TRUE(Scheduler::instance().isTargetPaused(nodes[8]));
+    EXPECT_FALSE(Scheduler::instance().isTargetPaused(nodes[4]));
+    frames(1);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; i += 4)
+        if (i != 8) expected.push_back(std::to_string(i));
+    expected.push_back("late");
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(SchedulerTest, ARemovedCallbackLetsGoAtOnceOrAfterTheFrameItRunsIn) {
+    auto held = std::make_shared<int>(0);
+    node->schedule([held](float) {}, "a");
+    node->unschedule("a");
+    EXPECT_EQ(held.use_count(), 1);
+
+    node->schedule([held](float) {}, "b");
+    node->schedule([this, &held](float) {
+        node->unscheduleAllCallbacks();
+        log.push_back(std::to_string(held.use_count()));
+    }, "c");
+    frames(1);
+    // Still alive inside the frame that dropped it; gone after it.
+    EXPECT_EQ(log, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(Scheduler::instance().size(), 0u);
 }

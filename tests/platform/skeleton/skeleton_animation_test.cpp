@@ -11,17 +11,17 @@ using namespace skel;
 
 namespace {
 
-constexpr const char* kJson = "img/fish/fish.json";
-constexpr const char* kAtlasFile = "img/fish/fish.atlas";
+using skeltest::kAtlasFile;
+using skeltest::kJsonFile;
 
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     SkeletonAnimationTest() {
-        world.writeContent(kJson, skeltest::kSkeletonJson);
+        world.writeContent(kJsonFile, skeltest::kSkeletonJson);
         world.writeContent(kAtlasFile, skeltest::kAtlas);
     }
     SkeletonAnimation* create(float scale = 1.f) const {
-        return SkeletonAnimation::createWithJsonFile(kJson, kAtlasFile, scale);
+        return SkeletonAnimation::createWithJsonFile(kJsonFile, kAtlasFile, scale);
     }
 
     testkit::World world;

@@ -25,6 +25,10 @@ inline constexpr const char* kSkeletonJson = R"({
 
 inline constexpr const char* kAtlas = "page fish.png\nregion body 0 0 64 32\n";
 
+// The content names the node tests write those two files under.
+inline constexpr const char* kJsonFile = "img/fish/fish.json";
+inline constexpr const char* kAtlasFile = "img/fish/fish.atlas";
+
 inline constexpr float kFrame = 1.f / 64;
 
 // Listener calls as "start:name", "complete:name", "end:name".
