@@ -24,6 +24,7 @@
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
 #include "popup/game_popup_mgr.h"
+#include "skeleton/skeleton_cache.h"
 
 namespace lumareef {
 
@@ -75,6 +76,8 @@ void resetGameForTests() {
     GameJniHelper::fnSetHost(nullptr);
     holdProgressWrites(false);
     CHMXMLEncryptHelper::_instance.setKey(kContentKey);
+    // Parsed skeletons belong to one content root; the next test may build another.
+    skel::SkeletonCache::instance().clear();
 
     eng::resetForTests();
 }
