@@ -6,11 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:?usage: scripts/compare-traces.sh PRESET}
-case "$preset" in
-  arm64) emulator=(qemu-aarch64 -L /usr/aarch64-linux-gnu) ;;
-  armhf) emulator=(qemu-arm -L /usr/arm-linux-gnueabihf) ;;
-  *) echo "no emulator known for preset $preset"; exit 2 ;;
-esac
+# The emulator the cross build's toolchain file chose (cmake/toolchains).
+qemu=$(sed -n 's/^LUMAREEF_QEMU:FILEPATH=//p' "build/$preset/CMakeCache.txt" 2>/dev/null || true)
+[ -n "$qemu" ] || { echo "build/$preset is not a configured cross build"; exit 2; }
+emulator=("$qemu" -L /)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev 
 # Cross builds for 64-bit and 32-bit ARM (presets arm64, armhf): the cross compilers, the user-mode
 # emulator that runs their tests, and the target's own copies of the libraries the build links.
 cross_arches=(arm64 armhf)
-cross_libraries=(libgtest-dev libgmock-dev libpng-dev zlib1g-dev libpugixml-dev libfreetype-dev)
+cross_libraries=(libc6 libstdc++6 libgtest-dev libgmock-dev libpng-dev zlib1g-dev libpugixml-dev libfreetype-dev)
 packages+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user)
 for arch in "${cross_arches[@]}"; do
   for p in "${cross_libraries[@]}"; do packages+=("$p:$arch"); done

@@ -8,7 +8,8 @@ set(CMAKE_CXX_COMPILER ${LUMAREEF_CROSS_TRIPLE}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${LUMAREEF_CROSS_TRIPLE})
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${LUMAREEF_CROSS_TRIPLE}/pkgconfig:/usr/share/pkgconfig)
 
-# Test discovery and CTest run the target's programs through the emulator, with the target's loader
-# and C++ runtime from the cross toolchain's sysroot (no binfmt registration needed).
+# Test discovery and CTest run the target's programs through the emulator. The target's loader, C library
+# and the rest come from the multiarch packages under / (the cross toolchain's own copies in
+# /usr/<triple> are for linking only: a loader of one build with a C library of another hangs threads).
 find_program(LUMAREEF_QEMU ${LUMAREEF_CROSS_QEMU} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${LUMAREEF_QEMU} -L /usr/${LUMAREEF_CROSS_TRIPLE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${LUMAREEF_QEMU} -L /)
