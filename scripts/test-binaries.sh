@@ -14,8 +14,8 @@ skip=" ${TEST_SKIP:-} "
 logs=$build/test-binaries
 rm -rf "$logs" && mkdir -p "$logs"
 
-# One line per executable from CTest's own listing: working folder, then the command up to the
-# executable (emulator included).
+# One line per executable from CTest's own listing: working folder, a tab, then the command up to the
+# executable (emulator included; the build's paths hold no spaces).
 mapfile -t binaries < <(ctest --test-dir "$build" -N -V | awk '
   /^[0-9]+: Test command: / {
     cmd = ""; sub(/^[0-9]+: Test command: /, "")
@@ -36,11 +36,12 @@ run_one() {
 }
 
 for entry in "${binaries[@]}"; do
-  IFS=$'\t' read -ra fields <<<"$entry"
-  name=$(basename "${fields[-1]}")
+  IFS=$'\t' read -r dir command <<<"$entry"
+  read -ra words <<<"$command"
+  name=$(basename "${words[-1]}")
   [[ $skip == *" $name "* ]] && { echo "-- $name: left out (TEST_SKIP)"; continue; }
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  run_one "${fields[0]}" "$name" "${fields[@]:1}" &
+  run_one "$dir" "$name" "${words[@]}" &
 done
 wait
 
