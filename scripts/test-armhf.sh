@@ -10,5 +10,7 @@ for preset in default armhf; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
 done
-bash scripts/test-binaries.sh armhf
-bash scripts/compare-traces.sh armhf
+status=0
+bash scripts/test-binaries.sh armhf || status=1
+bash scripts/compare-traces.sh armhf || status=1
+exit $status

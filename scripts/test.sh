@@ -16,8 +16,8 @@ done
 echo "== preset: arm64 (the phones' processor, cross-built; tests and runner under qemu-aarch64)"
 cmake --preset arm64
 cmake --build --preset arm64 -j "$jobs"
-bash scripts/test-binaries.sh arm64
 bash scripts/compare-traces.sh arm64
+bash scripts/test-binaries.sh arm64
 echo "== soak: random input under the sanitizers"
 SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
 echo "== fuzz: content, stage files, stored texts and the settings file"
