@@ -7,8 +7,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang
-          libfreetype-dev fonts-dejavu-core time
-          jq)  # jq: scripts/shuffle.sh reads ctest's list of tests
+          libfreetype-dev fonts-dejavu-core time)
 
 dry_run=0
 [ "${1:-}" = "--dry-run" ] && dry_run=1
@@ -48,6 +47,15 @@ find_missing() {
   return 0
 }
 
+# Cross builds for 64-bit and 32-bit ARM (presets arm64, armhf): the cross compilers, the user-mode
+# emulator that runs their tests, and the target's own copies of the libraries the build links.
+cross_arches=(arm64 armhf)
+cross_libraries=(libc6 libstdc++6 libgtest-dev libgmock-dev libpng-dev zlib1g-dev libpugixml-dev libfreetype-dev)
+packages+=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user)
+for arch in "${cross_arches[@]}"; do
+  for p in "${cross_libraries[@]}"; do packages+=("$p:$arch"); done
+done
+
 find_missing
 if [ "$dry_run" -eq 1 ]; then
   echo "deps: wanted: ${wanted[*]}"
@@ -62,6 +70,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+for arch in "${cross_arches[@]}"; do
+  dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+done
 "${sudo_cmd[@]}" apt-get update -qq
 find_missing
 if [ -z "$(clang_runtime)" ]; then

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the default preset and under the sanitizers; then a short random-input soak
-# under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target over its seed corpus with a fixed seed
-# (FUZZ_RUNS inputs more, default 2000), the same every run; scripts/fuzz.sh alone makes the long random runs.
+# Builds and runs every test, in the default preset and under the sanitizers, each test in its own process and
+# each test executable whole and shuffled; then platform/ alone; then the 64-bit ARM build (preset arm64): every
+# test executable whole under qemu-aarch64, and the runner's traces against x86-64's; then a short random-input
+# soak under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target over its seed corpus with a fixed
+# seed (FUZZ_RUNS inputs more, default 2000), the same every run; scripts/fuzz.sh alone makes the long random runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,8 +14,7 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
   # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
-  echo "== whole and shuffled: $preset"
-  bash scripts/shuffle.sh "build/$preset"
+  TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
 done
 echo "== platform alone: a tree with platform/ and its tests only, so nothing in it can reach the game"
 platform_tree=$(mktemp -d)
@@ -25,6 +26,11 @@ cmake -S "$platform_tree" -B "$platform_tree/build" -G Ninja -DCMAKE_BUILD_TYPE=
   -DLUMAREEF_PLATFORM_ONLY=ON
 cmake --build "$platform_tree/build" -j "$jobs"
 ctest --test-dir "$platform_tree/build" -j "$jobs" --output-on-failure --no-tests=error
+echo "== preset: arm64 (the phones' processor, cross-built; tests and runner under qemu-aarch64)"
+cmake --preset arm64
+cmake --build --preset arm64 -j "$jobs"
+bash scripts/compare-traces.sh arm64
+TEST_SEED=${TEST_SEED:-1} bash scripts/test-binaries.sh arm64
 echo "== soak: random input under the sanitizers"
 SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
 echo "== fuzz: content, stage files, stored texts and the settings file"

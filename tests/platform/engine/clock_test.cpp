@@ -96,6 +96,17 @@ TEST(LocalTime, NormalisesOverflowingFields) {
     }
 }
 
+// Past January 2038 a 32-bit time_t wraps: times are 64-bit on every processor.
+TEST(LocalTime, TimesAfter2038BreakDownAndBuildBack) {
+    setTimeZone("UTC0");
+    const int64_t t = 2240611200;  // 2041-01-01 00:00:00 UTC, a Tuesday
+    const LocalTime fields{2041, 1, 1, 2, 0, 0, 0, 0, 0};
+    EXPECT_EQ(localTime(t), fields);
+    LocalTime built = date(2041, 1, 1);
+    EXPECT_EQ(makeTime(built), t);
+    EXPECT_EQ(built, fields);
+}
+
 TEST(LocalTime, SpringForwardDayHas23Hours) {
     setTimeZone(kNewYork);
     const int64_t start = timeOf(date(2024, 3, 10));

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays the main job and every runner script of app/scripts on the host runner (preset default) and on the
+# cross-built runner of PRESET under its emulator, with the same arguments, and fails unless the traces
+# and snapshot pictures are identical: the same game on both processors.
+#   scripts/compare-traces.sh PRESET        (arm64 or armhf; both presets built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:?usage: scripts/compare-traces.sh PRESET}
+# The emulator the cross build's toolchain file chose (cmake/toolchains).
+qemu=$(sed -n 's/^LUMAREEF_QEMU:FILEPATH=//p' "build/$preset/CMakeCache.txt" 2>/dev/null || true)
+[ -n "$qemu" ] || { echo "build/$preset is not a configured cross build"; exit 2; }
+emulator=("$qemu" -L /)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What each script needs of the runner beyond it (see app/README.md); others run with the defaults.
+declare -A script_options=(
+  [entry_chain]="--seconds 30 --setting Tutorial=10000"
+  [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
+  [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 29"
+  [tap_and_back]="--seconds 24"
+  [terms_agree]="--language ko"
+)
+runs=("main job|")
+for script in app/scripts/*.txt; do
+  name=$(basename "$script" .txt)
+  runs+=("$name|--script $PWD/$script ${script_options[$name]:-}")
+done
+
+# Both runs use the same data folder and snapshot folder (the paths appear in the trace), each made afresh.
+play() {
+  local side=$1 args=$2; shift 2
+  rm -rf "$work/data" "$work/pictures" && mkdir -p "$work/pictures"
+  # shellcheck disable=SC2086  # the options are words
+  (cd "$work/pictures" && "$@" --content-root "$content_root" --data-dir "$work/data" \
+     --start-time 1767614400 --time-zone UTC0 $args) >"$work/$side.trace" 2>&1 || echo "exit status $?" >>"$work/$side.trace"
+  rm -rf "$work/$side.pictures" && mv "$work/pictures" "$work/$side.pictures"
+}
+content_root=$PWD/build/default/content-root
+failed=0
+for run in "${runs[@]}"; do
+  name=${run%%|*} args=${run#*|}
+  play host "$args" "$PWD/build/default/app/lumareef_run"
+  play cross "$args" "${emulator[@]}" "$PWD/build/$preset/app/lumareef_run"
+  if diff -u "$work/host.trace" "$work/cross.trace" >"$work/diff" && diff -r "$work/host.pictures" "$work/cross.pictures" >>"$work/diff"; then
+    echo "-- $name: same trace on x86-64 and $preset ($(wc -l <"$work/host.trace") lines)"
+  else
+    failed=$((failed + 1))
+    echo "-- $name: the traces differ (x86-64 first, then $preset):"
+    head -n 40 "$work/diff"
+  fi
+done
+echo "traces: $((${#runs[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
