@@ -1,6 +1,8 @@
 // GameBase: the singleton, its construction with the frame cycle and the touch listener, and its destruction.
 #include "core/game_base.h"
 
+#include <algorithm>
+
 #include "aquarium/aquarium.h"
 #include "core/game_ads_mgr.h"
 #include "core/game_image_mgr.h"
@@ -54,6 +56,13 @@ GameBase::GameBase() {
     setSwallowsTouches(false);
     setTouchEnabled(true);
     setKeypadEnabled(true);
+}
+
+void GameBase::fnScheduleOnce(float seconds, const char* key, std::function<void()> call) {
+    if (std::find(m_vecScheduledOnceKeys.begin(), m_vecScheduledOnceKeys.end(), key) == m_vecScheduledOnceKeys.end())
+        m_vecScheduledOnceKeys.emplace_back(key);
+    unschedule(key);
+    scheduleOnce([call = std::move(call)](float) { call(); }, seconds, key);
 }
 
 GameBase::~GameBase() {

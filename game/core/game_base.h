@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "aquarium/aquarium_enums.h"
 #include "core/game_enums.h"
@@ -263,7 +264,7 @@ public:
     const std::array<eng::Sprite*, kCumulativeBubbleCount>& getCumulativeBubbles() const {
         return m_arrCumulativeBubbles;
     }
-    eng::ParticleSystem* getViewChangeParticle() const { return m_pViewChangeParticle; }
+    eng::ParticleSystem* getViewChangeParticle() const { return m_pViewChangeParticle.get(); }
     eng::Sprite* getViewChangeLogo() const { return m_pViewChangeLogo; }
     bool isViewChangeApplied() const { return m_bViewChangeApplied; }
     eGAME_STATE getViewChangeTargetState() const { return m_eViewChangeTargetState; }
@@ -324,6 +325,11 @@ private:
     // Reload steps (game_base_services.cpp): what holds the old records or a pending change goes first.
     void fnReloadStopCurtain();
     void fnReloadReleaseScreens();
+    void fnReloadCancelPending();
+
+    // A one-shot call on the hub, timed afresh when one of the same key is pending. Every one-shot the hub
+    // schedules on itself goes through here, so that the reload can cancel them all and keep the frame cycle.
+    void fnScheduleOnce(float seconds, const char* key, std::function<void()> call);
 
     // Frame-cycle steps (game_base_cycle.cpp).
     void fnCycleStartUp(float dt);
@@ -363,7 +369,9 @@ private:
     std::array<eng::Sprite*, kExpSpriteCount> m_arrExpSprites{};
     std::array<eng::Sprite*, kCumulativeBubbleCount> m_arrCumulativeBubbles{};
     // 5. curtain nodes
-    eng::ParticleSystem* m_pViewChangeParticle = nullptr;
+    // Held while known: the burst removes itself when it runs out, possibly before the hub forgets it.
+    eng::RefPtr<eng::ParticleSystem> m_pViewChangeParticle;
+    std::vector<std::string> m_vecScheduledOnceKeys;  // every key fnScheduleOnce has used
     eng::Sprite* m_pViewChange = nullptr;
     eng::Sprite* m_pViewChangeLogo = nullptr;
     // 6. accessor fields

@@ -1,6 +1,5 @@
 // GameBase screen-change curtain: the theme picture and logo fade in, the change is applied once, then they fade out.
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "core/game_base.h"
@@ -49,12 +48,6 @@ void startFadeIn(eng::Node* node, eng::FiniteTimeAction* then) {
     node->runAction(then != nullptr ? eng::Sequence::create(fadeIn(), then) : fadeIn());
 }
 
-// A one-shot call on the node, timed afresh even when one of the same key is pending.
-void after(eng::Node* node, float seconds, const char* key, std::function<void()> call) {
-    node->unschedule(key);
-    node->scheduleOnce([call = std::move(call)](float) { call(); }, seconds, key);
-}
-
 void startFadeOut(eng::Node* node) {
     node->stopAllActions();
     node->runAction(
@@ -78,16 +71,19 @@ void GameBase::fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) {
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
     GameMath* math = GameMath::getShareGameMath();
     const eng::Size size = getContentSize();
-    if (m_pViewChangeParticle == nullptr) {
-        m_pViewChangeParticle = images->fnParticleCreateImg(kParticleFile);
-        if (m_pViewChangeParticle != nullptr) {
+    // A burst that has run out and removed itself counts as none, even before the hub forgets it.
+    if (m_pViewChangeParticle && m_pViewChangeParticle->getParent() == nullptr) m_pViewChangeParticle.reset();
+    if (!m_pViewChangeParticle) {
+        m_pViewChangeParticle.reset(images->fnParticleCreateImg(kParticleFile));
+        if (m_pViewChangeParticle) {
             const bool lowSpec = GameUserData::getShareGameUserData()->m_bLowSpecification;
             const int count = lowSpec ? kLowSpecParticles : kParticles;
             m_pViewChangeParticle->setAnchorPoint({0.5f, 0.5f});
             m_pViewChangeParticle->setPosition(math->fnDisPlaySizeToPos(size, {360.f, -10.f}));
             m_pViewChangeParticle->setTotalParticles(count);
             m_pViewChangeParticle->setEmissionRate(static_cast<float>(count));
-            addChild(m_pViewChangeParticle, kParticleZOrder);
+            m_pViewChangeParticle->setAutoRemoveOnFinish(true);
+            addChild(m_pViewChangeParticle.get(), kParticleZOrder);
         }
     }
     // Picture and logo stay on the hub, hidden, until fnViewChangeDestroy.
@@ -120,7 +116,7 @@ void GameBase::fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) {
     if (m_pViewChange != nullptr) {
         startFadeIn(m_pViewChange, eng::CallFunc::create([this] { fnViewChangeStateChange(); }));
     } else {
-        after(this, kFadeInDelay + kFadeSeconds, kCloseKey, [this] { fnViewChangeStateChange(); });
+        fnScheduleOnce(kFadeInDelay + kFadeSeconds, kCloseKey, [this] { fnViewChangeStateChange(); });
     }
     if (m_pViewChangeLogo != nullptr) startFadeIn(m_pViewChangeLogo, nullptr);
 
@@ -157,9 +153,9 @@ void GameBase::fnViewChangeEnd() {
     if (!themeHasRecord()) return;
     if (m_pViewChange != nullptr) startFadeOut(m_pViewChange);
     if (m_pViewChangeLogo != nullptr) startFadeOut(m_pViewChangeLogo);
-    after(this, kFadeSeconds, kParticleForgetKey, [this] { fnViewChangePaticleHide(); });
+    fnScheduleOnce(kFadeSeconds, kParticleForgetKey, [this] { fnViewChangePaticleHide(); });
     if (m_eViewChangeTargetState == eGAME_STATE_AQUARIUM)
-        after(this, kFadeSeconds, kEndOfTrialKey, [this] { fnEndOfExperiencePopupOpen(); });
+        fnScheduleOnce(kFadeSeconds, kEndOfTrialKey, [this] { fnEndOfExperiencePopupOpen(); });
     m_eViewChangeTargetState = eGAME_STATE_START;
     fnCumulativeCoinImgCreate(0.f);
 }
@@ -175,10 +171,5 @@ void GameBase::fnViewChangeDestroy() {
     }
 }
 
-// The burst has run out by the time the curtain is open again. The hub takes the particle away when it forgets
-// it rather than letting it remove itself, so that the pointer never outlives the node.
-void GameBase::fnViewChangePaticleHide() {
-    if (m_pViewChangeParticle == nullptr) return;
-    m_pViewChangeParticle->removeFromParentAndCleanup(true);
-    m_pViewChangeParticle = nullptr;
-}
+// The burst runs out and removes itself in its own time, which may be before or after the curtain opens.
+void GameBase::fnViewChangePaticleHide() { m_pViewChangeParticle.reset(); }

@@ -62,6 +62,14 @@ void GameBase::fnReloadStopCurtain() {
     m_eViewChangeKind = eCHANGE_SCREEN_NONE;
 }
 
+// What the old screens left waiting on the hub would land in the rebuilt game (the end-of-trial notice over
+// the new title): every one-shot and delayed action of the hub goes, the frame cycle stays.
+void GameBase::fnReloadCancelPending() {
+    for (const std::string& key : m_vecScheduledOnceKeys) unschedule(key);
+    stopAllActions();
+    m_eEndOfExperience = eGAME_NAME_NONE;  // the old progress's trial, not the loaded one's
+}
+
 // Screens and panels keep plain pointers into the records: they go before the records do. Before the title
 // nothing of the kind has been built.
 void GameBase::fnReloadReleaseScreens() {
@@ -76,6 +84,7 @@ void GameBase::fnReloadReleaseScreens() {
 
 void GameBase::fnCloudLoadGameReload(bool restart) {
     GameJniHelper::getShareGameJniHelper()->fnProgressSetting(true);
+    fnReloadCancelPending();
     fnReloadStopCurtain();
     lumareef::hubPopupMgr()->fnPopupDestroy();
     if (GameCommonActionMgr::sm_pGameCommonActionMgr != nullptr) lumareef::hubEffectMgr()->fnDestroy();

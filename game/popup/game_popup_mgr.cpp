@@ -91,6 +91,8 @@ void GamePopupMgr::fnPushPopup(ePOPUP_NUMBER kind) {
     fnZOrderValue();
 }
 
+// Only the stack's popups change touch: one closing off the stack keeps its claim until it is released, so a
+// tap during the close reaches nothing under it; a hidden one claims nothing.
 void GamePopupMgr::fnZOrderValue() {
     const int top = static_cast<int>(m_vecPopupStack.size()) - 1;
     for (int i = 0; i < static_cast<int>(m_vecPopupStack.size()); ++i) {
@@ -107,14 +109,6 @@ void GamePopupMgr::fnZOrderValue() {
         if (kind == ePOPUP_NUMBER_PUZZLE_LIST) {
             if (auto* list = fnPopupAs<GamePopupPuzzleList>(kind)) list->fnDrawCallDown();
         }
-    }
-    // Objects off the stack (closing, kept hidden, refreshed in the background) take no touches at all.
-    for (int kind = 1; kind <= lumareef::kLastPopupNumber; ++kind) {
-        GamePopupBase* popup = fnGetPopup(ePOPUP_NUMBER(kind));
-        if (popup == nullptr || !popup->isTouchEnabled()) continue;
-        if (std::find(m_vecPopupStack.begin(), m_vecPopupStack.end(), kind) != m_vecPopupStack.end()) continue;
-        popup->setTouchEnabled(false);
-        popup->fnScrollEnable();
     }
 }
 

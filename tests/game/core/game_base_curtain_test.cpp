@@ -89,6 +89,62 @@ TEST_F(GameBaseCurtainTest, FromAPuzzleToTheAquarium) {
     EXPECT_EQ(picture->getParent(), hub);
 }
 
+// The curtain bursts in the hub's tree; one that has run out has removed itself.
+std::vector<eng::ParticleSystem*> burstsOn(const GameBase* hub) {
+    std::vector<eng::ParticleSystem*> bursts;
+    for (eng::Node* child : hub->getChildren())
+        if (auto* burst = dynamic_cast<eng::ParticleSystem*>(child)) bursts.push_back(burst);
+    return bursts;
+}
+
+void writeBurst(const testkit::World& world, double seconds) {
+    world.writeContent("img/Particles/ViewChange2.plist",
+                       "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>800</integer>"
+                       "<key>particleLifespan</key><real>1</real><key>duration</key><real>" +
+                           std::to_string(seconds) +
+                           "</real><key>textureFileName</key><string>spark.png</string></dict></plist>");
+}
+
+TEST_F(GameBaseCurtainTest, ABurstLongerThanTheCurtainRunsOutAndThenRemovesItself) {
+    writeBurst(world, 3.0);
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_NUMBER_LINK});
+    start(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+    eng::ParticleSystem* burst = hub->getViewChangeParticle();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+
+    runTo(2.4);  // the curtain is open and the hub has forgotten the burst, which goes on
+    EXPECT_EQ(hub->getViewChangeParticle(), nullptr);
+    ASSERT_EQ(burstsOn(hub), std::vector<eng::ParticleSystem*>{burst});
+    EXPECT_TRUE(burst->isActive());
+    EXPECT_EQ(burst->getParticleCount(), 800);
+    runTo(3.5);  // emission over, the last particles still alive
+    ASSERT_EQ(burstsOn(hub), std::vector<eng::ParticleSystem*>{burst});
+    EXPECT_GT(burst->getParticleCount(), 0);
+    runTo(4.1);
+    EXPECT_TRUE(burstsOn(hub).empty());
+
+    // The next curtain has a burst of its own.
+    start(eGAME_STATE_PIPE, eCHANGE_SCREEN_STATE);
+    ASSERT_NE(hub->getViewChangeParticle(), nullptr);
+    EXPECT_EQ(burstsOn(hub), std::vector<eng::ParticleSystem*>{hub->getViewChangeParticle()});
+}
+
+TEST_F(GameBaseCurtainTest, ACurtainStartedAfterTheLastBurstRanOutButBeforeItWasForgottenHasANewBurst) {
+    goThrough({eGAME_STATE_AQUARIUM});
+    start(eGAME_STATE_PIPE, eCHANGE_SCREEN_STATE);
+    runTo(2.1);  // the 1 s burst has run out and removed itself; the hub forgets it at 2.3 s
+    EXPECT_TRUE(burstsOn(hub).empty());
+    start(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+    eng::ParticleSystem* burst = hub->getViewChangeParticle();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getParent(), hub);
+    EXPECT_TRUE(burst->isActive());
+    runTo(1.0);  // the first curtain's forgetting, due now, leaves the new burst alone
+    EXPECT_EQ(burstsOn(hub), std::vector<eng::ParticleSystem*>{burst});
+    EXPECT_GT(burst->getParticleCount(), 0);
+}
+
 TEST_F(GameBaseCurtainTest, EachChangeKindIsAppliedOnceUnderTheClosedCurtain) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The game rebuilt after a cloud load, from every screen it can be on; the player's own save and load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -183,6 +184,37 @@ const Scenario kScenarios[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reload, ReloadScenarioTest, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST_F(ReloadTest, AReloadJustBeforeTheEndOfTrialCallCancelsIt) {
+    struct Case {
+        const char* name;
+        bool reload;
+        bool endOfTrialOpens;
+    };
+    const Case cases[] = {{"no reload: the end-of-trial popup opens at 2.3 s", false, true},
+                          {"a cloud load lands in the second before", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toAquarium();
+        hub->fnChangeState(eGAME_STATE_NUMBER_LINK);
+        hub->setEndOfExperience(eGAME_NAME_NUMBER_LINK);  // the last trial clear sends the player home
+        hub->fnViewChangeCreate(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+        stepWithHost(96);  // 1.5 s: back in the aquarium under the opening curtain
+        ASSERT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+        if (c.reload) loadFromCloud(kCloudText);
+        bool opened = false;
+        for (int frame = 0; frame < 8 * 64; ++frame) {
+            stepWithHost(1);
+            const std::vector<ePOPUP_NUMBER>& stack = lumareef::hubPopupMgr()->getPopupStack();
+            opened = opened || std::find(stack.begin(), stack.end(), ePOPUP_NUMBER_END_OF_EXPERIENCE) != stack.end();
+        }
+        EXPECT_EQ(opened, c.endOfTrialOpens);
+        EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+        // Nor does a later curtain into the rebuilt aquarium bring the old trial's notice.
+        EXPECT_EQ(hub->getEndOfExperience(), eGAME_NAME_NONE);
+        lumareef::hubPopupMgr()->fnPopupDestroy();
+    }
+}
 
 TEST_F(ReloadTest, APlayersSaveUploadsTheTextAndItsResultIsShownInTheAquarium) {
     toAquarium();

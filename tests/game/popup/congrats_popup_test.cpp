@@ -140,6 +140,7 @@ TEST_F(CongratsPopupTest, CloseAndOkWaitForTheTopTheTutorialAndTheLevelUpLock) {
     EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_CONGRATS, ePOPUP_NUMBER_MESSAGE_BOX}));
     EXPECT_EQ(buttonSounds(), sounds);
     popups->fnClosePopup(ePOPUP_NUMBER_MESSAGE_BOX);
+    settle();  // the closing message box claims touches until it is gone
     world.tap(p->getCloseBtn());
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(buttonSounds(), sounds + 1);

@@ -462,6 +462,7 @@ TEST_F(GamePopupBaseTest, AnEnabledPopupSwallowsTouchesBehindItsOwnButtonsAndOnl
     world.tap(popup->getCloseBtn());
     EXPECT_TRUE(stack().empty());
     EXPECT_TRUE(probe->seen.empty());
+    world.runFor(1.0);  // it claims touches until its close animation has ended
 
     // A popup that is touch-enabled but hidden claims nothing.
     auto* hidden = new ProbePopup();

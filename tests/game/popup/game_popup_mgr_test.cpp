@@ -9,6 +9,7 @@
 #include "aquarium/game_popup_level_up.h"
 #include "core/game_ads_mgr.h"
 #include "engine/sprite_frame.h"
+#include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "popup_fixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(GamePopupMgrTest, APopupLivesUntilItsCloseAnimationEndsAndTheNextOpeningB
     popups->fnClosePopup(kCoin);
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(first->getParent(), popups);
-    EXPECT_FALSE(first->isTouchEnabled());  // off the stack, it takes no touches while it closes
+    EXPECT_TRUE(first->isTouchEnabled());  // off the stack, it still claims touches while it closes
 
     popups->fnGamePopupLackOfCoin();  // its close animation runs: nothing opens
     EXPECT_TRUE(stack().empty());
@@ -100,6 +101,55 @@ TEST_F(GamePopupMgrTest, APopupLivesUntilItsCloseAnimationEndsAndTheNextOpeningB
     ASSERT_NE(popup(kCoin), nullptr);
     EXPECT_NE(popup(kCoin), first.get());
     EXPECT_EQ(stack(), (Stack{kCoin}));
+}
+
+// Counts the touches that reach the layer under the popups, where the hub and the aquarium take theirs.
+class BelowPopups : public eng::Layer {
+public:
+    bool onTouchBegan(eng::Touch*, eng::Event*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+// The world centre of the node's box (in this 720 x 1280 world, also the design point).
+eng::Vec2 centreOf(const eng::Node* node) {
+    const eng::Rect box = node->getParent()->getNodeToWorldTransform().applyToRect(node->getBoundingBox());
+    return eng::Vec2(box.getMidX(), box.getMidY());
+}
+
+TEST_F(GamePopupMgrTest, ATapDuringACloseReachesNeitherThePopupBelowNorTheHub) {
+    auto* below = eng::createAutoreleased<BelowPopups>();
+    below->setTouchEnabled(true);
+    world.scene()->addChild(below, -1);
+    popups->fnGamePopupAquariumOverLimit();
+    popups->fnGamePopupLackOfCoin();
+    settle();
+    const eng::Vec2 closeBtn = centreOf(popup(kCoin)->getCloseBtn());
+    const eng::Vec2 frameCentre(360.f, 632.f);
+
+    // A double tap on the close button, then a tap on the frame, all inside the 0.25 s close.
+    world.tap(closeBtn);
+    ASSERT_EQ(stack(), (Stack{kFull}));
+    ASSERT_TRUE(popup(kCoin)->getCloseAction());
+    world.tap(closeBtn);
+    world.tap(frameCentre);
+    ASSERT_TRUE(popup(kCoin)->getCloseAction());  // still closing
+    EXPECT_EQ(stack(), (Stack{kFull}));
+    EXPECT_EQ(below->began, 0);
+
+    // Once it is gone the popup below takes the touches, and closes by its own button.
+    settle();
+    ASSERT_EQ(popup(kCoin), nullptr);
+    world.tap(closeBtn);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(below->began, 0);
+    world.tap(frameCentre);  // during that close too
+    EXPECT_EQ(below->began, 0);
+    settle();
+    world.tap(frameCentre);
+    EXPECT_EQ(below->began, 1);
 }
 
 TEST_F(GamePopupMgrTest, ARebuiltKindReplacesItsClosingObject) {
