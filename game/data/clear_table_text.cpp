@@ -1,9 +1,11 @@
-// Reading and writing the clear table's stored text, mending damaged items instead of trusting them.
+// Reading and writing the clear table's stored text, keeping what a damaged item still holds.
 #include "data/clear_table_text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
-#include <optional>
+#include <limits>
 
 #include "data/cell_tokens.h"
 #include "engine/log.h"
@@ -12,39 +14,66 @@ namespace lumareef {
 
 namespace {
 
-// A whole token of decimal digits (with an optional minus) that fits 32 bits; anything else is unusable.
-std::optional<int32_t> wholeDecimal(const std::string& token) {
+// A field as atoi reads it: leading blanks, an optional sign, then the digits up to the first other
+// character; no digits read 0. Held to 32 bits. `whole` says the field was exactly such a number.
+struct Decimal {
     int32_t value = 0;
-    const char* end = token.data() + token.size();
-    const auto [stop, error] = std::from_chars(token.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    bool digits = false;
+    bool whole = false;
+};
+
+Decimal leadingDecimal(std::string_view token) {
+    size_t i = 0;
+    while (i < token.size() && std::isspace(static_cast<unsigned char>(token[i]))) ++i;
+    const size_t start = i;
+    const bool negative = i < token.size() && token[i] == '-';
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
+    const size_t firstDigit = i;
+    int64_t magnitude = 0;
+    constexpr int64_t kLimit = int64_t(std::numeric_limits<int32_t>::max()) + 1;
+    bool held = false;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (token[i] - '0');
+        if (magnitude > kLimit) {
+            magnitude = kLimit;
+            held = true;
+        }
+    }
+    Decimal d;
+    d.digits = i > firstDigit;
+    const int64_t value = negative ? -magnitude : magnitude;
+    d.value = int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    held = held || d.value != value;
+    d.whole = d.digits && !held && start == 0 && i == token.size();
+    return d;
 }
 
 enum class ItemHealth { Sound, Repaired, Dropped };
 
 // One item's fields (at least one) into a record; what it took to read them.
-ItemHealth readItem(const std::vector<std::string>& fields, tagGAME_CLEAR_DATA& record) {
-    const std::optional<int32_t> game = wholeDecimal(fields[0]);
-    if (!game || *game < 0 || *game >= kClearTableKinds) return ItemHealth::Dropped;
-    record.eGameName = eGAME_NAME(*game);
+ItemHealth readItem(const std::vector<std::string>& fields, tagGAME_CLEAR_DATA& record, bool& namesKind) {
+    const Decimal game = leadingDecimal(fields[0]);
+    namesKind = false;
+    if (game.value < 0 || game.value >= kClearTableKinds) return ItemHealth::Dropped;
+    namesKind = game.digits;
+    record.eGameName = eGAME_NAME(game.value);
 
-    bool sound = fields.size() == 5;
-    auto field = [&](size_t index) -> std::optional<int32_t> {
-        if (index >= fields.size()) return std::nullopt;
-        std::optional<int32_t> value = wholeDecimal(fields[index]);
-        if (!value) sound = false;
+    bool sound = fields.size() == 5 && game.whole;
+    auto field = [&](size_t index) {
+        if (index >= fields.size()) return Decimal{};
+        const Decimal value = leadingDecimal(fields[index]);
+        if (!value.whole) sound = false;
         return value;
     };
     auto count = [&](size_t index) {
-        const std::optional<int32_t> value = field(index);
-        if (value && *value < 0) sound = false;
-        return value && *value > 0 ? *value : 0;
+        const int32_t value = field(index).value;
+        if (value < 0) sound = false;
+        return std::max(value, 0);
     };
     auto flag = [&](size_t index) {
-        const std::optional<int32_t> value = field(index);
-        if (value && *value != 0 && *value != 1) sound = false;
-        return value.value_or(0) != 0;
+        const int32_t value = field(index).value;
+        if (value != 0 && value != 1) sound = false;
+        return value != 0;
     };
     record.nClearCount = count(1);
     record.nADSClearCount = count(2);
@@ -55,14 +84,18 @@ ItemHealth readItem(const std::vector<std::string>& fields, tagGAME_CLEAR_DATA& 
 
 }  // namespace
 
-OwnedList<tagGAME_CLEAR_DATA> parseClearTable(std::string_view text) {
+OwnedList<tagGAME_CLEAR_DATA> parseClearTable(std::string_view text, size_t* kindItems) {
     OwnedList<tagGAME_CLEAR_DATA> records;
+    if (kindItems != nullptr) *kindItems = 0;
     const std::string copy(text);
     for (const std::string& item : cutTokens(copy.c_str(), '!')) {
         const std::vector<std::string> fields = cutTokens(item.c_str(), '@');
         if (fields.empty()) continue;  // separators only: nothing to read, nothing lost
         auto record = std::make_unique<tagGAME_CLEAR_DATA>();
-        switch (readItem(fields, *record)) {
+        bool namesKind = false;
+        const ItemHealth health = readItem(fields, *record, namesKind);
+        if (namesKind && kindItems != nullptr) ++*kindItems;
+        switch (health) {
             case ItemHealth::Dropped:
                 eng::log("### GameClearData item dropped = %s ###", item.c_str());
                 continue;

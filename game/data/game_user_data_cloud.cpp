@@ -41,10 +41,11 @@ constexpr CloudNumberItem kNumberItems[] = {
 void compareStep(int step) { eng::log("### fnCloudDataCompare %d ###", step); }
 
 // The clear table goes in as its parser reads it back, so the store only ever holds a well-formed table;
-// a text without one usable record leaves the local table.
+// a text in which no item names its puzzle kind leaves the local table.
 void restoreClearTable(std::string_view value) {
-    const OwnedList<tagGAME_CLEAR_DATA> records = parseClearTable(value);
-    if (!records.empty()) writeSetting(userkeys::kGameClearData, formatClearTable(records));
+    size_t kindItems = 0;
+    const OwnedList<tagGAME_CLEAR_DATA> records = parseClearTable(value, &kindItems);
+    if (kindItems > 0) writeSetting(userkeys::kGameClearData, formatClearTable(records));
 }
 
 void restorePlacements(TextKey key, std::string_view value) {

@@ -65,7 +65,7 @@ void GamePopupLanguageChange::fnInit() {
 
 void GamePopupLanguageChange::fnCreateRow(int row) {
     if (m_pListView == nullptr) return;
-    eng::ui::Button* button = lumareef::createListRow(kRowSize, row, false);
+    eng::ui::Button* button = lumareef::createListRow(kRowSize, row);
     if (button == nullptr) return;
     button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
     m_pListView->pushBackCustomItem(button);

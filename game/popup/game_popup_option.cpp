@@ -88,7 +88,7 @@ void GamePopupOption::fnInit() {
 
 void GamePopupOption::fnCreateRow(eOPTION_ROW row) {
     if (m_pListView == nullptr) return;
-    eng::ui::Button* button = lumareef::createListRow(kRowSize, row, false);
+    eng::ui::Button* button = lumareef::createListRow(kRowSize, row);
     if (button == nullptr) return;
     button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
     lumareef::placeInRow(popupPicture(kRows[row].icon), button, eng::Vec2(0.5f, 0.5f), eng::Vec2(39.f, 40.f));

@@ -29,11 +29,12 @@ void addLine(eng::Node* row, float width, eng::Vec2 anchor, eng::Vec2 at) {
 
 }  // namespace
 
-eng::ui::Button* createListRow(eng::Size size, int row, bool scale9) {
+eng::ui::Button* createListRow(eng::Size size, int row) {
+    // A plain button (so the engine zooms its picture on press) whose pictures are scaled to the row's size.
     eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, scale9, false);
+        "0.png", "1px.png", "0.png", eng::ui::Widget::TextureResType::PLIST, false, false);
     if (button == nullptr) return nullptr;
-    if (!scale9) button->ignoreContentAdaptWithSize(false);
+    button->ignoreContentAdaptWithSize(false);
     button->setContentSize(size);
     button->setTag(row);
     if (eng::Node* normal = button->getRendererNormal()) {

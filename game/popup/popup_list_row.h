@@ -14,9 +14,9 @@ class Button;
 namespace lumareef {
 
 // A row button of the given design size carrying its row number as its tag; null when it cannot be made.
-// Its content (icon, text, caption) and its touch callback are the caller's. A nine-slice row stretches its
-// pictures; a plain one is sized without adapting to them.
-eng::ui::Button* createListRow(eng::Size size, int row, bool scale9 = true);
+// Its content (icon, text, caption) and its touch callback are the caller's. The row is a plain button set
+// to the size: its pictures are scaled across the whole row and zoom while pressed.
+eng::ui::Button* createListRow(eng::Size size, int row);
 
 // Adds a node to a row (or any parent) at a point, anchored as given; nothing for a null node.
 void placeInRow(eng::Node* node, eng::Node* parent, eng::Vec2 anchor, eng::Vec2 at);

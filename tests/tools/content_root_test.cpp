@@ -113,6 +113,39 @@ TEST_F(BuiltContentRoot, EveryLanguageTableHoldsTheEnglishIndices) {
     }
 }
 
+// Texts the game shows in a label without a set width (or in one line of a fixed-size title) must be there in
+// every language and fit where they stand: every line within the room, measured as the engine lays it out.
+TEST_F(BuiltContentRoot, FramedTextsAreThereAndFitTheirRoom) {
+    struct Case {
+        int index;
+        float fontSize;
+        float room;  // design units
+        const char* where;
+    };
+    const Case cases[] = {
+        {410, 48, 590, "congratulation above the countdown, all daily missions cleared (630-wide frame)"},
+        {671, 34, 590, "cloud save question (630-wide frame)"},
+        {672, 34, 590, "cloud load question (630-wide frame)"},
+        {56, 40, 480, "help title (a 480 by 45 label: one line)"},
+    };
+    for (const char* code : kLanguages) {
+        SCOPED_TRACE(code);
+        const std::map<int, std::string> rows = languageRows(code);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.where);
+            const auto found = rows.find(c.index);
+            ASSERT_NE(found, rows.end()) << "text " << c.index << " is missing";
+            ASSERT_FALSE(found->second.empty()) << "text " << c.index << " is empty";
+            eng::Label* label = eng::Label::createWithSystemFont(found->second, "", c.fontSize);
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->getContentSize().width, c.room) << found->second;
+            if (c.index == 56) {
+                EXPECT_EQ(label->getStringNumLines(), 1) << found->second;
+            }
+        }
+    }
+}
+
 TEST_F(BuiltContentRoot, EventTableHasTheGamesColumnsAndRunsOnTheTestDate) {
     const std::vector<std::string> columns = {"StartYear", "StartMonth", "StartDay",   "EndYear",
                                               "EndMonth",  "EndDay",     "EventSkin",  "eventkind",

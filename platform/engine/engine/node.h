@@ -52,13 +52,22 @@ public:
     virtual void setRotation3D(const Vec3& r) { rotation3D_ = r; rotation_ = r.z; }
     const Vec3& getRotation3D() const { return rotation3D_; }
 
-    // --- Appearance (no implicit cascade to children) ---
+    // --- Appearance ---
     virtual void setVisible(bool v) { visible_ = v; }
     virtual bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
     virtual uint8_t getOpacity() const { return opacity_; }
     virtual void setColor(const Color3B& c) { color_ = c; }
     virtual const Color3B& getColor() const { return color_; }
+    // A node that cascades passes its drawn opacity or colour on to its children and protected children
+    // (off by default; widgets such as buttons turn it on). The getters above stay the node's own values.
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // What is drawn: the own value times the drawn value of a cascading parent (channel x channel / 255).
+    uint8_t getDisplayedOpacity() const;
+    Color3B getDisplayedColor() const;
 
     // --- Identity ---
     void setTag(int tag) { tag_ = tag; }
@@ -189,6 +198,8 @@ private:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
     int tag_ = -1;
     std::string name_;
     void* userData_ = nullptr;

@@ -175,6 +175,20 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0.f, 0.f, contentSize_.width, contentSize_.height));
 }
 
+// Computed on request from the parent chain, so nothing has to be pushed down when a value changes.
+uint8_t Node::getDisplayedOpacity() const {
+    const uint8_t own = getOpacity();
+    if (parent_ == nullptr || !parent_->cascadeOpacity_) return own;
+    return uint8_t(own * parent_->getDisplayedOpacity() / 255);
+}
+
+Color3B Node::getDisplayedColor() const {
+    const Color3B own = getColor();
+    if (parent_ == nullptr || !parent_->cascadeColor_) return own;
+    const Color3B above = parent_->getDisplayedColor();
+    return {uint8_t(own.r * above.r / 255), uint8_t(own.g * above.g / 255), uint8_t(own.b * above.b / 255)};
+}
+
 // ---- running state ----
 
 std::vector<RefPtr<Node>> Node::subtreeSnapshot() const {

@@ -33,7 +33,9 @@ inline Pixel tinted(eng::Color4B texel, eng::Color3B tint, float opacity) {
 // A straight float colour (each 0..1) faded by an opacity, premultiplied.
 inline Pixel premultiplied(float r, float g, float b, float a) { return {r * a, g * a, b * a, a}; }
 
-inline float opacityOf(const eng::Node* node) { return node->getOpacity() / 255.f; }
+// What a node is drawn with: its own opacity and colour times those its cascading ancestors pass on.
+inline float opacityOf(const eng::Node* node) { return node->getDisplayedOpacity() / 255.f; }
+inline eng::Color3B colourOf(const eng::Node* node) { return node->getDisplayedColor(); }
 
 // Where a picture's pixels come from: a rectangle of an image in points from its top-left corner
 // (the picture's unrotated size), stored turned a quarter clockwise when `rotated`, as sheets do.

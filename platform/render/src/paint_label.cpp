@@ -163,7 +163,7 @@ bool paintLabel(Surface& surface, eng::Node* node, const eng::AffineTransform& l
         if (label->findLetter(i) == nullptr)
             whole.add(label->getLetterCodePoint(i), label->getLetterAdvance(i), label->getLetterCenter(i));
     paintCoverage(surface, localToPixels, box, scale, whole.coverage(),
-                  styleOf(*label, label->getColor(), opacityOf(label), scale));
+                  styleOf(*label, colourOf(label), opacityOf(label), scale));
 
     // Letters the game took as sprites (per-letter colours, letter actions) are drawn through them.
     const float lineHeight = label->getLineHeight();
@@ -178,10 +178,11 @@ bool paintLabel(Surface& surface, eng::Node* node, const eng::AffineTransform& l
         if (!(letterScale.x > 0.f) || !(letterScale.y > 0.f)) continue;
         GlyphPainter one(*face, fontSize, cell, letterScale);
         one.add(label->getLetterCodePoint(i), advance, eng::Vec2(advance * 0.5f, lineHeight * 0.5f));
-        const eng::Color3B lc = letter->getColor(), nc = label->getColor();
+        // The letter sprite's own colour and opacity on top of the label's.
+        const eng::Color3B lc = letter->getColor(), nc = colourOf(label);
         const eng::Color3B tint(uint8_t(lc.r * nc.r / 255), uint8_t(lc.g * nc.g / 255), uint8_t(lc.b * nc.b / 255));
         paintCoverage(surface, letterToPixels, cell, letterScale, one.coverage(),
-                      styleOf(*label, tint, opacityOf(label) * opacityOf(letter), letterScale));
+                      styleOf(*label, tint, opacityOf(label) * (letter->getOpacity() / 255.f), letterScale));
     }
     return true;
 }

@@ -21,7 +21,7 @@ void paintSpriteArea(Surface& surface, const eng::Sprite& sprite, const eng::Aff
     const eng::Size content = sprite.getContentSize();
     if (source.image == nullptr || !(content.width > 0.f) || !(content.height > 0.f)) return;
     const float w = source.rect.size.width, h = source.rect.size.height;
-    const eng::Color3B tint = sprite.getColor();
+    const eng::Color3B tint = colourOf(&sprite);
     const float opacity = opacityOf(&sprite);
     const bool flipX = sprite.isFlippedX(), flipY = sprite.isFlippedY();
     rasterize(surface, localToPixels, area, sprite.getBlendFunc(), [&](eng::Vec2 p) -> std::optional<Pixel> {
@@ -55,7 +55,7 @@ void paintScale9(Surface& surface, const eng::Scale9Sprite& nine, const eng::Aff
     const float rows[4] = {0.f, inset.getMinY(), inset.getMaxY(), original.height};
     eng::Rect slices[9];
     nine.getSliceRects(slices);
-    const eng::Color3B tint = nine.getColor();
+    const eng::Color3B tint = colourOf(&nine);
     const float opacity = opacityOf(&nine);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {

@@ -27,7 +27,7 @@ void paintParticles(Surface& surface, const eng::ParticleSystem& system, const e
     const eng::Color4F start = system.getStartColor(), end = system.getEndColor();
     const float endSize = system.getEndSize() < 0.f ? system.getStartSize() : system.getEndSize();
     const float opacity = opacityOf(&system);
-    const eng::Color3B tint = system.getColor();
+    const eng::Color3B tint = colourOf(&system);
     for (double remaining : system.getParticleLives()) {
         const float age = life > 0.f ? std::clamp(1.f - float(remaining) / life, 0.f, 1.f) : 0.f;
         const float size = lerp(system.getStartSize(), endSize, age);
@@ -77,7 +77,7 @@ void paintCaption(Surface& surface, const eng::AffineTransform& localToPixels, c
 void paintBox(Surface& surface, const eng::AffineTransform& localToPixels, const eng::Rect& box, const eng::Node& node,
               eng::Color3B base) {
     const float opacity = opacityOf(&node);
-    const eng::Color3B tint = node.getColor();
+    const eng::Color3B tint = colourOf(&node);
     const eng::Color3B c(uint8_t(base.r * tint.r / 255), uint8_t(base.g * tint.g / 255), uint8_t(base.b * tint.b / 255));
     fillShape(surface, localToPixels, box, tinted({c.r, c.g, c.b, 110}, eng::Color3B::white(), opacity),
               eng::BlendFunc::alphaPremultiplied(), [](eng::Vec2) { return true; });
@@ -119,7 +119,7 @@ void paintSprite3D(Surface& surface, const eng::Sprite3D& model, const eng::Affi
         return;
     }
     const PictureSource source{&texture->getImage(), eng::Rect(eng::Vec2(), texture->getContentSize()), false};
-    const eng::Color3B tint = model.getColor();
+    const eng::Color3B tint = colourOf(&model);
     const float opacity = opacityOf(&model);
     rasterize(surface, toPixels, box, model.getBlendFunc(), [&](eng::Vec2 p) -> std::optional<Pixel> {
         const float x = p.x / size.width * source.rect.size.width;

@@ -40,13 +40,22 @@ const std::vector<TextCase> kTexts = {
     {"runs of separators", "!!2@@5@0@0@1!!", "2@5@0@0@1!" + emptyItems({2}), 0},
     {"missing later fields", "6@7", "6@7@0@0@0!" + emptyItems({6}), 1},
     {"flag other than 0 or 1", "6@1@0@5@0", "6@1@0@1@0!" + emptyItems({6}), 1},
-    {"negative count", "5@-3@2@0@0", "5@0@2@0@0!" + emptyItems({5}), 1},
-    {"count beyond 32 bits", "5@99999999999@1@0@0", "5@0@1@0@0!" + emptyItems({5}), 1},
-    {"count with trailing junk", "5@12x@1@0@0", "5@0@1@0@0!" + emptyItems({5}), 1},
-    {"extra field", "5@2@1@0@0@9", "5@2@1@0@0!" + emptyItems({5}), 1},
-    {"game not a number", "abc@5@0@0@0!3@4@0@0@0", "3@4@0@0@0!" + emptyItems({3}), 1},
-    {"game out of range", "18@5@0@0@0!25@1@0@0@0!-1@2@0@0@0", emptyItems(), 3},
+    {"negative flag", "6@1@0@0@-1", "6@1@0@0@1!" + emptyItems({6}), 1},
+    // Each field is read as atoi reads it: leading blanks and a sign, then digits; the rest is ignored.
+    {"count with trailing junk", "5@12x@1@0@0", "5@12@1@0@0!" + emptyItems({5}), 1},
+    {"flag with trailing junk", "5@2@0@1x@0", "5@2@0@1@0!" + emptyItems({5}), 1},
+    {"game with trailing junk", "3x@4@0@0@0", "3@4@0@0@0!" + emptyItems({3}), 1},
+    {"blank and sign before the digits", "5@ +7@1@0@0", "5@7@1@0@0!" + emptyItems({5}), 1},
+    {"count without digits", "5@x12@1@0@0", "5@0@1@0@0!" + emptyItems({5}), 1},
+    {"game without digits reads 0", "abc@5@0@0@0!3@4@0@0@0", "0@5@0@0@0!3@4@0@0@0!" + emptyItems({0, 3}), 1},
     {"nothing that parses", "garbage", emptyItems(), 1},
+    // Values the player cannot have are held to what they can: no negative count, no count beyond 32 bits.
+    {"negative count", "5@-3@2@0@0", "5@0@2@0@0!" + emptyItems({5}), 1},
+    {"count beyond 32 bits", "5@99999999999@1@0@0", "5@2147483647@1@0@0!" + emptyItems({5}), 1},
+    {"extra field", "5@2@1@0@0@9", "5@2@1@0@0!" + emptyItems({5}), 1},
+    // A record of no puzzle kind would only swell the totals: such items are left out.
+    {"game out of range", "18@5@0@0@0!25@1@0@0@0!-1@2@0@0@0!17x@3", "17@3@0@0@0!" + emptyItems({17}), 4},
+    {"game out of range after the digits", "25x@1@0@0@0", emptyItems(), 1},
     {"only separators", "!@!@@!", emptyItems(), 0},
     {"one game twice", "2@5@0@0@0!2@7@0@0@0", "2@5@0@0@0!2@7@0@0@0!" + emptyItems({2}), 0},
 };
@@ -87,9 +96,9 @@ TEST_F(UserDataClear, StoredTextsAreReadCompletedAndLeftUntilTheNextChange) {
 
 TEST_F(UserDataClear, ADamagedItemIsLoggedByItsText) {
     store().setBoolForKey("UserFirstSetting", true);
-    store().setStringForKey("GameClearData", "abc@5!5@-3@2@0@0");
+    store().setStringForKey("GameClearData", "25@5!5@-3@2@0@0");
     user();
-    EXPECT_TRUE(world.logged("### GameClearData item dropped = abc@5 ###"));
+    EXPECT_TRUE(world.logged("### GameClearData item dropped = 25@5 ###"));
     EXPECT_TRUE(world.logged("### GameClearData item repaired = 5@-3@2@0@0 ###"));
 }
 

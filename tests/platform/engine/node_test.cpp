@@ -174,6 +174,51 @@ TEST(NodeProperties, AppearanceDoesNotCascade) {
     EXPECT_EQ(parent->getRotation3D(), Vec3(90, 0, 180));
 }
 
+// Drawn opacity and colour pass down through cascading nodes only, each link multiplying (x * y / 255).
+TEST(NodeProperties, DisplayedAppearanceFollowsTheCascadingAncestors) {
+    Node* top = Node::create();
+    Node* middle = Node::create();
+    Node* leaf = Node::create();
+    Node* guarded = Node::create();
+    top->addChild(middle);
+    middle->addChild(leaf);
+    middle->addProtectedChild(guarded);
+    top->setOpacity(128);
+    top->setColor({128, 255, 0});
+    middle->setOpacity(128);
+    middle->setColor({255, 128, 255});
+    leaf->setOpacity(200);
+    struct Case {
+        const char* name;
+        bool topCascades, middleCascades;
+        uint8_t leafOpacity;
+        Color3B leafColour;
+        uint8_t guardedOpacity;
+    };
+    const Case cases[] = {
+        {"no cascade", false, false, 200, Color3B::white(), 255},
+        {"middle only", false, true, 200 * 128 / 255, Color3B(255, 128, 255), 128},
+        {"top only: stops at the middle", true, false, 200, Color3B::white(), 255},
+        {"both", true, true, 200 * (128 * 128 / 255) / 255, Color3B(128, 128, 0), 128 * 128 / 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        top->setCascadeOpacityEnabled(c.topCascades);
+        top->setCascadeColorEnabled(c.topCascades);
+        middle->setCascadeOpacityEnabled(c.middleCascades);
+        middle->setCascadeColorEnabled(c.middleCascades);
+        EXPECT_EQ(leaf->getDisplayedOpacity(), c.leafOpacity);
+        EXPECT_EQ(leaf->getDisplayedColor(), c.leafColour);
+        EXPECT_EQ(guarded->getDisplayedOpacity(), c.guardedOpacity);
+        EXPECT_EQ(leaf->getOpacity(), 200);
+        EXPECT_EQ(leaf->getColor(), Color3B::white());
+    }
+    // Colour and opacity cascade apart.
+    middle->setCascadeColorEnabled(false);
+    EXPECT_EQ(leaf->getDisplayedColor(), Color3B::white());
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 200 * (128 * 128 / 255) / 255);
+}
+
 TEST(NodeTree, ProtectedChildrenFollowTheNodeButStayOutOfItsChildren) {
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);

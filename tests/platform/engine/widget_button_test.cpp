@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/action_interval.h"
 #include "engine/event.h"
 #include "engine/log.h"
 #include "engine/scale9_sprite.h"
@@ -290,8 +292,11 @@ TEST_F(ButtonTest, ContentSizeAndPictureSizing) {
     EXPECT_EQ(plain->getContentSize(), Size(100, 50));
     plain->ignoreContentAdaptWithSize(false);
     EXPECT_EQ(plain->getContentSize(), Size(530, 80));
-    // Without nine-slice the picture keeps its size, centred.
+    // Without nine-slice a set size scales the picture over the whole button, centred.
     EXPECT_EQ(plain->getRendererNormal()->getContentSize(), Size(100, 50));
+    EXPECT_FLOAT_EQ(plain->getRendererNormal()->getScaleX(), 5.3f);
+    EXPECT_FLOAT_EQ(plain->getRendererNormal()->getScaleY(), 1.6f);
+    EXPECT_EQ(plain->getRendererNormal()->getBoundingBox().size, Size(530, 80));
     EXPECT_EQ(plain->getRendererNormal()->getPosition(), Vec2(265, 40));
     EXPECT_EQ(plain->getNormalTextureSize(), Size(100, 50));
 
@@ -317,6 +322,89 @@ TEST_F(ButtonTest, ContentSizeAndPictureSizing) {
     EXPECT_EQ(plain->getRendererNormal()->getOpacity(), 255);
     plain->getRendererNormal()->setOpacity(102);
     EXPECT_EQ(plain->getOpacity(), 0);
+}
+
+// A plain button with a set size: each picture is scaled to that size (its own size in the ratio), zoom on
+// press adds the zoom scale to those scales, and adapting to the picture again gives the pictures scale 1.
+TEST_F(ButtonTest, PlainPicturesStretchToASetSize) {
+    struct Case {
+        const char* name;
+        Size size;        // asked for with adapting off; zero: adapting stays on
+        Vec2 normal;      // the normal picture's scale (it is 100 x 50)
+        Vec2 pressed;     // the pressed picture's (110 x 60), shown and zoomed while the finger is down
+    };
+    const Case cases[] = {
+        {"row", {530, 80}, {5.3f, 1.6f}, {530.f / 110.f + 0.1f, 80.f / 60.f + 0.1f}},
+        {"smaller than the picture", {50, 25}, {0.5f, 0.5f}, {50.f / 110.f + 0.1f, 25.f / 60.f + 0.1f}},
+        {"adapting to the picture", {}, {1.f, 1.f}, {1.1f, 1.1f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button* b = addButton(layer, "img/btn.png", "img/btn_on.png", "img/btn_off.png");
+        b->setPressedActionEnabled(true);
+        if (c.size.width > 0.f) {
+            b->ignoreContentAdaptWithSize(false);
+            b->setContentSize(c.size);
+        }
+        EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleX(), c.normal.x);
+        EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleY(), c.normal.y);
+        world.touchDown(b->convertToWorldSpace(Vec2(b->getContentSize().width * 0.5f, b->getContentSize().height * 0.5f)));
+        EXPECT_TRUE(b->getRendererClicked()->isVisible());
+        EXPECT_FLOAT_EQ(b->getRendererClicked()->getScaleX(), c.pressed.x);
+        EXPECT_FLOAT_EQ(b->getRendererClicked()->getScaleY(), c.pressed.y);
+        world.touchUp(kOutside);
+        EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleX(), c.normal.x);
+        if (c.size.width > 0.f) {
+            // Back to adapting: the button takes the picture's size and the pictures their own.
+            b->ignoreContentAdaptWithSize(true);
+            EXPECT_EQ(b->getContentSize(), Size(100, 50));
+            EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleX(), 1.f);
+            EXPECT_FLOAT_EQ(b->getRendererDisabled()->getScaleY(), 1.f);
+        }
+        b->removeFromParent();
+    }
+}
+
+// The button passes its opacity and colour on to its pictures, its caption and its children, as the engine's
+// widgets do: what is drawn is the own value times the button's. The own values stay as they were set.
+TEST_F(ButtonTest, OpacityAndColourReachPicturesCaptionAndChildren) {
+    Button* b = addButton(layer, "img/btn.png", "img/btn_on.png", "img/btn_off.png");
+    b->setTitleText("OK");
+    Sprite* child = Sprite::create("img/btn_on.png");
+    b->addChild(child);
+    Sprite* grandchild = Sprite::create("img/btn_on.png");
+    child->addChild(grandchild);
+    b->getRendererNormal()->setOpacity(102);
+    b->getRendererNormal()->setColor({210, 210, 210});
+
+    b->setOpacity(128);
+    b->setColor({128, 64, 255});
+    EXPECT_EQ(b->getRendererNormal()->getDisplayedOpacity(), 102 * 128 / 255);
+    EXPECT_EQ(b->getRendererNormal()->getDisplayedColor(), Color3B(210 * 128 / 255, 210 * 64 / 255, 210));
+    for (Node* node : std::initializer_list<Node*>{b->getRendererClicked(), b->getRendererDisabled(),
+                                                   b->getTitleRenderer(), child}) {
+        EXPECT_EQ(node->getDisplayedOpacity(), 128);
+        EXPECT_EQ(node->getDisplayedColor(), Color3B(128, 64, 255));
+    }
+    // A sprite passes nothing on; the own values are untouched.
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
+    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B::white());
+    EXPECT_EQ(b->getRendererNormal()->getOpacity(), 102);
+    EXPECT_EQ(b->getRendererNormal()->getColor(), Color3B(210, 210, 210));
+    EXPECT_EQ(b->getTitleRenderer()->getOpacity(), 255);
+
+    // A fade on the button reaches its pictures frame by frame; a new picture and a new caption font follow too.
+    b->setOpacity(0);
+    b->runAction(FadeIn::create(0.5f));
+    world.runFor(0.25);
+    EXPECT_NEAR(b->getRendererClicked()->getDisplayedOpacity(), 127, 2);
+    ASSERT_TRUE(b->loadTextureNormal("img/btn_off.png"));
+    EXPECT_NEAR(b->getRendererNormal()->getDisplayedOpacity(), 102 * 127 / 255, 2);
+    world.writeContent("fonts/BMJUA_ttf.ttf", "font");
+    b->setTitleFontName("fonts/BMJUA_ttf.ttf");
+    EXPECT_NEAR(b->getTitleRenderer()->getDisplayedOpacity(), 127, 2);
+    world.runFor(0.25);
+    EXPECT_EQ(b->getRendererClicked()->getDisplayedOpacity(), 255);
 }
 
 TEST_F(ButtonTest, CaptionRendererIsMadeOnFirstUseAndCentred) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sprite.h"
+#include "engine/ui/button.h"
 #include "render_fixture.h"
 
 using namespace rendertest;
@@ -64,6 +65,47 @@ TEST(RenderBlend, NeitherOpacityNorColourCascadesToChildren) {
     const render::Canvas canvas = render::renderTree(root, 20, 10);
     EXPECT_TRUE(allCells(canvas, {0, 0, 10, 10}, kBlack));  // the faded parent itself
     EXPECT_TRUE(allCells(canvas, {10, 0, 10, 10}, kRed));   // its child, untouched
+}
+
+// A button cascades, as the engine's widgets do: its opacity and colour weigh on its picture (on top of the
+// picture's own tint) and on its children; a plain picture under a set size covers the whole button.
+TEST(RenderBlend, AButtonsOpacityAndColourReachItsPictureAndChildren) {
+    struct Case {
+        const char* name;
+        uint8_t opacity;
+        eng::Color3B colour;
+        eng::Color4B picture, child;  // over a white floor
+    };
+    const Case cases[] = {
+        {"as set", 255, {255, 255, 255}, {255, 0, 0, 255}, kGreen},
+        {"half faded", 128, {255, 255, 255}, {255, 127, 127, 255}, {127, 255, 127, 255}},
+        {"tinted", 255, {128, 255, 255}, {128, 0, 0, 255}, {0, 255, 0, 255}},
+        {"faded out", 0, {255, 255, 255}, kWhite, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::World world;
+        eng::Node* root = eng::Node::create();
+        eng::Sprite* floor = square(world, {255, 255, 255});
+        floor->setScale(4.f, 1.f);
+        root->addChild(floor);
+        eng::ui::Button* button = eng::ui::Button::create(plainPicture(world, "img/white2.png", 2, 2, kWhite));
+        ASSERT_NE(button, nullptr);
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({30, 10});
+        button->setAnchorPoint({0, 0});
+        button->getRendererNormal()->setColor({255, 0, 0});
+        eng::Sprite* child = square(world, {0, 255, 0});
+        child->setPosition(30, 0);
+        button->addChild(child);
+        button->setOpacity(c.opacity);
+        button->setColor(c.colour);
+        root->addChild(button);
+        const render::Canvas canvas = render::renderTree(root, 40, 10);
+        EXPECT_TRUE(near(cell(canvas, 1, 5), c.picture, 1)) << text(cell(canvas, 1, 5));
+        EXPECT_TRUE(near(cell(canvas, 28, 5), c.picture, 1)) << text(cell(canvas, 28, 5));
+        EXPECT_TRUE(near(cell(canvas, 35, 5), c.child, 1)) << text(cell(canvas, 35, 5));
+    }
 }
 
 TEST(RenderBlend, PictureAlphaIsStraightAndBlendsByItsOwnWeight) {

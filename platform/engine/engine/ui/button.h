@@ -12,9 +12,10 @@ namespace eng::ui {
 // The pictures are renderer nodes of the button (not among its children): one is shown at a time, the
 // pressed one while highlighted (the normal one when there is none), the disabled one while disabled or
 // not bright (again the normal one when there is none). They are centred on the button; in nine-slice
-// mode they stretch to the button's size, otherwise they keep their own size. The button's own colour
-// and opacity do not reach its pictures or its children: tint and fade the pictures through the
-// renderer getters.
+// mode they stretch to the button's size; plain ones keep their own size while the button adapts to the
+// picture and are scaled to the button's size once it is set (adapting off). The button cascades: its
+// opacity and colour reach its pictures, caption and children in what is drawn (getDisplayedOpacity,
+// getDisplayedColor), on top of the tint and opacity given to each picture through the renderer getters.
 class Button : public Widget {
 public:
     // Null (with a "###" line) only when a named normal picture cannot be loaded. A named pressed or
@@ -36,8 +37,8 @@ public:
     // size (the size asked for last, or the picture's size, is kept); switching it off restores it.
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }
-    // Zoom on press: while highlighted the shown picture is scaled to 1 + zoom scale; children and
-    // caption keep their scale.
+    // Zoom on press: while highlighted the shown picture's scale (1, or its scale to a set size) grows by
+    // the zoom scale; children and caption keep their scale.
     void setPressedActionEnabled(bool enabled);
     bool isPressedActionEnabled() const { return pressedAction_; }
     void setZoomScale(float scale);
@@ -79,6 +80,7 @@ private:
         TextureResType type = TextureResType::LOCAL;
         bool loaded = false;
         Size size;  // the picture's own size
+        Vec2 fit{1.f, 1.f};  // the renderer's scale at rest: 1, or the button's set size over the picture's
         RefPtr<Node> renderer;
     };
     bool loadPicture(Picture& picture, std::string_view name, TextureResType type, const char* which);

@@ -38,6 +38,9 @@ bool Button::init(std::string_view normal, std::string_view pressed, std::string
     setContentSize(getNormalTextureSize());
     ignoreContentAdaptWithSize(true);
     setTouchEnabled(true);
+    // As the engine's widgets: a fade or tint of the button reaches its pictures, caption and children.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     onPressStateChanged();
     return true;
 }
@@ -150,13 +153,19 @@ void Button::setZoomScale(float scale) {
 void Button::placeRenderers() {
     const Size& size = getContentSize();
     const Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    // A plain picture under a set size is scaled to cover the button; otherwise it keeps its own size.
+    const bool stretch = !scale9_ && !isIgnoreContentAdaptWithSize();
     for (Picture* p : {&normal_, &pressed_, &disabled_}) {
+        p->fit = Vec2(1.f, 1.f);
         if (!p->renderer) continue;
         p->renderer->setAnchorPoint({0.5f, 0.5f});
         p->renderer->setPosition(centre);
         if (scale9_ && p->loaded) p->renderer->setContentSize(size);
+        if (stretch && p->loaded && p->size.width > 0.f && p->size.height > 0.f)
+            p->fit = Vec2(size.width / p->size.width, size.height / p->size.height);
     }
     if (title_) title_->setPosition(centre);
+    onPressStateChanged();
 }
 
 void Button::onSizeChanged() { placeRenderers(); }
@@ -168,11 +177,12 @@ void Button::onPressStateChanged() {
     Node* shown = normal_.renderer.get();
     if (pressed && pressed_.loaded) shown = pressed_.renderer.get();
     if (off && disabled_.loaded) shown = disabled_.renderer.get();
+    const float zoom = pressed && pressedAction_ ? zoomScale_ : 0.f;
     for (Picture* p : {&normal_, &pressed_, &disabled_}) {
-        p->renderer->setVisible(p->renderer.get() == shown);
-        p->renderer->setScale(1.f);
+        const bool visible = p->renderer.get() == shown;
+        p->renderer->setVisible(visible);
+        p->renderer->setScale(p->fit.x + (visible ? zoom : 0.f), p->fit.y + (visible ? zoom : 0.f));
     }
-    if (pressed && pressedAction_) shown->setScale(1.f + zoomScale_);
 }
 
 // --- caption ---
