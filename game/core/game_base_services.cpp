@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "popup/game_popup_mgr.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void GameBase::fnReloadStopCurtain() {
 void GameBase::fnReloadCancelPending() {
     for (const std::string& key : m_vecScheduledOnceKeys) unschedule(key);
     stopAllActions();
+    // The entry chain's delayed feed-button return belongs to the old aquarium; the new one runs its own chain.
+    if (GamePopupMgr::sm_pGamePopupMgr != nullptr) GamePopupMgr::sm_pGamePopupMgr->stopAllActions();
     m_eEndOfExperience = eGAME_NAME_NONE;  // the old progress's trial, not the loaded one's
 }
 

@@ -48,17 +48,16 @@ Decimal leadingDecimal(std::string_view token) {
     return d;
 }
 
-enum class ItemHealth { Sound, Repaired, Dropped };
+enum class ItemHealth { Sound, Repaired };
 
 // One item's fields (at least one) into a record; what it took to read them.
 ItemHealth readItem(const std::vector<std::string>& fields, tagGAME_CLEAR_DATA& record, bool& namesKind) {
     const Decimal game = leadingDecimal(fields[0]);
-    namesKind = false;
-    if (game.value < 0 || game.value >= kClearTableKinds) return ItemHealth::Dropped;
-    namesKind = game.digits;
+    namesKind = game.digits && game.value >= 0 && game.value < kClearTableKinds;
+    // A kind outside 0..17 is kept and written back as it was read; no lookup of a puzzle kind finds it.
     record.eGameName = eGAME_NAME(game.value);
 
-    bool sound = fields.size() == 5 && game.whole;
+    bool sound = fields.size() == 5 && game.whole && game.value >= 0 && game.value < kClearTableKinds;
     auto field = [&](size_t index) {
         if (index >= fields.size()) return Decimal{};
         const Decimal value = leadingDecimal(fields[index]);
@@ -95,16 +94,7 @@ OwnedList<tagGAME_CLEAR_DATA> parseClearTable(std::string_view text, size_t* kin
         bool namesKind = false;
         const ItemHealth health = readItem(fields, *record, namesKind);
         if (namesKind && kindItems != nullptr) ++*kindItems;
-        switch (health) {
-            case ItemHealth::Dropped:
-                eng::log("### GameClearData item dropped = %s ###", item.c_str());
-                continue;
-            case ItemHealth::Repaired:
-                eng::log("### GameClearData item repaired = %s ###", item.c_str());
-                break;
-            case ItemHealth::Sound:
-                break;
-        }
+        if (health == ItemHealth::Repaired) eng::log("### GameClearData item repaired = %s ###", item.c_str());
         records.push_back(std::move(record));
     }
     return records;

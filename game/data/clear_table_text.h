@@ -17,9 +17,9 @@ inline constexpr int kClearTableKinds = 18;  // puzzle kinds 0..17
 // Each field is read as atoi reads it (leading blanks and sign, the digits up to the first other
 // character, 0 without digits; held to 32 bits), so a damaged item keeps what it holds: "12x" is 12.
 // An item of separators only is skipped. One that is not exactly five whole decimal numbers in range is
-// logged once: with a game outside 0..17 it is dropped, otherwise a negative count reads 0, a missing
-// field 0 and a flag is true for any value but 0. `kindItems`, when given, gets how many kept items
-// named their kind with digits (the others read kind 0 from a field without any).
+// logged once: a game outside 0..17 is kept as read, a negative count reads 0, a missing field 0 and a
+// flag is true for any value but 0. `kindItems`, when given, gets how many items
+// named one of the eighteen kinds with digits (the others read kind 0 from a field without any).
 OwnedList<tagGAME_CLEAR_DATA> parseClearTable(std::string_view text, size_t* kindItems = nullptr);
 
 // Appends an empty record for every kind 0..17 that has none, in kind order.

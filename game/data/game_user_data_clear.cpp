@@ -35,6 +35,8 @@ void GameUserData::fnGameClearDataDestroy() { m_vecGameClearData.clear(); }
 
 tagGAME_CLEAR_DATA* GameUserData::fnFindClearRecord(eGAME_NAME game, bool readIfEmpty) {
     if (readIfEmpty && m_vecGameClearData.empty()) fnGameClearDataRead();
+    // Only the eighteen kinds have a record to find: a damaged item of another kind is never counted up.
+    if (game < 0 || game >= lumareef::kClearTableKinds) return nullptr;
     for (const auto& record : m_vecGameClearData)
         if (record->eGameName == game) return record.get();
     return nullptr;

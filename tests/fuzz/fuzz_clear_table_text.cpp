@@ -1,4 +1,4 @@
-// Fuzz target: any stored clear-table text gives records of the eighteen kinds with counts of 0 and more, both
+// Fuzz target: any stored clear-table text gives records with counts of 0 and more, a record for each kind, both
 // through its parser and through the player records built from the store, and its written form reads back.
 #include <cstdint>
 #include <string>
@@ -13,8 +13,6 @@ constexpr const char* kTarget = "clear-table fuzz";
 
 void checkRecords(const lumareef::OwnedList<tagGAME_CLEAR_DATA>& records) {
     for (const auto& record : records) {
-        textfuzz::check(record->eGameName >= 0 && record->eGameName < lumareef::kClearTableKinds, kTarget,
-                        "a record of no puzzle kind");
         textfuzz::check(record->nClearCount >= 0 && record->nADSClearCount >= 0, kTarget, "a negative clear count");
     }
 }

@@ -216,6 +216,15 @@ TEST_F(ReloadTest, AReloadJustBeforeTheEndOfTrialCallCancelsIt) {
     }
 }
 
+TEST_F(ReloadTest, AReloadDropsTheEntryChainsDelayedFeedButtonReturn) {
+    toAquarium();
+    GamePopupMgr* popups = lumareef::hubPopupMgr();
+    popups->fnQuestGuideDelayStart();  // the chain's end: the feed button comes back 0.5 s later
+    ASSERT_EQ(popups->getNumberOfRunningActions(), 1u);
+    hub->fnCloudLoadGameReload(true);
+    EXPECT_EQ(popups->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ReloadTest, APlayersSaveUploadsTheTextAndItsResultIsShownInTheAquarium) {
     toAquarium();
     GameUserData* user = GameUserData::getShareGameUserData();

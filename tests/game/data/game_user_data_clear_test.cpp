@@ -53,9 +53,10 @@ const std::vector<TextCase> kTexts = {
     {"negative count", "5@-3@2@0@0", "5@0@2@0@0!" + emptyItems({5}), 1},
     {"count beyond 32 bits", "5@99999999999@1@0@0", "5@2147483647@1@0@0!" + emptyItems({5}), 1},
     {"extra field", "5@2@1@0@0@9", "5@2@1@0@0!" + emptyItems({5}), 1},
-    // A record of no puzzle kind would only swell the totals: such items are left out.
-    {"game out of range", "18@5@0@0@0!25@1@0@0@0!-1@2@0@0@0!17x@3", "17@3@0@0@0!" + emptyItems({17}), 4},
-    {"game out of range after the digits", "25x@1@0@0@0", emptyItems(), 1},
+    // A record of no puzzle kind is kept as read: the store keeps what it holds.
+    {"game out of range", "18@5@0@0@0!25@1@0@0@0!-1@2@0@0@0!17x@3",
+     "18@5@0@0@0!25@1@0@0@0!-1@2@0@0@0!17@3@0@0@0!" + emptyItems({17}), 4},
+    {"game out of range after the digits", "25x@1@0@0@0", "25@1@0@0@0!" + emptyItems(), 1},
     {"only separators", "!@!@@!", emptyItems(), 0},
     {"one game twice", "2@5@0@0@0!2@7@0@0@0", "2@5@0@0@0!2@7@0@0@0!" + emptyItems({2}), 0},
 };
@@ -97,8 +98,12 @@ TEST_F(UserDataClear, StoredTextsAreReadCompletedAndLeftUntilTheNextChange) {
 TEST_F(UserDataClear, ADamagedItemIsLoggedByItsText) {
     store().setBoolForKey("UserFirstSetting", true);
     store().setStringForKey("GameClearData", "25@5!5@-3@2@0@0");
-    user();
-    EXPECT_TRUE(world.logged("### GameClearData item dropped = 25@5 ###"));
+    GameUserData* data = user();
+    EXPECT_TRUE(world.logged("### GameClearData item repaired = 25@5 ###"));
+    // The kept record of no puzzle kind is found by no lookup of one.
+    EXPECT_EQ(data->fnGetGameClearCount(eGAME_NAME(25)), 0);
+    data->fnGameClearCountUpdate(eGAME_NAME(25));
+    EXPECT_EQ(data->fnGetGameClearData()[0]->nClearCount, 5);
     EXPECT_TRUE(world.logged("### GameClearData item repaired = 5@-3@2@0@0 ###"));
 }
 
