@@ -48,6 +48,7 @@ protected:
     }
 
     testkit::World world;
+    HostCallRecorder hostCallRecord;
 };
 
 TEST_F(GameSoundTest, NoteFileAndPitchFollowTheConnectionCountAndTheScreen) {
