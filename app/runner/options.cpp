@@ -55,6 +55,7 @@ std::string usageText() {
            "  --script FILE        timed taps, drags and back keys (see app/README.md)\n"
            "  --language CODE      device language (default en)\n"
            "  --country CODE       device country (default US)\n"
+           "  --app-version TEXT   the app's version the host reports (default 1.0.0)\n"
            "  --start-time T       clock start, seconds since the epoch (default: the system clock)\n"
            "  --time-zone TZ       time zone for local times (default: the process's own)\n"
            "  --hide-log           do not print the engine's ### lines\n"
@@ -91,6 +92,8 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& options, 
             options.language = value;
         } else if (name == "--country") {
             options.country = value;
+        } else if (name == "--app-version") {
+            options.appVersion = value;
         } else if (name == "--time-zone") {
             options.timeZone = value;
         } else if (name == "--seconds") {

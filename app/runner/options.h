@@ -17,6 +17,7 @@ struct RunnerOptions {
     std::string scriptFile;            // timed input, see app/README.md
     std::string language = "en";       // device language code
     std::string country = "US";        // device country code
+    std::string appVersion = "1.0.0";  // the app's version text the host reports
     std::optional<int64_t> startTime;  // seconds since the epoch; empty: the system clock at start
     std::string timeZone;              // empty: the process's own
     bool showEngineLog = true;         // the engine's "###" lines

@@ -223,6 +223,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     eng::DeviceInfo::instance().setCountryCode(options.country);
     hostsim::StandInHost host;
     host.answers().country = options.country;
+    host.answers().appVersion = options.appVersion;
     host.install();
 
     Tracer tracer(out, options.showEngineLog);

@@ -31,6 +31,8 @@ public:
     bool fnOpenWifiSettingJNI() override { return true; }
     bool KillApp() override { return true; }
     bool fnProgressVisibleJNI(bool) override { return true; }
+    // Without the app there is no version to report.
+    std::optional<std::string> getVersion() override { return std::nullopt; }
     std::optional<int> fnGetMemorySizeInBytesJNI() override;
     std::optional<float> getDeviceDPIHeightJNI() override;
     bool fnGetDisPlayJNI() override { return true; }

@@ -13,10 +13,14 @@
 
 GameJniHelper* GameJniHelper::sm_pGameJniHelper = nullptr;
 HostInterface* GameJniHelper::sm_pHost = nullptr;
+HostCallRecorder* GameJniHelper::sm_pRecorder = nullptr;
 
 namespace {
 
 std::string flag(bool on) { return on ? "1" : "0"; }
+
+// The version of this build, for a host that does not report the app's own.
+constexpr const char* kBuildVersion = "1.0.0";
 
 // Frames after an applied cloud text until the hub rebuilds the game from it.
 constexpr int kCloudReloadDelayFrames = 5;
@@ -35,8 +39,20 @@ GameJniHelper* GameJniHelper::getShareGameJniHelper() {
 
 void GameJniHelper::fnSetHost(HostInterface* host) { sm_pHost = host; }
 
+HostCallRecorder::HostCallRecorder() : m_pPrevious(GameJniHelper::sm_pRecorder) { GameJniHelper::sm_pRecorder = this; }
+
+// Recorders end in the reverse order of their making, as scopes and members do.
+HostCallRecorder::~HostCallRecorder() {
+    if (GameJniHelper::sm_pRecorder == this) GameJniHelper::sm_pRecorder = m_pPrevious;
+}
+
+const std::vector<tagHOSTCALL>& GameJniHelper::fnGetHostCalls() const {
+    static const std::vector<tagHOSTCALL> none;
+    return sm_pRecorder != nullptr ? sm_pRecorder->m_vecCalls : none;
+}
+
 HostInterface& GameJniHelper::fnHost(std::string method, std::vector<std::string> args) {
-    m_vecHostCalls.push_back({std::move(method), std::move(args)});
+    if (sm_pRecorder != nullptr) sm_pRecorder->m_vecCalls.push_back({std::move(method), std::move(args)});
     return sm_pHost != nullptr ? *sm_pHost : fallbackHost();
 }
 
@@ -154,6 +170,10 @@ void GameJniHelper::fnSendMail(const std::string& subject, const std::string& bo
 
 void GameJniHelper::fnWifiSettingWindowOpen() { fnHost("fnOpenWifiSettingJNI").fnOpenWifiSettingJNI(); }
 void GameJniHelper::fnKillApp() { fnHost("KillApp").KillApp(); }
+
+std::string GameJniHelper::fnAppVersion() {
+    return fnHost("getVersion").getVersion().value_or(kBuildVersion);
+}
 
 void GameJniHelper::fnProgressSetting(bool visible) {
     fnHost("fnProgressVisibleJNI", {flag(visible)}).fnProgressVisibleJNI(visible);

@@ -28,6 +28,24 @@ struct tagHOSTCALL {
     bool operator==(const tagHOSTCALL&) const = default;
 };
 
+// Keeps every call the bridge hands to the host, in order, while it lives; the latest one made is the one
+// that records. The stand-in host's users and tests make one; the shipped library makes none, so a long run
+// keeps no record of its calls.
+class HostCallRecorder {
+public:
+    HostCallRecorder();
+    ~HostCallRecorder();
+    HostCallRecorder(const HostCallRecorder&) = delete;
+    HostCallRecorder& operator=(const HostCallRecorder&) = delete;
+
+    const std::vector<tagHOSTCALL>& calls() const { return m_vecCalls; }
+
+private:
+    friend class GameJniHelper;
+    std::vector<tagHOSTCALL> m_vecCalls;
+    HostCallRecorder* m_pPrevious = nullptr;
+};
+
 class GameJniHelper {
 public:
     static GameJniHelper* getShareGameJniHelper();
@@ -88,6 +106,8 @@ public:
     void fnWifiSettingWindowOpen();
     void fnOpenWifiSetting() { fnWifiSettingWindowOpen(); }
     void fnKillApp();
+    // The application's version text as the host reports it; this build's version when the host cannot tell.
+    std::string fnAppVersion();
     // Shows or hides the host's progress spinner.
     void fnProgressSetting(bool visible);
     // Does nothing.
@@ -111,16 +131,18 @@ public:
     // The combined sound state (effects and music both on); sent only when it differs from the last one sent.
     void fnGoogleADMobSoundControll(bool on);
 
-    // Every call handed to the host so far, in order, whether or not the host had the method.
-    const std::vector<tagHOSTCALL>& fnGetHostCalls() const { return m_vecHostCalls; }
+    // The calls the recording recorder kept, whether or not the host had the method; empty without one.
+    const std::vector<tagHOSTCALL>& fnGetHostCalls() const;
 
 private:
-    // Notes the call and returns the host to make it on.
+    friend class HostCallRecorder;
+
+    // Notes the call where a recorder asks for it and returns the host to make it on.
     HostInterface& fnHost(std::string method, std::vector<std::string> args = {});
 
     static HostInterface* sm_pHost;
+    static HostCallRecorder* sm_pRecorder;
 
     bool m_bLastSoundState = true;
     bool m_bCloudLoadWaiting = false;
-    std::vector<tagHOSTCALL> m_vecHostCalls;
 };

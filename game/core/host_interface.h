@@ -39,6 +39,8 @@ public:
     virtual bool fnOpenWifiSettingJNI() = 0;
     virtual bool KillApp() = 0;
     virtual bool fnProgressVisibleJNI(bool visible) = 0;
+    // The application's version text, as the app store knows the installed app.
+    virtual std::optional<std::string> getVersion() = 0;
 
     // --- device facts ---
     virtual std::optional<int> fnGetMemorySizeInBytesJNI() = 0;

@@ -15,6 +15,7 @@ void sendAnalytics(const char* event, const char* parameter, const std::string& 
 }
 
 void sendSoundStateToHost(bool on) { GameJniHelper::getShareGameJniHelper()->fnGoogleADMobSoundControll(on); }
+std::string hostAppVersion() { return GameJniHelper::getShareGameJniHelper()->fnAppVersion(); }
 
 bool tutorialFinished() {
     return GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false);

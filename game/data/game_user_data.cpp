@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "data/app_version_text.h"
 #include "data/new_day_rule.h"
 #include "data/saturating_count.h"
 #include "data/user_data_links.h"
@@ -110,7 +109,7 @@ void GameUserData::fnFirstStartSettingWrite() {
     writeSetting(userkeys::kCumulativeCoins, 0);
     writeSetting(userkeys::kTreasureBoxTime, 0);
     writeSetting(userkeys::kLowSpecification, false);
-    writeSetting(userkeys::kVersion, appVersionText());
+    writeSetting(userkeys::kVersion, hostAppVersion());
     writeSetting(userkeys::kDecoAdditionalEXP, 0);
     writeSetting(userkeys::kEventCoin, 0);
     writeSetting(userkeys::kDailyRouletteFree, false);
@@ -164,14 +163,16 @@ void GameUserData::fnLaterStartNewDay() {
         flushSettings();
     }
 
-    m_bVIPDailyReward = isNewDay(readSetting(userkeys::kLastVIPDailyRewardTimestamp),
-                                 readSettingInRange(userkeys::kVIPDailyRewardDay, 0, 31, 0), now);
+    // Read one after the other: each may log a bad stored value, and the log keeps their order.
+    const int32_t lastVIPReward = readSetting(userkeys::kLastVIPDailyRewardTimestamp);
+    const int32_t lastVIPRewardDay = readSettingInRange(userkeys::kVIPDailyRewardDay, 0, 31, 0);
+    m_bVIPDailyReward = isNewDay(lastVIPReward, lastVIPRewardDay, now);
 
     if (!tutorialFinished()) m_bAttence = true;
 
     writeSetting(userkeys::kLastLoginTimestamp, now);
     writeSetting(userkeys::kLastVIPDailyRewardTimestamp, now);
-    writeSetting(userkeys::kVersion, appVersionText());
+    writeSetting(userkeys::kVersion, hostAppVersion());
     flushSettings();
 }
 

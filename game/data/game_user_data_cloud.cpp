@@ -100,12 +100,15 @@ std::string GameUserData::fnCloudDataSave() {
     text += "(AquariumFIsh_" + readSetting(userkeys::kAquariumFish);
     text += "(AquariumDeco_" + readSetting(userkeys::kAquariumDeco);
     text += "(achievement_" + achievementPairs();
+    // Read in text order: each may log a bad stored value, and the log keeps their order.
+    const int32_t lastLoginDay = readSetting(userkeys::kLastLoginDay);
+    const int32_t lastLoginTimestamp = readSetting(userkeys::kLastLoginTimestamp);
+    const int32_t attendanceGift = readSetting(userkeys::kAttenceGift);
     char numbers[256];
     std::snprintf(numbers, sizeof numbers,
                   "(LastLoginDay_%d(LastLoginTimestamp_%d(AttenceGift_%d(TreasureBoxOpenCount_%d(FoodCount_%d"
                   "(ADDExp_%d(Coin_%d(eventcoin_%d(Review_%d",
-                  int(readSetting(userkeys::kLastLoginDay)), int(readSetting(userkeys::kLastLoginTimestamp)),
-                  int(readSetting(userkeys::kAttenceGift)), m_nTreasureBoxOpenCount, m_nFoodCount,
+                  int(lastLoginDay), int(lastLoginTimestamp), int(attendanceGift), m_nTreasureBoxOpenCount, m_nFoodCount,
                   m_nDecoAdditionalEXP, m_nCoinCount, m_nEventCoin, m_bReview ? 1 : 0);
     return text + numbers;
 }

@@ -11,6 +11,8 @@ namespace lumareef {
 void sendAnalytics(const char* event, const char* parameter, const std::string& value);
 // The combined sound state (sound effects and music both on) for the host's ads.
 void sendSoundStateToHost(bool on);
+// The application's version text as the host reports it.
+std::string hostAppVersion();
 // Whether the tutorial is finished (the touch gate asked with no step).
 bool tutorialFinished();
 // The highest version of the news table.

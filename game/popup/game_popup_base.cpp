@@ -288,8 +288,10 @@ void GamePopupBase::fnCreateFireworks(const std::string& folder) {
 eng::Vec2 GamePopupBase::fnRandomDecoPoint() const {
     const eng::Size deco = m_pEventDeco->getContentSize();
     const GameMath* math = GameMath::getShareGameMath();
-    return eng::Vec2(float(math->fnRandom(0, int(deco.width))),
-                     float(math->fnRandom(int(deco.height * 0.7f), int(deco.height))));
+    // x is drawn before y; one expression would leave that order to the compiler.
+    const int x = math->fnRandom(0, int(deco.width));
+    const int y = math->fnRandom(int(deco.height * 0.7f), int(deco.height));
+    return eng::Vec2(float(x), float(y));
 }
 
 void GamePopupBase::fnCreateScroll(eng::Size size, eng::Vec2 position, float itemsMargin,

@@ -9,7 +9,6 @@
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
 #include "core/text_format.h"
-#include "data/app_version_text.h"
 #include "data/game_user_data.h"
 #include "engine/label.h"
 #include "engine/ref.h"
@@ -77,7 +76,7 @@ void GamePopupOption::fnInit() {
     m_pSBA = popupPicture("popup/option/SBA.png");
     lumareef::placeInRow(m_pSBA, m_pPopupBG, eng::Vec2(0.f, 0.5f), eng::Vec2(45.f, 33.f));
     m_pVersionLB = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        lumareef::formatText("ver.%s", {lumareef::appVersionText()}), "", kVersionTextSize, eng::Size(),
+        lumareef::formatText("ver.%s", {GameJniHelper::getShareGameJniHelper()->fnAppVersion()}), "", kVersionTextSize, eng::Size(),
         eng::TextHAlignment::Right, eng::TextVAlignment::Center, false);
     if (m_pVersionLB != nullptr) {
         m_pVersionLB->setTextColor(eng::Color4B(255, 255, 255, 255));

@@ -123,6 +123,7 @@ const std::map<std::string, Operation>& operations() {
         {"fnWifiSettingWindowOpen", {0, [](Args&) -> R { bridge()->fnWifiSettingWindowOpen(); return {}; }}},
         {"fnOpenWifiSetting", {0, [](Args&) -> R { bridge()->fnOpenWifiSetting(); return {}; }}},
         {"fnKillApp", {0, [](Args&) -> R { bridge()->fnKillApp(); return {}; }}},
+        {"fnAppVersion", {0, [](Args&) -> R { return bridge()->fnAppVersion(); }}},
         {"fnProgressSetting", {1, [](Args& a) -> R { bridge()->fnProgressSetting(a.flag(0)); return {}; }}},
         {"fnMemoryCheck", {0, [](Args&) -> R { bridge()->fnMemoryCheck(); return {}; }}},
         {"fnDeviceDPIHight", {0, [](Args&) -> R { bridge()->fnDeviceDPIHight(); return {}; }}},

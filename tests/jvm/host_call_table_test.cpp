@@ -59,6 +59,8 @@ protected:
         } else if (method == "fnGetDisPlayJNI") {
             answers.displayWidth = std::stoi(word(1));
             answers.displayHeight = std::stoi(word(2));
+        } else if (method == "getVersion") {
+            answers.appVersion = word(1);
         } else if (method == "getAdIdJNI") {
             answers.androidVersion = word(1);
             answers.appVersion = word(2);

@@ -223,6 +223,7 @@ std::optional<float> JniHost::getDeviceDPIHeightJNI() {
 }
 bool JniHost::fnGetDisPlayJNI() { return Call(*this, "fnGetDisPlayJNI", kVoid).run(); }
 std::optional<std::string> JniHost::fnPhoneCountry() { return Call(*this, "fnPhoneCountry", kReturnsText).runText(); }
+std::optional<std::string> JniHost::getVersion() { return Call(*this, "getVersion", kReturnsText).runText(); }
 
 bool JniHost::fnSoundLoadJNI() { return Call(*this, "fnSoundLoadJNI", kVoid).run(); }
 bool JniHost::fnSoundPlayJNI(const std::string& name, float pitch) {

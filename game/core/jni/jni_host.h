@@ -44,6 +44,7 @@ public:
     bool fnOpenWifiSettingJNI() override;
     bool KillApp() override;
     bool fnProgressVisibleJNI(bool visible) override;
+    std::optional<std::string> getVersion() override;
     std::optional<int> fnGetMemorySizeInBytesJNI() override;
     std::optional<float> getDeviceDPIHeightJNI() override;
     bool fnGetDisPlayJNI() override;

@@ -125,6 +125,11 @@ bool StandInHost::fnOpenWifiSettingJNI() { return note("fnOpenWifiSettingJNI"); 
 bool StandInHost::KillApp() { return note("KillApp"); }
 bool StandInHost::fnProgressVisibleJNI(bool visible) { return note("fnProgressVisibleJNI", {flag(visible)}); }
 
+std::optional<std::string> StandInHost::getVersion() {
+    if (!note("getVersion")) return std::nullopt;
+    return answers_.appVersion;
+}
+
 std::optional<int> StandInHost::fnGetMemorySizeInBytesJNI() {
     if (!note("fnGetMemorySizeInBytesJNI")) return std::nullopt;
     return answers_.memorySize;

@@ -32,7 +32,7 @@ struct HostAnswers {
     int displayHeight = 1280;
     std::string country = "US";
     std::string androidVersion = "14";  // sent back through the support-mail callback
-    std::string appVersion = "1.0.0";
+    std::string appVersion = "1.0.0";  // also the app's version the host reports
 };
 
 class StandInHost final : public HostInterface {
@@ -91,6 +91,7 @@ public:
     bool fnOpenWifiSettingJNI() override;
     bool KillApp() override;
     bool fnProgressVisibleJNI(bool visible) override;
+    std::optional<std::string> getVersion() override;
     std::optional<int> fnGetMemorySizeInBytesJNI() override;
     std::optional<float> getDeviceDPIHeightJNI() override;
     bool fnGetDisPlayJNI() override;

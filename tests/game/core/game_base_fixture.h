@@ -72,6 +72,7 @@ protected:
     }
 
     testkit::World world;
+    HostCallRecorder hostCallRecord;  // what hostCallsFrom reads
     GameBase* hub = nullptr;
     std::vector<Change> changes;
 };

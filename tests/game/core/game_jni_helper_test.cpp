@@ -54,7 +54,23 @@ protected:
 
     testkit::World world;
     hostsim::StandInHost host;
+    HostCallRecorder hostCallRecord;
 };
+
+TEST_F(GameJniHelperTest, OnlyALivingRecorderKeepsTheCallsAndTheLatestOneKeepsThem) {
+    GameJniHelper* helper = bridge();
+    const tagHOSTCALL spinner{"fnProgressVisibleJNI", {"1"}};
+    {
+        HostCallRecorder inner;
+        helper->fnProgressSetting(true);
+        EXPECT_EQ(inner.calls(), std::vector<tagHOSTCALL>{spinner});
+        EXPECT_EQ(&helper->fnGetHostCalls(), &inner.calls());
+        EXPECT_TRUE(hostCallRecord.calls().empty());
+    }
+    helper->fnKillApp();
+    EXPECT_EQ(hostCallRecord.calls(), (std::vector<tagHOSTCALL>{{"KillApp", {}}}));
+    EXPECT_EQ(host.calls().size(), 2u);  // the host got both either way
+}
 
 TEST_F(GameJniHelperTest, EachOperationSendsItsMethodWithTheExactArgumentsOrNothingWhenGuarded) {
     struct Case {

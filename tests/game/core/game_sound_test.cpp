@@ -40,6 +40,7 @@ protected:
     }
 
     testkit::World world;
+    HostCallRecorder hostCallRecord;
 };
 
 TEST_F(GameSoundTest, NoteFileAndPitchFollowTheConnectionCountAndTheScreen) {

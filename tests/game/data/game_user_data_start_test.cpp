@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/game_jni_helper.h"
-#include "data/app_version_text.h"
 #include "user_data_fixture.h"
 
 namespace {
@@ -21,6 +20,9 @@ struct StoredValue {
 };
 
 class UserDataStart : public testdata::UserDataTest {};
+
+// Every start stores the app's version as the host reports it.
+const tagHOSTCALL kVersionAsked{"getVersion", {}};
 
 size_t hostCallCount() { return GameJniHelper::getShareGameJniHelper()->fnGetHostCalls().size(); }
 std::vector<tagHOSTCALL> hostCallsSince(size_t from) {
@@ -48,7 +50,7 @@ TEST_F(UserDataStart, FirstStartWritesTheStartingValuesAndNothingElse) {
         {"CumulativeCoins", 0},
         {"TreasureBoxTime", 0},
         {"LowSpecification", false},
-        {"version", lumareef::appVersionText()},
+        {"version", "1.0.0"},  // no host: this build's version
         {"DecoAdditionalEXP", 0},
         {"event_coin", 0},
         {"DailyRouletteFree", false},
@@ -97,10 +99,11 @@ TEST_F(UserDataStart, FirstStartWritesTheStartingValuesAndNothingElse) {
     EXPECT_EQ(data->fnGetGameClearData().size(), 18u);
 }
 
-TEST_F(UserDataStart, FirstStartReportsOnlyTheCoins) {
+TEST_F(UserDataStart, FirstStartAsksForTheVersionAndReportsOnlyTheCoins) {
     const size_t start = hostCallCount();
     user();
-    EXPECT_EQ(hostCallsSince(start), (std::vector<tagHOSTCALL>{analytics("Current_Coin", "Current_Coin", "200")}));
+    EXPECT_EQ(hostCallsSince(start),
+              (std::vector<tagHOSTCALL>{kVersionAsked, analytics("Current_Coin", "Current_Coin", "200")}));
 }
 
 TEST_F(UserDataStart, ANewDayReportsYesterdaysSpinsAndTheLoginMilestones) {
@@ -120,6 +123,7 @@ TEST_F(UserDataStart, ANewDayReportsYesterdaysSpinsAndTheLoginMilestones) {
         restart();
         std::vector<tagHOSTCALL> expected = {analytics("roulette_count", "roulette_count", "4")};
         if (c.event) expected.push_back(analytics(c.event, c.event, "1"));
+        expected.push_back(kVersionAsked);
         expected.push_back(analytics("Current_Coin", "Current_Coin", "200"));
         EXPECT_EQ(hostCallsSince(start), expected);
         EXPECT_EQ(store().getIntegerForKey("PlayingDay"), c.playingDay + 1);
@@ -133,7 +137,7 @@ TEST_F(UserDataStart, ALaterStartTellsTheHostTheStoredSoundState) {
     store().setBoolForKey("BGM", false);
     const size_t start = hostCallCount();
     restart();
-    EXPECT_EQ(hostCallsSince(start), (std::vector<tagHOSTCALL>{{"fnADMobSoundControllJNI", {"0"}},
+    EXPECT_EQ(hostCallsSince(start), (std::vector<tagHOSTCALL>{kVersionAsked, {"fnADMobSoundControllJNI", {"0"}},
                                                                analytics("Current_Coin", "Current_Coin", "200")}));
 }
 

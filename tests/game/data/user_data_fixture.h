@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/game_jni_helper.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/clock.h"
@@ -55,6 +56,7 @@ protected:
     }
 
     testkit::World world;
+    HostCallRecorder hostCallRecord;  // the host calls the records make
 };
 
 }  // namespace testdata

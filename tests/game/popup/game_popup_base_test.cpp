@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/label.h"
+#include "engine/random.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
@@ -394,6 +395,41 @@ TEST_F(GamePopupBaseTest, FireworksBurstAgainAndAgainAtRandomPlacesOfTheDecorati
     }
     EXPECT_TRUE(shown);
     for (const auto& seen : places) EXPECT_GT(seen.size(), 1u);  // moved before a later burst
+}
+
+// The seeded sequence must not depend on the compiler: x takes the first draw, y the second.
+TEST_F(GamePopupBaseTest, EachFireworksPlaceDrawsItsXBeforeItsY) {
+    writeEventPictures(world, "fest");
+    popuptest::writeEvent(world, 3, "fest");
+    GameData::getShareGameData();  // the event table is read before the draws are watched
+    eng::Random& random = eng::Random::instance();
+    random.setRecording(true);
+    auto expectPlace = [](const eng::Sprite* firework, const eng::RandomDraw& x, const eng::RandomDraw& y) {
+        ASSERT_NE(firework, nullptr);
+        EXPECT_EQ(std::pair(x.low, x.high), std::pair(0.0, 300.0));
+        EXPECT_EQ(std::pair(y.low, y.high), std::pair(56.0, 80.0));
+        EXPECT_EQ(firework->getPosition(), Vec2(float(x.value), float(y.value)));
+    };
+
+    // Built: per firework its x, its y, then its pause.
+    ProbePopup* popup = framedPopup();
+    std::vector<eng::RandomDraw> draws = random.draws();
+    ASSERT_EQ(draws.size(), size_t(3 * GamePopupBase::kFireworkCount));
+    for (int i = 0; i < GamePopupBase::kFireworkCount; ++i) {
+        SCOPED_TRACE("built, firework " + std::to_string(i));
+        expectPlace(popup->getFirework(i), draws[size_t(3 * i)], draws[size_t(3 * i + 1)]);
+    }
+
+    // Each burst begins with a move to a new place: its x, then its y.
+    random.clearDraws();
+    world.step();
+    draws = random.draws();
+    ASSERT_EQ(draws.size(), size_t(2 * GamePopupBase::kFireworkCount));
+    for (int i = 0; i < GamePopupBase::kFireworkCount; ++i) {
+        SCOPED_TRACE("moved, firework " + std::to_string(i));
+        expectPlace(popup->getFirework(i), draws[size_t(2 * i)], draws[size_t(2 * i + 1)]);
+    }
+    random.setRecording(false);
 }
 
 TEST_F(GamePopupBaseTest, TheOtherFrameBuilderTakesTheCallersSpriteAndOnlyTheGhostDecoration) {

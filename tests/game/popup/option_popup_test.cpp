@@ -10,7 +10,6 @@
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/stand_in_host/stand_in_host.h"
-#include "data/app_version_text.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "engine/label.h"
@@ -300,12 +299,36 @@ TEST_F(OptionPopupTest, TheVersionLabelSitsAtTheBottomRight) {
     GamePopupOption* option = open();
     eng::Label* version = option->getVersionLabel();
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->getString(), "ver." + lumareef::appVersionText());
+    EXPECT_EQ(version->getString(), "ver.1.0.0");  // the stand-in host's version
     EXPECT_EQ(version->getParent(), option->getPopupBG());
     EXPECT_EQ(version->getAnchorPoint(), eng::Vec2(1.f, 0.5f));
     EXPECT_EQ(version->getPosition(), eng::Vec2(610.f, 32.f));
     EXPECT_EQ(version->getTextColor(), eng::Color4B(255, 255, 255, 255));
     EXPECT_EQ(version->getHorizontalAlignment(), eng::TextHAlignment::Right);
+}
+
+TEST_F(OptionPopupTest, TheVersionLabelAndTheStoredVersionAreWhatTheHostReports) {
+    const struct Case {
+        const char* name;
+        bool firstStart;
+        std::string reported;
+    } cases[] = {
+        {"first start", true, "2.7.1 (31)"},
+        {"later start", false, "3.0.0-beta"},
+        {"a version with a percent sign stays as it is", false, "4.0 %s%d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.answers().appVersion = c.reported;
+        clearPopups();
+        GameUserData::fnClassDestroy();
+        if (c.firstStart) eng::SettingsStore::instance().setBoolForKey("UserFirstSetting", false);
+        GameUserData::getShareGameUserData();
+        EXPECT_EQ(eng::SettingsStore::instance().getStringForKey("version", ""), c.reported);
+        GamePopupOption* option = open();
+        ASSERT_NE(option->getVersionLabel(), nullptr);
+        EXPECT_EQ(option->getVersionLabel()->getString(), "ver." + c.reported);
+    }
 }
 
 TEST_F(OptionPopupTest, TheLanguageAndGamesServiceRowsLeadToTheirPopupAndBack) {

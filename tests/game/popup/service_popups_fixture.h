@@ -71,6 +71,7 @@ protected:
     }
 
     hostsim::StandInHost host;
+    HostCallRecorder hostCallRecord;  // what bridgeCalls reads
     eng::RefPtr<GameBase> hub;
 };
 
