@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Plays the main job and every runner script of app/scripts on the host runner (preset default) and on the
-# cross-built runner of PRESET under its emulator, with the same arguments, and fails unless the traces
-# and snapshot pictures are identical: the same game on both processors.
-#   scripts/compare-traces.sh PRESET        (arm64 or armhf; both presets built)
+# runner of PRESET (a cross build under its emulator), with the same arguments, and fails unless the traces
+# and snapshot pictures are identical: the same game on both processors, or in both builds.
+#   scripts/compare-traces.sh PRESET        (arm64, armhf or asan; both presets built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:?usage: scripts/compare-traces.sh PRESET}
 # The emulator the cross build's toolchain file chose (cmake/toolchains).
-qemu=$(sed -n 's/^LUMAREEF_QEMU:FILEPATH=//p' "build/$preset/CMakeCache.txt" 2>/dev/null || true)
-[ -n "$qemu" ] || { echo "build/$preset is not a configured cross build"; exit 2; }
-emulator=("$qemu" -L /)
+[ -f "build/$preset/CMakeCache.txt" ] || { echo "build/$preset is not configured"; exit 2; }
+qemu=$(sed -n 's/^LUMAREEF_QEMU:FILEPATH=//p' "build/$preset/CMakeCache.txt")
+emulator=()
+[ -n "$qemu" ] && emulator=("$qemu" -L /)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 declare -A script_options=(
   [entry_chain]="--seconds 30 --setting Tutorial=10000"
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
-  [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 29"
+  [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
+  [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"
   [tap_and_back]="--seconds 24"
   [terms_agree]="--language ko"
 )

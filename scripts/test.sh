@@ -16,6 +16,8 @@ for preset in default asan; do
   # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
   TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
 done
+# The sanitizers change no draw and no step: the same traces as the default build.
+bash scripts/compare-traces.sh asan
 echo "== platform alone: a tree with platform/ and its tests only, so nothing in it can reach the game"
 platform_tree=$(mktemp -d)
 trap 'rm -rf "$platform_tree"' EXIT
