@@ -225,6 +225,8 @@ public:
     int fnGetCurrentStage();
     bool fnUndoVisible() const;
     void fnChangeMapImg() {}
+    // A puzzle screen found no record for its stage: one log line, then the curtain back to the aquarium.
+    void fnPuzzleStageMissing(eGAME_NAME kind, int stage);
     void fnResultAction() {}
     void fnCahngeMapImgColor(eng::Color3B) {}
 

@@ -2,6 +2,7 @@
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
 #include "core/puzzle_kind_table.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 using lumareef::PuzzleKindEntry;
@@ -82,4 +83,12 @@ int GameBase::fnGetCurrentStage() {
 bool GameBase::fnUndoVisible() const {
     const PuzzleKindEntry* entry = lumareef::puzzleKindEntry(m_eGameState);
     return entry != nullptr && entry->undoButton;
+}
+
+void GameBase::fnPuzzleStageMissing(eGAME_NAME kind, int stage) {
+    const PuzzleKindEntry* entry = lumareef::puzzleKindEntryOfKind(kind);
+    eng::log("### no stage %d of %s: back to the aquarium ###", stage, entry != nullptr ? entry->screenType : "?");
+    // The screen is still being built: leave once its build has returned.
+    fnScheduleOnce(0.f, "puzzle_stage_missing",
+                   [this] { fnViewChangeCreate(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE); });
 }

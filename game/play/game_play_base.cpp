@@ -1,6 +1,7 @@
 // GamePlayBase: construction and the hint-attention touch check.
 #include "play/game_play_base.h"
 
+#include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
 
@@ -20,4 +21,25 @@ void GamePlayBase::fnGamePlayTouchCheck(eng::Touch* touch) {
         const eng::Vec2 local = area->getParent()->convertToNodeSpace(world);
         if (area->getBoundingBox().containsPoint(local)) GameUIMgr::getShareGameUIMgr()->fnGamePlayHintActionInit();
     }
+}
+
+void GamePlayBase::fnStageBuildPrologue(bool reset) {
+    if (GameBase* hub = GameBase::getShareGameBase()) hub->fnChangeMapImg();
+    GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
+    ui->fnGamePlayUiView(true, reset);
+    ui->fnUndoBtnOnOff(false);
+    fnGamePlayScale();
+}
+
+GamePlayBase::ResultLayoutTarget GamePlayBase::fnResultLayoutTarget(const eng::Node& board) {
+    GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
+    ResultLayoutTarget target;
+    const float height = board.getContentSize().height;
+    if (height > 0.f) target.scale = ui->fnResultUISpaceHeight() / height;
+    target.centreY = static_cast<float>(ui->fnResultUICenterValue());
+    return target;
+}
+
+void GamePlayBase::fnStageMissing(eGAME_NAME kind, int stage) {
+    if (GameBase* hub = GameBase::getShareGameBase()) hub->fnPuzzleStageMissing(kind, stage);
 }

@@ -1,6 +1,7 @@
 // GamePlayBase: the full-screen node under every puzzle screen, with its play area and tray references.
 #pragma once
 
+#include "core/game_enums.h"
 #include "engine/event.h"
 #include "engine/node.h"
 
@@ -14,6 +15,22 @@ public:
     void fnGamePlayTouchCheck(eng::Touch* touch);
     // Called once per stage build, after the panel calls.
     void fnGamePlayScale() {}
+
+    // Every stage build that found its record starts here: the map hook, the in-puzzle panel shown (reset
+    // true for a restart), the undo button off, then fnGamePlayScale.
+    void fnStageBuildPrologue(bool reset);
+
+    // Where a cleared board goes in the result layout: its scale (the result panel's free height over the
+    // board's content height) and its centre's height on the screen.
+    struct ResultLayoutTarget {
+        float scale = 1.f;
+        float centreY = 0.f;
+    };
+    static ResultLayoutTarget fnResultLayoutTarget(const eng::Node& board);
+
+    // A build that found no record for its stage: the hub logs it and leads back to the aquarium; nothing is
+    // counted, charged or paid.
+    static void fnStageMissing(eGAME_NAME kind, int stage);
 
     const char* typeName() const override { return "GamePlayBase"; }
 
