@@ -10,6 +10,7 @@
 
 #include "core/game_application.h"
 #include "core/game_base.h"
+#include "core/stand_in_host/shortcuts.h"
 #include "core/stand_in_host/stand_in_host.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -37,11 +38,11 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back };
+    enum class Phase { Down, Move, Up, Back, Screen };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
-    int touchId = 0;
+    int touchId = 0;  // screen: the puzzle state
     std::string note;  // printed when the step starts a gesture
 };
 
@@ -63,6 +64,10 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
             steps.push_back({frame, InputStep::Phase::Back, {}, 0, "input back key"});
             break;
         case ScriptEvent::Kind::Host:  // delivered by the stand-in host
+            continue;
+        case ScriptEvent::Kind::Screen:
+            steps.push_back({frame, InputStep::Phase::Screen, {}, event.state,
+                             "input screen " + std::to_string(event.state)});
             continue;
         case ScriptEvent::Kind::Tap:
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
@@ -109,6 +114,9 @@ void deliver(const InputStep& step) {
     case InputStep::Phase::Back:
         dispatcher.dispatchKey(eng::KeyCode::Back, true);
         dispatcher.dispatchKey(eng::KeyCode::Back, false);
+        break;
+    case InputStep::Phase::Screen:
+        hostsim::enterPuzzleState(step.touchId);
         break;
     }
 }

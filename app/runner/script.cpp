@@ -1,9 +1,11 @@
-// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T host CALLBACK [ARGUMENTS]".
+// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
+// "T host CALLBACK [ARGUMENTS]".
 #include "runner/script.h"
 
 #include <algorithm>
 #include <sstream>
 
+#include "core/puzzle_kind_table.h"
 #include "core/stand_in_host/native_callback.h"
 
 namespace lumareef::app {
@@ -18,7 +20,7 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         return false;
     }
     if (!(in >> kind)) {
-        reason = "expected tap, drag or back after the time";
+        reason = "expected tap, drag, back, screen or host after the time";
         return false;
     }
     if (kind == "tap") {
@@ -43,6 +45,12 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         }
     } else if (kind == "back") {
         event.kind = ScriptEvent::Kind::Back;
+    } else if (kind == "screen") {
+        event.kind = ScriptEvent::Kind::Screen;
+        if (!(in >> event.state) || lumareef::puzzleKindEntry(event.state) == nullptr) {
+            reason = "screen needs a puzzle state, 12 to 29";
+            return false;
+        }
     } else if (kind == "host") {
         // The arguments are the rest of the line: a cloud text may hold anything.
         event.kind = ScriptEvent::Kind::Host;

@@ -9,7 +9,7 @@
 namespace lumareef::app {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back, Host };
+    enum class Kind { Tap, Drag, Back, Host, Screen };
     double time = 0.0;  // game seconds
     Kind kind = Kind::Tap;
     eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)
@@ -17,6 +17,7 @@ struct ScriptEvent {
     double duration = 0.0;  // drag length in seconds
     std::string callback;      // host: the native callback's name
     std::string callbackArgs;  // host: its arguments as written
+    int state = 0;             // screen: the puzzle state entered as the puzzle list would
     int line = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "aquarium/aquarium_enums.h"
 #include "core/game_base.h"
+#include "core/stand_in_host/shortcuts.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/director.h"
@@ -190,12 +191,7 @@ bool openPopup(const std::string& opener) {
     return false;
 }
 
-void pickPuzzle(int state) {
-    GameBase* hub = GameBase::sm_pGameBase;
-    if (hub == nullptr) return;
-    hub->setPuzzleGameInState(ePUZZLE_IN_STATE_NORMAL);
-    hub->fnViewChangeCreate(eGAME_STATE(state), eCHANGE_SCREEN_STATE);
-}
+void pickPuzzle(int state) { hostsim::enterPuzzleState(state); }
 
 std::optional<SoakEvent> EventSource::menuEvent() {
     const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
