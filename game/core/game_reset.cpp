@@ -23,6 +23,7 @@
 #include "engine/reset.h"
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
+#include "play/reward_settings.h"
 #include "popup/game_popup_mgr.h"
 #include "skeleton/skeleton_cache.h"
 
@@ -76,6 +77,7 @@ void resetGameForTests() {
     GameJniHelper::fnSetHost(nullptr);
     holdProgressWrites(false);
     CHMXMLEncryptHelper::_instance.setKey(kContentKey);
+    setVipRewardMultiplierForTests(0);
     // Parsed skeletons belong to one content root; the next test may build another.
     skel::SkeletonCache::instance().clear();
 

@@ -160,10 +160,10 @@ void GameUIMgr::fnGameResultUIView(bool show) {
         }
     }
     m_pGameResult->setVisible(show);
-    // In daily-mission play the daily-mission result panel takes the result panel's place.
+    // In daily-mission play the daily-mission result panel is readied behind it; the take-coins press shows it.
     if (show && dailyMissionPlay()) {
         fnGameResultDailyMissionUIView(true);
-        m_pGameResult->setVisible(false);
+        m_pGameResultDailyMission->setVisible(false);
     }
 }
 

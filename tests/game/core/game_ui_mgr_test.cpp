@@ -268,17 +268,18 @@ TEST_F(GameUIMgrTest, AHiddenResultPanelGoesOnTheFirstTickWhileTheDailyMissionPa
     EXPECT_EQ(ui->getGameResult(), nullptr);
     for (eng::Node* child : ui->getChildren()) EXPECT_STRNE(child->typeName(), "GameResult");
 
-    // Daily-mission play: the result panel is shown, hidden again at once and dropped; its daily-mission
-    // counterpart takes its place.
+    // Daily-mission play: the result panel is shown and its daily-mission counterpart readied hidden behind it,
+    // kept while the result panel shows and after it has gone.
     hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
     ui->fnGameResultUIView(true);
     ASSERT_NE(ui->getGameResultDailyMission(), nullptr);
-    EXPECT_TRUE(ui->getGameResultDailyMission()->isVisible());
-    EXPECT_FALSE(ui->getGameResult()->isVisible());
-    EXPECT_FALSE(ui->fnResultStateBack());
+    EXPECT_FALSE(ui->getGameResultDailyMission()->isVisible());
+    EXPECT_TRUE(ui->getGameResult()->isVisible());
+    EXPECT_TRUE(ui->fnResultStateBack());
+    ui->fnGameResultUIView(false);
     world.step();
     EXPECT_EQ(ui->getGameResult(), nullptr);
-    EXPECT_TRUE(ui->getGameResultDailyMission()->isVisible());
+    EXPECT_NE(ui->getGameResultDailyMission(), nullptr);
 }
 
 TEST_F(GameUIMgrTest, TheUntouchedAquariumPanelHidesAfter120SecondsOnceTheTutorialIsFinished) {
@@ -324,7 +325,7 @@ protected:
         int clears = 0;
         for (const ReviewStep& step : steps) {
             SCOPED_TRACE(step.clears);
-            addClears(step.clears - clears);
+            addClears(step.clears - clears - 1);  // the result counts its own clear
             clears = step.clears;
             const size_t calls = hubtest::hostCallCount();
             showOneResult();
@@ -356,12 +357,12 @@ TEST_F(GameUIMgrReviewTest, NeverOnceStoredForTheInstallation) {
 
 TEST_F(GameUIMgrTest, NoReviewPromptWhileAPopupIsOpen) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
-    addClears(10);
+    addClears(9);
     ASSERT_TRUE(openPopup());
     const size_t calls = hubtest::hostCallCount();
-    showOneResult();
+    showOneResult();  // the tenth clear
     lumareef::hubPopupMgr()->fnAllClosePopup();
-    addClears(10);
+    addClears(9);
     showOneResult();
     const std::vector<std::string> asked = hubtest::hostCallsFrom(calls);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "fnReviewGoJNI()"), 1);  // at 20
@@ -444,6 +445,7 @@ TEST_F(GameUIMgrTest, ALanguageRebuildLeavesAShownDailyMissionResultWithItsClear
     world.step();
     GameResultDailyMission* board = ui->getGameResultDailyMission();
     ASSERT_NE(board, nullptr);
+    ui->fnDailyMissionVisible(true);  // as the take-coins press does
     const size_t shows = logCount("### fnGameResultUIView 1 ###");
     ui->fnReOpenUI();
     EXPECT_EQ(ui->getGameResultDailyMission(), board);

@@ -1,0 +1,284 @@
+// The stage result panel on a running hub: counting the clear, paying once, and leading on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game_base_managers.h"
+#include "core/game_ui_mgr.h"
+#include "data/game_user_data.h"
+#include "data/game_data.h"
+#include "engine/label.h"
+#include "engine/scale9_sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "game/core/hub_flow_fixture.h"
+#include "game/core/sheet_fixture.h"
+#include "play/game_play_congrats_ui.h"
+#include "play/game_result.h"
+#include "play/game_result_daily_mission.h"
+#include "play/reward_settings.h"
+
+namespace {
+
+using TouchEventType = eng::ui::Widget::TouchEventType;
+
+class GameResultTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        world.writeContent("data/puzzle_clear_coin.csv", "stagemin,stagemax,counvalue\r\n1,10,30\r\n11,20,40\r\n");
+        world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n7,7,2\r\n");
+        // The pipe kind has 12 stages; no other kind opens by a total.
+        world.writeContent("data/PuzzleGameInfo.csv",
+                           "index,sortindex,stagetotalcount,puzzlename,limitlevel,StartLimitLevel,opencoin,use_game,"
+                           "limitPuzzle,puzzleicon\r\n"
+                           "7,1,12,5007,0,0,0,1,999,ico_pipe\r\n"
+                           "3,2,40,5003,0,0,0,1,999,ico_alllight\r\n"
+                           "4,3,40,5004,0,0,0,1,999,ico_slide\r\n");
+        world.writeContent("fonts/BMJUA_ttf.ttf", "font");
+        world.writePng("img/common/coin_35.png", 8, 8);
+        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256,
+                            {{"ui_bg.png", {0, 0, 124, 124}}, {"ui_bottom_bg.png", {124, 0, 124, 76}},
+                             {"ui_coin_35.png", {0, 124, 35, 35}}, {"aquarium_coin_bg.png", {35, 124, 180, 50}}});
+        writeResultSheet(true);
+        flowtest::setTutorialFinished(true);
+        ui = GameUIMgr::getShareGameUIMgr();
+        user = GameUserData::getShareGameUserData();
+        lumareef::setVipRewardMultiplierForTests(2);
+    }
+
+    void writeResultSheet(bool board) {
+        std::vector<testkit::SheetFrame> frames = {{"Completed.png", {0, 0, 200, 60}}, {"ico_vip.png", {0, 60, 40, 40}},
+                                                   {"ui_new.png", {40, 60, 80, 30}}, {"tap_choise.png", {0, 100, 136, 44}},
+                                                   {"ico_congrats.png", {136, 100, 100, 100}}};
+        if (board) frames.push_back({"LevelUpBG.png", {200, 0, 68, 68}});
+        testkit::writeSheet(world, "img/ui/game_result.plist", "img/ui/game_result.png", 512, 256, frames);
+    }
+
+    // The analytics events sent from `from` on, by name.
+    static std::vector<std::string> analyticsFrom(size_t from) {
+        std::vector<std::string> names;
+        const auto& calls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].method == "fnFirebaseLogJNI" && !calls[i].args.empty()) names.push_back(calls[i].args[0]);
+        return names;
+    }
+
+    void clearsOf(eGAME_NAME kind, int n) {
+        for (int i = 0; i < n; ++i) user->fnGameClearCountUpdate(kind);
+    }
+
+    GameResult* show() {
+        ui->fnGameResultUIView(true);
+        world.step();  // the take-coins button is built by the first tick
+        return ui->getGameResult();
+    }
+
+    void take(GameResult* result) { result->CBGetCoinBtn(result->getGetCoinBtn(), TouchEventType::ENDED); }
+
+    static int successEvents() {
+        const std::vector<std::string> names = analyticsFrom(0);
+        return int(std::count(names.begin(), names.end(), "success_stage"));
+    }
+
+    GameUIMgr* ui = nullptr;
+    GameUserData* user = nullptr;
+};
+
+TEST_F(GameResultTest, ShowingCountsTheClearAndTheTakePaysTheHardStageWithTheVipFactorOnce) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    clearsOf(eGAME_NAME_PIPE, 6);
+    user->setCoinCount(1000);
+    GameResult* result = show();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_PIPE), 7);
+    EXPECT_EQ(result->getShownAmount(), 30);
+    EXPECT_EQ(successEvents(), 1);
+    ASSERT_NE(result->getCoinPlate(), nullptr);
+
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 1000 + 30 * 2 * 2);
+    // A second tap, the back key and a delivered fivefold offer pay nothing more.
+    take(result);
+    ui->fnResultBackApply();
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 1120);
+    EXPECT_TRUE(result->isTaken());
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_PIPE), 7);
+}
+
+TEST_F(GameResultTest, AFivefoldDeliveryBeforeTheTakeIsTheOnePayment) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 30 * 5 * 2);
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 300);
+}
+
+TEST_F(GameResultTest, TheTakeWaitsForTheTutorialAPopupAndTheNewItemBoard) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    ASSERT_TRUE(openPopup());
+    take(result);
+    EXPECT_FALSE(result->isTaken());
+    lumareef::hubPopupMgr()->fnClosePopup(lumareef::hubPopupMgr()->fnGetTopPopupNumber());
+    world.step(30);
+    result->CBGetCoinBtn(nullptr, TouchEventType::BEGAN);
+    EXPECT_FALSE(result->isTaken()) << "only touch-ended takes";
+    take(result);
+    EXPECT_TRUE(result->isTaken());
+}
+
+TEST_F(GameResultTest, TheLabelCountsTheCoinsInAsTheyLandThenTheNextStageFollows) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    clearsOf(eGAME_NAME_PIPE, 3);
+    user->setCoinCount(100);
+    GameResult* result = show();
+    take(result);  // 30 coins times the VIP 2
+    std::vector<int> shown;
+    for (int frame = 0; frame < 4 * 64 && ui->getGameResult() != nullptr; ++frame) {
+        if (ui->getGameResult()->getCoinLabel() != nullptr)
+            shown.push_back(std::stoi(ui->getGameResult()->getCoinLabel()->getString()));
+        world.step();
+    }
+    EXPECT_EQ(ui->getGameResult(), nullptr);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+    world.runFor(3.0);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PipeGamePlay::fnStageCreate(false)"), calls.end());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GE(shown.front(), 100);
+    EXPECT_GE(shown.back(), 157);  // the frame of the last landing shows 160 and hides the panel
+    // Steps of (160 - 100) / 20 = 3 per landed coin.
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end() - 1, [](int v) { return (v - 100) % 3 == 0; }));
+}
+
+TEST_F(GameResultTest, ATouchDuringTheFlightLandsEveryCoinAtOnce) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    take(show());
+    EXPECT_EQ(hub->getNextStageActionTouch(), 1);
+    hub->setNextStageActionTouch(2);  // what a touch on the result screen does
+    world.step(2);
+    EXPECT_EQ(ui->getGameResult(), nullptr);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+}
+
+// The last stage's payment enters the congratulations at once; the panel that did it is removed by that change
+// while its own operation still runs (a sanitizer run shows any use after the removal).
+TEST_F(GameResultTest, TheLastStageEntersTheCongratulationsWithoutTheCurtain) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    clearsOf(eGAME_NAME_PIPE, 11);
+    take(show());
+    for (int frame = 0; frame < 4 * 64 && hub->getGameState() != eGAME_STATE_CONGRATS; ++frame) world.step();
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_CONGRATS);
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    world.step();
+    EXPECT_EQ(ui->getGameResult(), nullptr);
+    ASSERT_NE(ui->getGamePlayCongratsUI(), nullptr);
+    EXPECT_EQ(ui->getGamePlayCongratsUI()->getShownState(), eGAME_STATE_PIPE);
+}
+
+TEST_F(GameResultTest, TrialClearsMoveToTheNextTrialStageUntilTheFifthEndsTheTrial) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    hub->setPuzzleGameInState(ePUZZLE_IN_STATE_EXPERIENCE);
+    for (int i = 0; i < 3; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME_PIPE);
+    user->setCoinCount(50);
+    GameResult* result = show();
+    EXPECT_EQ(user->fnGetGameClearADSCount(eGAME_NAME_PIPE), 4);
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_PIPE), 0);
+    EXPECT_FALSE(result->getCoinPlate() != nullptr && result->getCoinPlate()->isVisible());
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 50);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+
+    world.runFor(4.0);  // through the curtain into the next trial stage
+    ASSERT_EQ(hub->getGameState(), eGAME_STATE_PIPE);
+    take(show());
+    EXPECT_EQ(user->fnGetGameClearADSCount(eGAME_NAME_PIPE), 5);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getEndOfExperience(), eGAME_NAME_PIPE);
+}
+
+// A kind tried five times and opened later: a normal clear that no coin band holds still moves on.
+TEST_F(GameResultTest, AZeroRewardOutsideTrialPlayMovesOn) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    for (int i = 0; i < 5; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME_PIPE);
+    clearsOf(eGAME_NAME_PIPE, 10);  // stage 11 lies in the 40-coin band; stage 21 in none
+    clearsOf(eGAME_NAME_PIPE, 0);
+    world.writeContent("data/puzzle_clear_coin.csv", "stagemin,stagemax,counvalue\r\n1,10,30\r\n");
+    GameData::fnClassDestroy();
+    take(show());
+    EXPECT_EQ(hub->getEndOfExperience(), eGAME_NAME_NONE);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+}
+
+TEST_F(GameResultTest, MilestonesAreSentAtFiveTenFifteenAndTwentyClearsOnly) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    std::vector<int> sentAt;
+    for (int total = 1; total <= 25; ++total) {
+        const size_t from = hubtest::hostCallCount();
+        ui->fnGameResultUIView(true);
+        ui->fnGameResultUIView(false);
+        world.step();
+        for (const std::string& name : analyticsFrom(from))
+            if (name.find("_clear") != std::string::npos) sentAt.push_back(total);
+    }
+    EXPECT_EQ(sentAt, (std::vector<int>{5, 10, 15, 20}));
+}
+
+TEST_F(GameResultTest, InMissionPlayTheResultStaysAndTheMissionPanelWaitsHidden) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    GameResult* result = show();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isVisible());
+    ASSERT_NE(ui->getGameResultDailyMission(), nullptr);
+    EXPECT_FALSE(ui->getGameResultDailyMission()->isVisible());
+    take(result);
+    world.step();
+    EXPECT_TRUE(ui->getGameResultDailyMission()->isVisible());
+    EXPECT_EQ(ui->getGameResult(), nullptr);
+}
+
+TEST_F(GameResultTest, AClearedBoardTakesTheNewItemBoardsPlaceOrWithoutItTheDesignSpace) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    GameResult* result = show();
+    ASSERT_NE(result->getNewItemBoard(), nullptr);
+    EXPECT_FALSE(result->getNewItemBoard()->isVisible()) << "a clear that unlocks nothing";
+    EXPECT_FLOAT_EQ(result->fnResultUISpaceHeight(), 0.9f * 418.f);
+    EXPECT_EQ(result->fnResultUICenterValue(), 545 + 209);
+}
+
+TEST_F(GameResultTest, WithoutTheBoardPictureTheClearedBoardUsesTheDesignSpace) {
+    writeResultSheet(false);
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    GameResult* result = show();
+    EXPECT_EQ(result->getNewItemBoard(), nullptr);
+    EXPECT_FLOAT_EQ(result->fnResultUISpaceHeight(), 435.f);
+    EXPECT_EQ(result->fnResultUICenterValue(), 742);
+}
+
+TEST_F(GameResultTest, TheCongratulationsNameTheFinishedKind) {
+    struct Case {
+        eGAME_STATE state;
+        const char* name;
+    };
+    world.writeContent("data/language_en.csv", "");
+    const Case cases[] = {{eGAME_STATE_ALL_LIGHT, "5003"}, {eGAME_STATE_SLIDE, "5004"}, {eGAME_STATE_AQUARIUM, "NumberLink"}};
+    for (const Case& c : cases) {
+        ui->fnGamePlayCongratsUIView(true, c.state);
+        GamePlayCongratsUI* panel = ui->getGamePlayCongratsUI();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->getNameLabel(), nullptr);
+        if (std::string(c.name) == "NumberLink") EXPECT_EQ(panel->getNameLabel()->getString(), "NumberLink");
+        else EXPECT_NE(panel->getNameLabel()->getString(), "NumberLink") << c.state;
+        ui->fnGamePlayCongratsUIDesyroy();
+    }
+}
+
+}  // namespace
