@@ -38,7 +38,7 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back, Screen };
+    enum class Phase { Down, Move, Up, Back, Screen, Clear };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
@@ -68,6 +68,9 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
         case ScriptEvent::Kind::Screen:
             steps.push_back({frame, InputStep::Phase::Screen, {}, event.state,
                              "input screen " + std::to_string(event.state)});
+            continue;
+        case ScriptEvent::Kind::Clear:
+            steps.push_back({frame, InputStep::Phase::Clear, {}, 0, "input clear"});
             continue;
         case ScriptEvent::Kind::Tap:
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
@@ -117,6 +120,9 @@ void deliver(const InputStep& step) {
         break;
     case InputStep::Phase::Screen:
         hostsim::enterPuzzleState(step.touchId);
+        break;
+    case InputStep::Phase::Clear:
+        hostsim::clearStage();
         break;
     }
 }

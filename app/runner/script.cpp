@@ -1,4 +1,4 @@
-// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
+// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE", "T clear",
 // "T host CALLBACK [ARGUMENTS]".
 #include "runner/script.h"
 
@@ -20,7 +20,7 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         return false;
     }
     if (!(in >> kind)) {
-        reason = "expected tap, drag, back, screen or host after the time";
+        reason = "expected tap, drag, back, screen, clear or host after the time";
         return false;
     }
     if (kind == "tap") {
@@ -51,6 +51,8 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
             reason = "screen needs a puzzle state, 12 to 29";
             return false;
         }
+    } else if (kind == "clear") {
+        event.kind = ScriptEvent::Kind::Clear;
     } else if (kind == "host") {
         // The arguments are the rest of the line: a cloud text may hold anything.
         event.kind = ScriptEvent::Kind::Host;

@@ -9,7 +9,7 @@
 namespace lumareef::app {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back, Host, Screen };
+    enum class Kind { Tap, Drag, Back, Host, Screen, Clear };
     double time = 0.0;  // game seconds
     Kind kind = Kind::Tap;
     eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)

@@ -9,4 +9,9 @@ namespace hostsim {
 // puzzle states.
 bool enterPuzzleState(int state, ePUZZLE_IN_STATE mode = ePUZZLE_IN_STATE_NORMAL);
 
+// Hands the running stage over as a screen that has just been solved does: the win sound, the clear hold on
+// the panels, then the in-puzzle panel's hand-over to the result panel. False outside the puzzle states, or
+// while a stage is already being handed over or its result is shown.
+bool clearStage();
+
 }  // namespace hostsim
