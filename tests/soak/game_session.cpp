@@ -29,6 +29,7 @@ GameSession::GameSession(const SessionOptions& options) {
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.reopen();
     for (const auto& [key, value] : options.settings) store.setIntegerForKey(key, value);
+    for (const auto& [key, value] : options.textSettings) store.setStringForKey(key, value);
     store.flush();
     eng::Clock::instance().setFixedNow(options.startTime);
     clockBase_ = options.startTime;

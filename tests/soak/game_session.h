@@ -26,6 +26,7 @@ struct SessionOptions {
     std::string country = "US";
     // Stored (and flushed) before the start, as the runner's --setting does.
     std::vector<std::pair<std::string, int32_t>> settings;
+    std::vector<std::pair<std::string, std::string>> textSettings;
     uint32_t gameSeed = 1;  // the game's shared random engine, as the runner seeds it
 };
 

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/stand_in_host/shortcuts.h"
+#include "data/csv_reader.h"
 #include "engine/clock.h"
 #include "engine/settings_store.h"
 #include "soak/content_damage.h"
@@ -37,6 +39,24 @@ struct TouchStep {
     enum class Phase { Move, Up, Cancel } phase;
     eng::Vec2 at;
 };
+
+// Every kind of the content's kind table one clear short of its stage count, as the stored clear table reads it.
+std::string nearEndClearTable(const std::string& contentRoot) {
+    const fs::path root = contentRoot.empty() ? fs::path(GameSession::builtContentRoot()) : fs::path(contentRoot);
+    std::ifstream in(root / "data" / "PuzzleGameInfo.csv", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    CCSVReader reader(",");
+    std::string table;
+    if (!reader.CSVRead(text.str().c_str())) return table;
+    for (int row = 1; row < reader.getRowCount(); ++row) {
+        const int kind = int(reader.getDataVal(row, "index"));
+        const int stages = int(reader.getDataVal(row, "stagetotalcount"));
+        if (stages < 1) continue;
+        table += (table.empty() ? "" : "!") + std::to_string(kind) + "@" + std::to_string(stages - 1) + "@0@0@0";
+    }
+    return table;
+}
 
 std::string joined(const std::set<int>& states) {
     std::string out;
@@ -66,6 +86,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
     case SoakEvent::Kind::Memory: session.memoryCheck(e.memory); break;
     case SoakEvent::Kind::Open: openPopup(e.opener); break;
     case SoakEvent::Kind::Screen: pickPuzzle(e.state); break;
+    case SoakEvent::Kind::Clear: hostsim::clearStage(); break;
     }
 }
 
@@ -81,6 +102,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     options.timeZone = plan.timeZone;
     options.language = plan.language;
     if (plan.tutorialDone) options.settings.push_back({"Tutorial", 10000});
+    if (plan.nearEnd) options.textSettings.push_back({"GameClearData", nearEndClearTable(options.contentRoot)});
     GameSession session(options);
     EventSource source(plan.seed);
     SessionChecks checker;

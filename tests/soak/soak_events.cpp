@@ -127,6 +127,7 @@ std::string describe(const SoakEvent& e) {
     case SoakEvent::Kind::Memory: return "memory " + std::to_string(e.memory);
     case SoakEvent::Kind::Open: return "open " + e.opener;
     case SoakEvent::Kind::Screen: return "screen " + std::to_string(e.state);
+    case SoakEvent::Kind::Clear: return "clear";
     }
     return "";
 }
@@ -178,6 +179,9 @@ std::optional<SoakEvent> parseEvent(const std::string& line) {
     } else if (word == "screen") {
         e.kind = SoakEvent::Kind::Screen;
         if (done(bool(in >> e.state))) return e;
+    } else if (word == "clear") {
+        e.kind = SoakEvent::Kind::Clear;
+        if (done(true)) return e;
     }
     return std::nullopt;
 }
@@ -198,6 +202,11 @@ std::optional<SoakEvent> EventSource::menuEvent() {
     if (popups == nullptr) return std::nullopt;
     SoakEvent e;
     if (lumareef::isPuzzleState(GameSession::gameState())) {
+        // The stage solved, as its screen would hand it over.
+        if (below(3) == 0) {
+            e.kind = SoakEvent::Kind::Clear;
+            return e;
+        }
         e.kind = SoakEvent::Kind::Open;
         e.opener = kOpeners[kAquariumOpeners + (below(4) == 0 ? 1 : 0)].name;
         return e;

@@ -15,7 +15,7 @@ namespace soak {
 class GameSession;
 
 struct SoakEvent {
-    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen };
+    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen, Clear };
     Kind kind = Kind::Tap;
     eng::Vec2 from;                    // design points, in quarters
     eng::Vec2 to;                      // drags

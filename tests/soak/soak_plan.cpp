@@ -29,7 +29,8 @@ std::string describePlan(const SessionPlan& plan) {
     return "plan seed=" + std::to_string(plan.seed) + " index=" + std::to_string(plan.index) +
            " frames=" + std::to_string(plan.frames) + " fresh=" + (plan.fresh ? "1" : "0") +
            " start=" + std::to_string(plan.startTime) + " tz=" + plan.timeZone + " language=" + plan.language +
-           " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage);
+           " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
+           " near_end=" + (plan.nearEnd ? "1" : "0");
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -46,6 +47,7 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     plan.language = f.at("language");
     plan.tutorialDone = f.at("tutorial") == "1";
     if (f.count("damage")) plan.contentDamage = std::stoi(f.at("damage"));
+    if (f.count("near_end")) plan.nearEnd = f.at("near_end") == "1";
     return plan;
 }
 
@@ -65,6 +67,8 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
     plan.contentDamage = damageEvery > 0 && index % damageEvery == damageEvery - 1 ? 1 + below(3) : 0;
     // Back after a minute, hours or days.
     plan.startTime = plan.fresh ? kDefaultStart + 3600 * below(24) : previousEnd + 60 * (1 + below(3 * 24 * 60));
+    // Some new players who finished the tutorial are one clear from the end of every kind.
+    plan.nearEnd = plan.tutorialDone && below(3) == 0;
     return plan;
 }
 

@@ -17,6 +17,7 @@ struct SessionPlan {
     std::string language = "en";
     bool tutorialDone = false;  // stored before the start
     int contentDamage = 0;      // content files damaged in a copy of the content root made for the session
+    bool nearEnd = false;       // every kind stored one clear short of its last stage
 };
 
 // One line, "plan key=value ...", and back.
