@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and its content root, then writes the standard snapshot set: PNGs of the 720 x 1280
 # design screen (title, aquarium and exit popup on a cold first start, the options popup half-way through its
-# opening and open, and the language popup, on a start whose tutorial is finished, the terms popup of a Korean
-# device). Usage: scripts/snapshots.sh [DIR] (default
+# opening and open, the language popup and the in-puzzle panel over NumberLink, on a start whose tutorial is
+# finished, the terms popup of a Korean device). Usage: scripts/snapshots.sh [DIR] (default
 # build/default/snapshots); JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +33,10 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# The in-puzzle panel over NumberLink, with its next-unlock gauge slid in.
+"${run[@]}" --seconds 31 --setting Tutorial=10000 --script app/scripts/snapshots_puzzle.txt --snapshot 31 \
+  > "$out/trace_puzzle.txt"
+mv "$raw/snapshot_031.000.png" "$out/puzzle_panel.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png puzzle_panel.png" \
   "(trace*.txt: the runs' traces)"

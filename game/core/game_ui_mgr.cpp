@@ -83,11 +83,11 @@ Panel* GameUIMgr::fnCreatePanel(Panel*& slot, bool hidden) {
 
 // --- touches ---
 
-// Stops the panels from seeing the touch: a popup covers them, the light puzzle is still played, or the
-// stage-clear animation runs (the touch then only skips the reward coin flight).
+// Stops the panels from seeing the touch: a popup covers them, the light puzzle is still played in its state,
+// or the stage-clear animation runs (the touch then only skips the reward coin flight).
 bool GameUIMgr::fnTouchHeldBack() {
     if (popupOpen()) return true;
-    if (lumareef::puzzlePanelTouchesHeld()) return true;
+    if (lumareef::puzzlePanelTouchesHeld(hub()->getGameState())) return true;
     if (!dailyMissionPlay() && m_bResultAction) {
         if (hub()->getNextStageActionTouch() == 1) hub()->setNextStageActionTouch(2);
         return true;
@@ -144,7 +144,11 @@ void GameUIMgr::fnGamePlayUiView(bool show, bool restart) {
     }
 }
 
-void GameUIMgr::fnGamePlayUIDestroy() { removePanel(m_pGamePlayUI); }
+void GameUIMgr::fnGamePlayUIDestroy() {
+    if (m_pGamePlayUI == nullptr) return;
+    m_pGamePlayUI->fnDestroy();
+    removePanel(m_pGamePlayUI);
+}
 
 void GameUIMgr::fnGameResultUIView(bool show) {
     eng::log("### fnGameResultUIView 1 ###");
@@ -223,7 +227,7 @@ void GameUIMgr::fnReOpenUI() {
     }
     if (m_pGamePlayUI != nullptr) {
         const bool wasShown = m_pGamePlayUI->isVisible();
-        removePanel(m_pGamePlayUI);
+        fnGamePlayUIDestroy();
         if (wasShown) fnGamePlayUiView(true, false);
     }
 }
@@ -264,7 +268,7 @@ void GameUIMgr::fnStageChangeLock() {
     if (isShown(m_pGamePlayUI)) m_pGamePlayUI->m_bStageChangeLock = true;
 }
 float GameUIMgr::fnTopBottomGap() {
-    if (m_pGamePlayUI != nullptr) return m_pGamePlayUI->fnTopBottomGap() - 100.f;
+    if (m_pGamePlayUI != nullptr) return m_pGamePlayUI->fnTopBottomGap().first - 100.f;
     return 881.f * GameMath::getShareGameMath()->fnScreenViewSizeScale() - 100.f;
 }
 bool GameUIMgr::fnGameResultVisible() {

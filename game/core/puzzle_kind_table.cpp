@@ -43,10 +43,10 @@ eGAME_STATE stateOfKind(int kind) {
     return entry != nullptr ? entry->state : eGAME_STATE_START;
 }
 
-bool puzzlePanelTouchesHeld() {
-    return std::any_of(puzzleKindTable().begin(), puzzleKindTable().end(), [](const PuzzleKindEntry* entry) {
-        return entry->holdsPanelTouches != nullptr && entry->holdsPanelTouches();
-    });
+// A screen kept alive after its state (the light puzzle's manager) holds nothing back in other states.
+bool puzzlePanelTouchesHeld(int state) {
+    const PuzzleKindEntry* entry = puzzleKindEntry(state);
+    return entry != nullptr && entry->holdsPanelTouches != nullptr && entry->holdsPanelTouches();
 }
 
 }  // namespace lumareef

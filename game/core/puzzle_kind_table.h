@@ -57,7 +57,7 @@ struct PuzzleKindEntry {
     bool risingNote = false;         // plays the rising connection note
     eACHIEVEMENT_TYPE clearAchievement{};  // the in-game achievement that counts its clears; 0: none
     PuzzleHelpPage help;
-    // True while the screen keeps the in-puzzle panels from seeing touches, in any state; null: never.
+    // True while the screen keeps the panels from seeing touches in its own state; null: never.
     bool (*holdsPanelTouches)() = nullptr;
 
     // --- calls the hub forwards to the running screen ---
@@ -104,7 +104,7 @@ eGAME_NAME kindOfState(int state);
 // eGAME_STATE_START for a value that is not a puzzle kind.
 eGAME_STATE stateOfKind(int kind);
 
-// Whether some kind's screen keeps the in-puzzle panels from seeing touches.
-bool puzzlePanelTouchesHeld();
+// Whether the screen of the state's kind keeps the panels from seeing touches; false outside the puzzle states.
+bool puzzlePanelTouchesHeld(int state);
 
 }  // namespace lumareef

@@ -4,6 +4,7 @@
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
+#include "play/game_play_ui.h"
 
 GamePlayBase::GamePlayBase() {
     init();
@@ -24,11 +25,15 @@ void GamePlayBase::fnGamePlayTouchCheck(eng::Touch* touch) {
 }
 
 void GamePlayBase::fnStageBuildPrologue(bool reset) {
+    fnStageBuildPanel(reset);
+    fnGamePlayScale();
+}
+
+void GamePlayBase::fnStageBuildPanel(bool reset) {
     if (GameBase* hub = GameBase::getShareGameBase()) hub->fnChangeMapImg();
     GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
     ui->fnGamePlayUiView(true, reset);
     ui->fnUndoBtnOnOff(false);
-    fnGamePlayScale();
 }
 
 GamePlayBase::ResultLayoutTarget GamePlayBase::fnResultLayoutTarget(const eng::Node& board) {
@@ -40,6 +45,13 @@ GamePlayBase::ResultLayoutTarget GamePlayBase::fnResultLayoutTarget(const eng::N
     return target;
 }
 
+// The panel may still show the stage before (a restart or a next stage under the curtain): neither its
+// buttons nor the back key may act on a stage that is not there.
 void GamePlayBase::fnStageMissing(eGAME_NAME kind, int stage) {
+    if (GamePlayUI* panel = GameUIMgr::getShareGameUIMgr()->getGamePlayUI()) {
+        panel->stopAllActions();  // the gauge and the hard-stage banner of a stage that is not there
+        panel->setVisible(false);
+        panel->setBackBtnEnable(false);
+    }
     if (GameBase* hub = GameBase::getShareGameBase()) hub->fnPuzzleStageMissing(kind, stage);
 }

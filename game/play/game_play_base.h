@@ -19,6 +19,8 @@ public:
     // Every stage build that found its record starts here: the map hook, the in-puzzle panel shown (reset
     // true for a restart), the undo button off, then fnGamePlayScale.
     void fnStageBuildPrologue(bool reset);
+    // The prologue's calls without the scale hook, for the light puzzle's manager, which has no such base.
+    static void fnStageBuildPanel(bool reset);
 
     // Where a cleared board goes in the result layout: its scale (the result panel's free height over the
     // board's content height) and its centre's height on the screen.
@@ -28,8 +30,8 @@ public:
     };
     static ResultLayoutTarget fnResultLayoutTarget(const eng::Node& board);
 
-    // A build that found no record for its stage: the hub logs it and leads back to the aquarium; nothing is
-    // counted, charged or paid.
+    // A build that found no record for its stage: the in-puzzle panel is put away with the back key, the hub
+    // logs it and leads back to the aquarium; nothing is counted, charged or paid.
     static void fnStageMissing(eGAME_NAME kind, int stage);
 
     const char* typeName() const override { return "GamePlayBase"; }

@@ -29,6 +29,7 @@ StageRuleFacts currentStageRuleFacts(eGAME_NAME kind) {
     if (facts.mode == ePUZZLE_IN_STATE_DAILY_MISSION) {
         const tagDAILYMISSIONINFO* step = GameData::getShareGameData()->fnFindCurrentDailyMissionData();
         facts.missionStep = step != nullptr;
+        if (step != nullptr) facts.missionStepNumber = step->stage;
         if (step != nullptr && step->pStageLevelData != nullptr) {
             facts.missionChosen = true;
             facts.chosenFullyCleared = step->pStageLevelData->gameAllClear;

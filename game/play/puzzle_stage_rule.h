@@ -14,6 +14,7 @@ struct StageRuleFacts {
     bool missionChosen = false;        // ... and it has a chosen stage record
     bool chosenFullyCleared = false;   // ... whose kind was fully cleared when it was drawn
     int chosenStage = 0;               // ... and its stage number
+    int missionStepNumber = 0;         // mission play: the current step's number, counted on across boards
 };
 
 // The stage number; 0 when nothing is to be built (mission play without a step or a chosen stage).

@@ -2,6 +2,7 @@
 #include "puzzles/all_light/all_light_screen.h"
 
 #include "engine/director.h"
+#include "play/game_play_base.h"
 
 AllLightGameManager* AllLightGameManager::_sm_SharedAlllightGameManager = nullptr;
 
@@ -20,8 +21,15 @@ AllLightGameManager::~AllLightGameManager() {
 }
 
 bool AllLightGameManager::initGameManager() { return true; }
-void AllLightGameManager::ResetGame_SelectStage(int /*stage*/) { m_bBoardCleared = false; }
-void AllLightGameManager::ResetGame() { m_bBoardCleared = false; }
+void AllLightGameManager::ResetGame_SelectStage(int /*stage*/) {
+    GamePlayBase::fnStageBuildPanel(false);
+    m_bBoardCleared = false;
+}
+// The board's build shows the panel as a new level does.
+void AllLightGameManager::ResetGame() {
+    GamePlayBase::fnStageBuildPanel(false);
+    m_bBoardCleared = false;
+}
 void AllLightGameManager::Undo_play() {}
 void AllLightGameManager::setting_HintMode(int /*mode*/, int /*price*/) {}
 

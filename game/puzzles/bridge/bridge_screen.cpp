@@ -1,8 +1,8 @@
 // BridgeGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
 #include "puzzles/bridge/bridge_screen.h"
 
-void BridgeGamePlay::fnInit() {}
-void BridgeGamePlay::fnStateCreate(bool /*reset*/) {}
+void BridgeGamePlay::fnInit() { fnStateCreate(false); }
+void BridgeGamePlay::fnStateCreate(bool reset) { fnStageBuildPrologue(reset); }
 void BridgeGamePlay::fnHint(int /*price*/) {}
 bool BridgeGamePlay::fnIsTutorial() const { return false; }
 void BridgeGamePlay::fnUndo() {}

@@ -1,8 +1,8 @@
 // GamePlayOneLine: the screen node; stages, hints and touches arrive with the puzzle's rules.
 #include "puzzles/one_line/one_line_screen.h"
 
-void GamePlayOneLine::fnInit() {}
-void GamePlayOneLine::fnStageCreate(bool /*reset*/) {}
+void GamePlayOneLine::fnInit() { fnStageCreate(false); }
+void GamePlayOneLine::fnStageCreate(bool reset) { fnStageBuildPrologue(reset); }
 void GamePlayOneLine::fnHint(bool /*paid*/, int /*price*/) {}
 bool GamePlayOneLine::fnIsTutorial() const { return false; }
 void GamePlayOneLine::fnUndo() {}

@@ -1,8 +1,8 @@
 // PipeGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
 #include "puzzles/pipe/pipe_screen.h"
 
-void PipeGamePlay::fnInit() {}
-void PipeGamePlay::fnStageCreate(bool /*reset*/) {}
+void PipeGamePlay::fnInit() { fnStageCreate(false); }
+void PipeGamePlay::fnStageCreate(bool reset) { fnStageBuildPrologue(reset); }
 void PipeGamePlay::fnHint(int /*price*/) {}
 bool PipeGamePlay::fnIsTutorial() const { return false; }
 void PipeGamePlay::fnUndo() {}

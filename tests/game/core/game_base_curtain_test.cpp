@@ -1,6 +1,7 @@
 // GameBase screen-change curtain: its nodes and timeline, the three change kinds, a pending change, the fallback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ using flowtest::soundPlays;
 
 class GameBaseCurtainTest : public flowtest::FlowTest {
 protected:
+    // The calls taken, without the in-puzzle panel's question after each showing whether this is a tutorial stage.
+    std::vector<std::string> stageCalls() {
+        std::vector<std::string> out = takeCalls();
+        out.erase(std::remove(out.begin(), out.end(), "SlideGamePlay::getCurrentStage()"), out.end());
+        return out;
+    }
     // Game time since the change started, in whole frames of 1/64 s.
     void runTo(double seconds) {
         const long frame = long(seconds * 64.0 + 0.5);
@@ -183,7 +190,7 @@ TEST_F(GameBaseCurtainTest, EachChangeKindIsAppliedOnceUnderTheClosedCurtain) {
         runTo(1.33);
         EXPECT_EQ(hub->getGameState(), c.after);
         runTo(3.0);
-        EXPECT_EQ(takeCalls(), c.applied);
+        EXPECT_EQ(stageCalls(), c.applied);
         // Only the aquarium change builds a new aquarium.
         ASSERT_NE(hub->getAquarium(), nullptr);
         EXPECT_EQ(hub->getAquarium()->getName() == "before", c.closed != eGAME_STATE_AQUARIUM_CHANGE);
@@ -209,7 +216,7 @@ TEST_F(GameBaseCurtainTest, ClosingTheSameCurtainTwiceAppliesItOnce) {
     runTo(1.33);
     hub->fnViewChangeStateChange();  // the theme list may call it directly
     runTo(3.0);
-    EXPECT_EQ(takeCalls(), Calls{"SlideGamePlay::fnStageCreate(false)"});
+    EXPECT_EQ(stageCalls(), Calls{"SlideGamePlay::fnStageCreate(false)"});
 }
 
 TEST_F(GameBaseCurtainTest, WithoutARecordForTheThemeTheChangeIsAppliedAtOnceWithoutCurtain) {

@@ -62,6 +62,7 @@ TEST_F(GameBaseTouchTest, APuzzleTouchReachesTheRunningScreenAndItsEndSkipsTheRe
 
 TEST_F(GameBaseTouchTest, WithAPopupOpenAPuzzleTouchReachesNeitherTheScreenNorTheCoinFlight) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    world.step();  // the in-puzzle panel asks the screen once whether this is a tutorial stage
     ASSERT_TRUE(openPopup());
     calls.clear();
     hub->setNextStageActionTouch(1);
@@ -167,7 +168,9 @@ TEST_F(GameBaseTouchTest, TheBackKeyMatrix) {
         goThrough(c.path);
         setTutorialFinished(c.tutorialFinished);
         GameUIMgr* ui = lumareef::hubUIMgr();
+        // The puzzle's stage build has shown the in-puzzle panel.
         if (c.puzzlePanel) ui->fnGamePlayUiView(true, false);
+        else ui->fnGamePlayUIDestroy();
         if (c.resultPanel) ui->fnGameResultUIView(true);
         ui->setResultAction(c.resultAction);
         hub->setHomeBtnVIsible(true);

@@ -176,8 +176,10 @@ TEST_F(GameUIMgrTest, ItsTouchListenerDoesNotSwallowTheTouchesOfTheHub) {
 
 TEST_F(GameUIMgrTest, PanelsTakeTheTouchInChildOrderUntilOneClaimsItAndAllVisibleOnesSeeItsEnd) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
-    // The aquarium panel from the aquarium would claim every touch first, as every panel does by default.
+    // The aquarium panel from the aquarium and the in-puzzle panel of the Pipe stage would claim every touch
+    // first, as every panel does by default.
     ui->fnGameAquariumUIDestroy();
+    ui->fnGamePlayUIDestroy();
     addProbe("a", false);
     addProbe("b", true);
     addProbe("c", true);
@@ -191,7 +193,7 @@ TEST_F(GameUIMgrTest, TouchBeganFirstShowsThePanelAndRestartsTheIdleTimerThenThe
         const char* name;
         ePUZZLE_IN_STATE mode;
         bool resultAction;
-        bool lightUncleared;
+        bool lightVisited;
         bool panelsReached;
         int nextStageTouch;  // from 1
     };
@@ -201,14 +203,15 @@ TEST_F(GameUIMgrTest, TouchBeganFirstShowsThePanelAndRestartsTheIdleTimerThenThe
          2},
         {"stage-clear animation in daily-mission play: the panels get it", ePUZZLE_IN_STATE_DAILY_MISSION, true,
          false, true, 1},
-        {"the light puzzle's board is not cleared", ePUZZLE_IN_STATE_NORMAL, true, true, false, 1},
+        {"the light puzzle was entered and left: elsewhere the panels get it", ePUZZLE_IN_STATE_NORMAL, false, true,
+         true, 1},
     };
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
     addProbe("panel", false);
     ui->fnGameAquariumUIVIew(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.lightUncleared && AllLightGameManager::_sm_SharedAlllightGameManager == nullptr) {
+        if (c.lightVisited && AllLightGameManager::_sm_SharedAlllightGameManager == nullptr) {
             goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_ALL_LIGHT, eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
             ui->fnGameAquariumUIVIew(true);
         }
@@ -226,6 +229,24 @@ TEST_F(GameUIMgrTest, TouchBeganFirstShowsThePanelAndRestartsTheIdleTimerThenThe
         EXPECT_FLOAT_EQ(ui->getIdleTimer(), 120.f);
         EXPECT_EQ(!touches.empty(), c.panelsReached);
         EXPECT_EQ(hub->getNextStageActionTouch(), c.nextStageTouch);
+    }
+}
+
+// The light puzzle holds the panels back while its board is not cleared, in its own state only: its manager
+// outlives the state, and a panel elsewhere must still get its touches.
+TEST_F(GameUIMgrTest, TheLightPuzzleHoldsThePanelsBackOnlyInItsOwnState) {
+    addProbe("panel", false);
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_ALL_LIGHT});
+    ASSERT_NE(AllLightGameManager::_sm_SharedAlllightGameManager, nullptr);
+    ASSERT_FALSE(AllLightGameManager::_sm_SharedAlllightGameManager->getEndActionPlay());
+    world.tap(kMiddle);
+    EXPECT_EQ(touches, std::vector<std::string>{}) << "held while the light board is played";
+    for (eGAME_STATE elsewhere : {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}) {
+        SCOPED_TRACE(elsewhere);
+        goThrough({eGAME_STATE_AQUARIUM, elsewhere});
+        touches.clear();
+        world.tap(kMiddle);
+        EXPECT_EQ(touches, (std::vector<std::string>{"panel began", "panel ended"}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ref.h"
+#include "play/game_play_base.h"
 #include "puzzles/all_light/all_light_screen.h"
 #include "puzzles/bridge/bridge_screen.h"
 #include "puzzles/color_tile/color_tile_screen.h"
@@ -74,6 +75,12 @@ TEST(PuzzleScreensTest, EachScreenRunsFullScreenAndIsReleasedWhenRemoved) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         testkit::World world;
+        // A stage build shows the in-puzzle panel: the hub, the UI manager, the panel and what a showing reads
+        // outlive any screen, so two showings come first.
+        for (int showing = 0; showing < 2; ++showing) {
+            GamePlayBase::fnStageBuildPanel(false);
+            world.step(3);
+        }
         const long before = eng::Ref::liveCount();
 
         eng::Node* screen = c.make();
