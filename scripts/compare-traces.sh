@@ -21,6 +21,8 @@ declare -A script_options=(
   [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
   [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"
   [tap_and_back]="--seconds 24"
+  [result_panel]="--seconds 8 --setting Tutorial=10000"
+  [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
 )
 runs=("main job|")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and its content root, then writes the standard snapshot set: PNGs of the 720 x 1280
 # design screen (title, aquarium and exit popup on a cold first start, the options popup half-way through its
-# opening and open, the language popup and the in-puzzle panel over NumberLink, on a start whose tutorial is
-# finished, the terms popup of a Korean device). Usage: scripts/snapshots.sh [DIR] (default
+# opening and open, the language popup, the in-puzzle panel over NumberLink, a stage's result panel and the
+# congratulation panel, on a start whose tutorial is finished, the terms popup of a Korean device). Usage: scripts/snapshots.sh [DIR] (default
 # build/default/snapshots); JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +37,14 @@ mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
 "${run[@]}" --seconds 31 --setting Tutorial=10000 --script app/scripts/snapshots_puzzle.txt --snapshot 31 \
   > "$out/trace_puzzle.txt"
 mv "$raw/snapshot_031.000.png" "$out/puzzle_panel.png"
+# The result panel of NumberLink's first stage, the sample event's clear-coin tag on its coin plate.
+"${run[@]}" --seconds 8 --setting Tutorial=10000 --script app/scripts/result_panel.txt --snapshot 8 \
+  > "$out/trace_result_panel.txt"
+mv "$raw/snapshot_008.000.png" "$out/result_panel.png"
+# The congratulation panel after the last pipe stage, its entrance over.
+"${run[@]}" --seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0 --script app/scripts/congrats.txt \
+  --snapshot 14 > "$out/trace_congrats.txt"
+mv "$raw/snapshot_014.000.png" "$out/congrats.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png puzzle_panel.png" \
+  "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png" \
   "(trace*.txt: the runs' traces)"

@@ -437,7 +437,8 @@ void GameResult::fnBuildGetCoinBtn() {
         "ui_bottom_bg.png", "", "", eng::ui::Widget::TextureResType::PLIST, true, false);
     if (m_pGetCoinBtn != nullptr) {
         m_pGetCoinBtn->setContentSize(kButtonSize);
-        m_pGetCoinBtn->setColor(eng::Color3B(12, 72, 102));
+        // The tint is the bar's: the caption and the icon on it stay white.
+        if (eng::Node* bar = m_pGetCoinBtn->getRendererNormal()) bar->setColor(eng::Color3B(12, 72, 102));
         m_pGetCoinBtn->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         m_pGetCoinBtn->setScale(s);
         const eng::Vec2 world = m_pBG->convertToWorldSpace(eng::Vec2(m_pBG->getContentSize().width * 0.5f, 38.f));
