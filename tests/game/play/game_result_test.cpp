@@ -263,6 +263,54 @@ TEST_F(GameResultTest, WithoutTheBoardPictureTheClearedBoardUsesTheDesignSpace) 
     EXPECT_EQ(result->fnResultUICenterValue(), 742);
 }
 
+// Fish of which the first `opening` open at pipe clear `at`, for the new-item board.
+std::string fishTable(int opening, int at) {
+    std::string table =
+        "kind,MoveType,event,sortindex,nameindex,stop_percent,move_percent,nextActionTimeMin,nextActionTimeMax,"
+        "DistanceMin,DistanceMax,exp,daily,scale,limitPuzzle,limitPuzzleCondition,PuzzleNext,price,priceType,"
+        "wordPrice,eyeinfo,fishfilename,animation\r\n";
+    for (int kind = 1; kind <= 4; ++kind) {
+        const std::string rule = "7#" + std::to_string(kind <= opening ? at : at + 50) + "#0";
+        table += std::to_string(kind) + ",1,0," + std::to_string(kind) + ",5200,20,60,2,5,100,300,2,0,0.6," + rule +
+                 ",1,0,60@120@180,1,-1,1#20#4,fish_0" + std::to_string(kind) + ",1!2!3\r\n";
+    }
+    return table;
+}
+
+TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
+    struct Case {
+        int fish;
+        bool board;
+        float listWidth;
+        bool scrolls;
+    };
+    const Case cases[] = {{0, false, 528.f, false}, {1, true, 200.f, false}, {2, true, 400.f, false}, {3, true, 528.f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fish);
+        if (hub->getGameState() != eGAME_STATE_PIPE) goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        world.writeContent("data/aquarium_fish.csv", fishTable(c.fish, user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1));
+        GameData::fnClassDestroy();
+        hub->setAquariumOpenFishData(nullptr);
+        ui->setGetFishGuideView(false);
+        ui->fnGameResultUIView(true);
+        EXPECT_EQ(ui->getGetFishGuideView(), c.fish > 0);  // for the in-puzzle panel's next tick
+        world.step();
+        GameResult* result = ui->getGameResult();
+        ASSERT_NE(result->getNewItemBoard(), nullptr);
+        EXPECT_EQ(result->getNewItemBoard()->isVisible(), c.board);
+        EXPECT_EQ(result->getNewOpenItems().size(), size_t(c.fish));
+        EXPECT_EQ(hub->getAquariumOpenFishData() != nullptr, c.fish > 0);
+        ASSERT_NE(result->getNewItemList(), nullptr);
+        EXPECT_EQ(result->getNewItemList()->isVisible(), c.board);
+        if (c.board) {
+            EXPECT_FLOAT_EQ(result->getNewItemList()->getContentSize().width, c.listWidth);
+            EXPECT_EQ(result->getNewItemList()->isTouchEnabled(), c.scrolls);
+        }
+        ui->fnGameResultUIView(false);
+        world.step();
+    }
+}
+
 TEST_F(GameResultTest, TheCongratulationsNameTheFinishedKind) {
     struct Case {
         eGAME_STATE state;
