@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ protected:
         return ui->getGameResult();
     }
 
+    // The amount label on the coin plate.
+    static std::string plateText(const GameResult* result) {
+        std::string text;
+        std::function<void(const eng::Node*)> visit = [&](const eng::Node* node) {
+            if (const auto* label = dynamic_cast<const eng::Label*>(node)) text = label->getString();
+            for (const eng::Node* child : node->getChildren()) visit(child);
+        };
+        if (result->getCoinPlate() != nullptr) visit(result->getCoinPlate());
+        return text;
+    }
+
     void take(GameResult* result) { result->CBGetCoinBtn(result->getGetCoinBtn(), TouchEventType::ENDED); }
 
     static int successEvents() {
@@ -98,6 +110,7 @@ TEST_F(GameResultTest, ShowingCountsTheClearAndTheTakePaysTheHardStageWithTheVip
     EXPECT_EQ(successEvents(), 1);
     ASSERT_NE(result->getCoinPlate(), nullptr);
 
+    EXPECT_EQ(plateText(result), "30 X 2");  // stage 7 of the pipe kind is a hard one
     take(result);
     EXPECT_EQ(user->getCoinCount(), 1000 + 30 * 2 * 2);
     // A second tap, the back key and a delivered fivefold offer pay nothing more.
@@ -309,6 +322,45 @@ TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
         ui->fnGameResultUIView(false);
         world.step();
     }
+}
+
+TEST_F(GameResultTest, TheCongratulationsEnterInTheirOrder) {
+    world.writePng("img/ui/game/img_01.png", 72, 64);
+    world.writePng("img/ui/game/text_02.png", 52, 14);
+    const size_t fanfares = size_t(flowtest::soundPlays(world, "sound/Fanfare"));
+    ui->fnGamePlayCongratsUIView(true, eGAME_STATE_SLIDE);
+    GamePlayCongratsUI* panel = ui->getGamePlayCongratsUI();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(size_t(flowtest::soundPlays(world, "sound/Fanfare")), fanfares + 1);
+    ASSERT_NE(panel->getIcon(), nullptr);
+    ASSERT_NE(panel->getTitle(), nullptr);
+    ASSERT_NE(panel->getNameLabel(), nullptr);
+    ASSERT_NE(panel->getBackBtn(), nullptr);
+    struct Sample {
+        double at;
+        int icon, title, name;  // opacities: 0 hidden, 255 in, -1 under way
+    };
+    const Sample samples[] = {{0.3, 0, 0, 0}, {0.6, -1, 0, 0}, {1.0, 255, -1, 0}, {1.5, 255, 255, -1}, {2.2, 255, 255, 255}};
+    double now = 0;
+    float largestName = 0.f;
+    for (const Sample& sample : samples) {
+        while (now < sample.at) {
+            world.step();
+            now += world.frameDt();
+            largestName = std::max(largestName, panel->getNameLabel()->getScale());
+        }
+        SCOPED_TRACE(sample.at);
+        auto check = [](int expected, int opacity) {
+            if (expected >= 0) EXPECT_EQ(opacity, expected);
+            else EXPECT_TRUE(opacity > 0 && opacity < 255) << opacity;
+        };
+        check(sample.icon, panel->getIcon()->getOpacity());
+        check(sample.title, panel->getTitle()->getOpacity());
+        check(sample.name, panel->getNameLabel()->getOpacity());
+        EXPECT_EQ(panel->getBackBtn()->getOpacity(), panel->getNameLabel()->getOpacity());
+    }
+    EXPECT_NEAR(largestName, 1.1f, 0.02f);  // the pop overshoots to 1.1, then settles through 0.95 at 1
+    EXPECT_FLOAT_EQ(panel->getNameLabel()->getScale(), 1.f);
 }
 
 TEST_F(GameResultTest, TheCongratulationsNameTheFinishedKind) {
