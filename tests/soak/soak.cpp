@@ -206,7 +206,8 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (index >= options.sessions && (options.seconds <= 0 || elapsed >= options.seconds)) break;
         const SessionPlan plan =
-            planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery);
+            planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery,
+                        options.nearEndEvery);
         if (plan.fresh) fs::remove(storePath, ec);
         const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
         const ChildRun run = runChild(plan, dataDir, options.hook);

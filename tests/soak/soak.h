@@ -37,6 +37,7 @@ struct SoakOptions {
     bool keepLogs = false;  // every session's log goes there too
     int progressEvery = 1;  // a progress line every so many passed sessions
     int damageEvery = 8;    // every so many sessions the content has damaged files (0: never)
+    int nearEndEvery = 0;   // every so many sessions a new player one clear from every kind's end (0: by chance)
     FrameHook hook;
 };
 

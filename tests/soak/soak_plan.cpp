@@ -51,7 +51,8 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     return plan;
 }
 
-SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery) {
+SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery,
+                        int nearEndEvery) {
     std::mt19937_64 random(mixSeed(seed, uint64_t(index), 0));
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     SessionPlan plan;
@@ -69,6 +70,11 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
     plan.startTime = plan.fresh ? kDefaultStart + 3600 * below(24) : previousEnd + 60 * (1 + below(3 * 24 * 60));
     // Some new players who finished the tutorial are one clear from the end of every kind.
     plan.nearEnd = plan.tutorialDone && below(3) == 0;
+    if (nearEndEvery > 0 && index % nearEndEvery == nearEndEvery - 1) {
+        plan.fresh = true;
+        plan.tutorialDone = true;
+        plan.nearEnd = true;
+    }
     return plan;
 }
 

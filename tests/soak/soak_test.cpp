@@ -63,6 +63,17 @@ TEST_F(SoakTest, ShortSoakReachesTheAquariumAndPasses) {
     EXPECT_NE(progress.str().find("session 2 passed"), std::string::npos);
 }
 
+// Players one clear from the end of every kind: a stage handed over as solved, its coins taken, leads to the
+// congratulations, and the soak's checks hold on the way.
+TEST_F(SoakTest, PlayersOneClearFromTheEndReachTheCongratulations) {
+    std::ostringstream progress;
+    soak::SoakOptions o = options(3, 2, 4000);
+    o.nearEndEvery = 1;
+    const soak::SoakResult result = soak::runSoak(o, progress);
+    EXPECT_TRUE(result.passed) << result.failure;
+    EXPECT_TRUE(result.states.count(eGAME_STATE_CONGRATS)) << progress.str();
+}
+
 TEST_F(SoakTest, ASessionReplaysExactly) {
     soak::SoakOptions first = options(9, 2, 2500);
     first.keepLogs = true;
