@@ -245,6 +245,8 @@ void NumberLinkGamePlay::fnBuildTiles() {
                                q * float(at.column) + (H / 2.f - q / 2.f * float(size.columns - 1)));
         tile.m_fBulbScale = s;
         tile.m_fDotScale = s;
+        for (eng::Sprite* sprite : {tile.m_pTile, tile.m_pBulb, tile.m_pBulbOn, tile.m_pHintIcon, tile.m_pCenterDot})
+            if (sprite != nullptr) sprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         if (tile.m_pTile != nullptr) {
             tile.m_pTile->setPosition(centre);
             tile.m_pTile->setScale(s);
