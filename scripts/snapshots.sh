@@ -33,6 +33,11 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# NumberLink's first stage in play (a corner, an open line's end cap, a lit pair) and after its clear.
+"${run[@]}" --seconds 38 --setting Tutorial=10000 --script app/scripts/number_link.txt --snapshot 33.5,38 \
+  > "$out/trace_number_link.txt"
+mv "$raw/snapshot_033.500.png" "$out/number_link_play.png"
+mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png number_link_play.png number_link_clear.png" \
   "(trace*.txt: the runs' traces)"
