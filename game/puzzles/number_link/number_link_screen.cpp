@@ -232,6 +232,7 @@ void NumberLinkGamePlay::fnBuildTiles() {
         tile.m_pLine = images()->fnScale9SpriteCreateImgAtCash("line_straight0001.png", eng::Rect(0, 0, 56, 56),
                                                                eng::Rect(0, 0, 56, 56), false);
         if (tile.m_pLine != nullptr) m_pPlayArea->addChild(tile.m_pLine, 2);
+        tile.m_strLineImg = "line_straight0001.png";
 
         // Rows stand side by side along x and columns one above the other along y, so the row count sizes
         // the width and the column count the height.
@@ -404,21 +405,25 @@ void NumberLinkGamePlay::fnRebuildSegment(int a) {
     const eng::Vec2 pb = fnTilePosition(b);
     const float d = math()->fnDegreeOfPointInPoint_ForColorGlow(pb, pa);
 
-    eng::Vec2 oldAt = pa;
-    eng::Size oldSize;
-    if (tile.m_pLine != nullptr) {
-        oldAt = tile.m_pLine->getPosition();
-        oldSize = tile.m_pLine->getContentSize();
-        tile.m_pLine->removeFromParentAndCleanup(true);
+    // A segment keeps its sprite while its colour stays: only a new colour needs a new picture.
+    const std::string name = numbered("line_straight%04d.png", from.colour);
+    if (tile.m_pLine == nullptr || tile.m_strLineImg != name) {
+        eng::Vec2 oldAt = pa;
+        eng::Size oldSize;
+        if (tile.m_pLine != nullptr) {
+            oldAt = tile.m_pLine->getPosition();
+            oldSize = tile.m_pLine->getContentSize();
+            tile.m_pLine->removeFromParentAndCleanup(true);
+        }
+        tile.m_pLine = images()->fnScale9SpriteCreateImgAtCash(name, eng::Rect(0, 0, 56, 56), eng::Rect(0, 0, 56, 56), false);
+        if (tile.m_pLine == nullptr) return;
+        tile.m_strLineImg = name;
+        m_pPlayArea->addChild(tile.m_pLine, 2);
+        tile.m_pLine->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+        tile.m_pLine->setPosition(oldAt);
+        tile.m_pLine->setContentSize(oldSize);
     }
-    eng::Scale9Sprite* segment = images()->fnScale9SpriteCreateImgAtCash(
-        numbered("line_straight%04d.png", from.colour), eng::Rect(0, 0, 56, 56), eng::Rect(0, 0, 56, 56), false);
-    tile.m_pLine = segment;
-    if (segment == nullptr) return;
-    m_pPlayArea->addChild(segment, 2);
-    segment->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-    segment->setPosition(oldAt);
-    segment->setContentSize(oldSize);
+    eng::Node* segment = tile.m_pLine;
     segment->setRotation(d);
     segment->setVisible(true);
 

@@ -32,6 +32,7 @@ struct tagTILEINFO {
     float m_fDotScale = 0.f;   // the board's cell scale; the centre dot shows at 0.3 of it
     std::string m_strCornerImg;  // the picture the corner piece shows now
     std::string m_strEndImg;     // the picture the end cap shows now
+    std::string m_strLineImg;    // the picture the segment shows now
     uint32_t m_nSegmentVersion = 0;  // the rules' segment version the segment sprite was built for
     eng::Sprite* m_pTile = nullptr;  // transparent and hidden: the hit box and position
     eng::Sprite* m_pBulb = nullptr;  // bulb cells only
