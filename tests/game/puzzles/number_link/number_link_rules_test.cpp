@@ -354,7 +354,7 @@ TEST(NumberLinkRulesTest, UndoHasOneLevelAndCommitsOnlyWhatChanged) {
     const Case cases[] = {
         {"a tap on a bulb of a line of two or more cells", {{{0, 0}}}, true},
         {"a second tap on it", {{{0, 0}}, {{0, 0}}}, false},
-        {"a touch on a line cell that changed nothing", {{{1, 0}}}, false},
+        {"a touch on a line's open end that changed nothing", {{{1, 1}}}, false},
         {"a tap on a bare bulb", {{{0, 2}}}, false},
         {"a move that shortened a line", {{{1, 0}, {0, 0}}}, true},
     };
@@ -380,9 +380,11 @@ TEST(NumberLinkRulesTest, UndoRestoresTheBoardBeforeTheLastChangeAndTheButtonFol
     EXPECT_FALSE(play.game->undoAvailable());
     EXPECT_TRUE(play.stroke({{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_TRUE(play.stroke({{0, 1}, {1, 1}}));
+    EXPECT_TRUE(play.game->undoAvailable());
     EXPECT_FALSE(play.game->undo());  // line 2 was not complete
     EXPECT_EQ(play.line(1), (Cells{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_TRUE(play.line(2).empty());
+    EXPECT_FALSE(play.game->undoAvailable());  // the board is its undo copy: the button goes off
     // A tap that restarts a complete line is undone with its line given back.
     EXPECT_TRUE(play.stroke({{2, 0}}));
     EXPECT_EQ(play.line(1), (Cells{{2, 0}}));
@@ -439,6 +441,9 @@ TEST(NumberLinkRulesTest, HintsFallBackFromTierToTierAndLockWhatTheyDraw) {
         EXPECT_EQ(play.colourAt({1, 1}), 2);
         play.game->undo();  // undo leaves a hinted line alone
         EXPECT_EQ(play.line(2), (Cells{{0, 1}, {1, 1}, {2, 1}}));
+        Play only(rows);
+        only.game->drawHint(1);
+        EXPECT_FALSE(only.game->undoAvailable());  // a hinted line is nothing to undo
     }
 }
 
