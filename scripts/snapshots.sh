@@ -45,6 +45,12 @@ mv "$raw/snapshot_008.000.png" "$out/result_panel.png"
 "${run[@]}" --seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0 --script app/scripts/congrats.txt \
   --snapshot 14 > "$out/trace_congrats.txt"
 mv "$raw/snapshot_014.000.png" "$out/congrats.png"
+# NumberLink's first stage in play (a corner, an open line's end cap, a lit pair) and after its clear.
+"${run[@]}" --seconds 38 --setting Tutorial=10000 --script app/scripts/number_link.txt --snapshot 33.5,38 \
+  > "$out/trace_number_link.txt"
+mv "$raw/snapshot_033.500.png" "$out/number_link_play.png"
+mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png" \
+  "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
+  "number_link_clear.png" \
   "(trace*.txt: the runs' traces)"

@@ -88,7 +88,10 @@ bool GameBase::fnUndoVisible() const {
 void GameBase::fnPuzzleStageMissing(eGAME_NAME kind, int stage) {
     const PuzzleKindEntry* entry = lumareef::puzzleKindEntryOfKind(kind);
     eng::log("### no stage %d of %s: back to the aquarium ###", stage, entry != nullptr ? entry->screenType : "?");
-    // The screen is still being built: leave once its build has returned.
-    fnScheduleOnce(0.f, "puzzle_stage_missing",
-                   [this] { fnViewChangeCreate(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE); });
+    // The screen is still being built: leave once its build has returned, unless the game has left that
+    // puzzle meanwhile (another state entered, a cloud reload).
+    const eGAME_STATE asked = entry != nullptr ? entry->state : m_eGameState;
+    fnScheduleOnce(0.f, "puzzle_stage_missing", [this, asked] {
+        if (m_eGameState == asked) fnViewChangeCreate(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
+#include "data/records/line_stage_records.h"
 #include "data/records/achievement_records.h"
 #include "engine/log.h"
 #include "popup/game_popup_help.h"
@@ -51,6 +52,12 @@ void numberLinkHint(eng::Node& s, int price) {
     called(s, "fnColorBlindnessChangeGame()");
 }
 
+// The stage record's number: the image box remembers per stage whether it was shown.
+int numberLinkStage(const eng::Node& s) {
+    const tagNUMBERLINK_STAGE_DATA* stage = as<S>(s).stageInfo();
+    return stage != nullptr ? stage->m_nStage : 0;
+}
+
 constexpr PuzzleKindEntry row() {
     PuzzleKindEntry e = screenKind<S, &GameBase::getNumberLinkGamePlay, &GameBase::setNumberLinkGamePlay>(
         eGAME_NAME_NUMBER_LINK, eGAME_STATE_NUMBER_LINK, "NumberLinkGamePlay");
@@ -67,6 +74,7 @@ constexpr PuzzleKindEntry row() {
     e.undoButton = true;
     e.hint = &numberLinkHint;
     e.onTutorialStage = &isTutorial<S>;
+    e.currentStage = &numberLinkStage;
     e.recolour = &recolour<S>;
     return e;
 }

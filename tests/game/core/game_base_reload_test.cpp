@@ -14,6 +14,7 @@
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
+#include "game/data/stage_file_fixture.h"
 #include "hub_flow_fixture.h"
 
 namespace {
@@ -38,6 +39,10 @@ protected:
         world.writeContent("data/PuzzleGameInfo.csv",
                            "index,sortindex,stagetotalcount,puzzlename,limitlevel,StartLimitLevel,opencoin,use_game,"
                            "limitPuzzle,puzzleicon\r\n0,1,100,5000,0,0,0,1,999,ico_numberlink\r\n");
+        // The puzzle screen the scenarios open holds its first stage.
+        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
+        world.writeContent("data/NumberLink.csv",
+                           stagetest::encipher(stagetest::csv("stage,size_w,size_h,dot", {"1,2,1,0#1"})));
         flowtest::setTutorialFinished(true);
         GameData::getShareGameData()->fnReadLanguageData();
     }
