@@ -33,6 +33,11 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# FillOneLine: the tutorial stage with two of its five runs drawn, and its clear lighting up.
+"${run[@]}" --seconds 37 --setting Tutorial=10000 --script app/scripts/fill_one_line.txt --snapshot 32.5,36.3 \
+  > "$out/trace_fill_one_line.txt"
+mv "$raw/snapshot_032.500.png" "$out/fill_one_line_play.png"
+mv "$raw/snapshot_036.300.png" "$out/fill_one_line_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png fill_one_line_play.png fill_one_line_clear.png" \
   "(trace*.txt: the runs' traces)"
