@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,9 +50,9 @@ protected:
 
     void useSamplePack() const { eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT); }
 
-    // A stage file of these rows in the test's own content root, with the sample pack's sprite sheet unless told
-    // (the test reset puts the content key back).
-    void useStages(const std::vector<std::string>& rows, bool withSheet = true) const {
+    // A stage file of these rows in the test's own content root, with the sample pack's sprite sheet unless told,
+    // less the frames whose names match `dropFrames` (the test reset puts the content key back).
+    void useStages(const std::vector<std::string>& rows, bool withSheet = true, const std::string& dropFrames = "") const {
         CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
         world.writeContent("data/fillonline.csv", stagetest::encipher(stagetest::csv("stage,w,h,data", rows)));
         if (!withSheet) return;
@@ -57,6 +60,13 @@ protected:
         std::filesystem::create_directories(world.contentRoot() / sheet);
         std::filesystem::copy(std::filesystem::path(LUMAREEF_CONTENT_ROOT) / sheet, world.contentRoot() / sheet,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        if (dropFrames.empty()) return;
+        const std::filesystem::path plist = world.contentRoot() / sheet / "fillplay.plist";
+        std::ifstream in(plist);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A frame's entry is its name key and one flat dictionary.
+        const std::regex entry("<key>" + dropFrames + "</key>\\s*<dict>[\\s\\S]*?</dict>");
+        std::ofstream(plist, std::ios::trunc) << std::regex_replace(text, entry, "");
     }
 
     // Enters the puzzle state the way the hub does, on stage `stage` of normal play.

@@ -278,24 +278,33 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
         const char* name;
         std::vector<std::string> rows;
         bool sheet;
+        const char* dropFrames;
         size_t cells;     // stage cells left on the board
-        bool playable;    // drawing them clears the stage
+        bool playable;    // drawing them clears the stage and hands it over
     };
     const Case cases[] = {
         // Cell 9 of a 2-wide grid is (1,4), off the 2 x 2 pool.
-        {"a cell outside the pool is left out", {"1,2,2,0#1#3#9#2"}, true, 4, true},
-        {"no cell on the pool", {"1,2,2,-5#40"}, true, 0, false},
-        {"no sprite sheet: no pieces to touch", {"1,2,2,0#1#3#2"}, false, 4, false},
+        {"a cell outside the pool is left out", {"1,2,2,0#1#3#9#2"}, true, "", 4, true},
+        {"no sprite sheet: no pieces to touch", {"1,2,2,0#1#3#2"}, false, "", 4, false},
+        // Without the lit pieces the clear has no last piece to carry the hand-over; it still comes.
+        {"no lit pieces in the sheet", {"1,2,2,0#1#3#2"}, true, "fill_block_[a-z]+_on[0-9]+\\.png", 4, true},
+        {"no curve or line pieces", {"1,2,2,0#1#3#2"}, true, "fill_(block_curve_o[nf]+[0-9]+|line_[a-z]+)\\.png", 4, true},
+        // Refused as no stage at all; last, since the hub then curtains back to the aquarium.
+        {"no cell on the pool", {"1,2,2,-5#40"}, true, "", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        useStages(c.rows, c.sheet);
+        useStages(c.rows, c.sheet, c.dropFrames);
         ASSERT_NE(enter(1), nullptr);
         const int before = wins();
         EXPECT_EQ(screen->getSolutionTiles().size(), c.cells);
         if (c.playable) {
             draw(Path{{0, 0}, {1, 0}, {1, 1}, {0, 1}});
             EXPECT_TRUE(screen->getCleared());
+            EXPECT_EQ(wins(), before + 1);
+            world.runFor(0.075 * 3 + 0.7 + 0.05);
+            EXPECT_TRUE(handedOver());
+            world.runFor(0.6);  // the panel's own hand-over ends before the next case
         } else {
             world.tap({360.f, 700.f});
             world.drag({300.f, 640.f}, {420.f, 760.f});
@@ -306,6 +315,8 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
         GameData::getShareGameData()->fnFillDestroyData();
         std::filesystem::remove_all(world.contentRoot() / "img/game");
     }
+    EXPECT_TRUE(world.logged("### fill stage 1 has no cell on the board ###"));
+    EXPECT_TRUE(world.logged("### no stage 1 of FillOneLineGamePlay: back to the aquarium ###"));
 }
 
 }  // namespace
