@@ -2,7 +2,6 @@
 #include "puzzles/fill_one_line/fill_one_line_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/game_image_mgr.h"
 #include "core/game_math.h"
@@ -33,20 +32,17 @@ const eng::Size kPlayAreaDesignSize{696.f, 928.f};
 // A grid side beyond this comes from a broken stage row; the pool is held to it rather than filling memory.
 constexpr int kMaxPoolSide = 64;
 
-constexpr float kHandStepSeconds = 0.3f;
-constexpr float kHandRestSeconds = 0.5f;
+constexpr float kHandStepSeconds = 0.3f;  // from one solution cell to the next
+constexpr float kHandRestSeconds = 0.5f;  // on the last cell, then hidden as long
+constexpr int kHandZ = 7;                 // over every tile sprite
 
-constexpr int kHandZ = 7;
-
+// In piece-shape order (start, end, straight, curve), as kBlockParts.
 constexpr eFILL_SLOT kBlockSlots[] = {eFILL_SLOT_START, eFILL_SLOT_END, eFILL_SLOT_MIDDLE, eFILL_SLOT_CURVE};
 constexpr eFILL_SLOT kLineSlots[] = {eFILL_SLOT_LINE_START, eFILL_SLOT_LINE_END, eFILL_SLOT_LINE_MIDDLE,
                                      eFILL_SLOT_LINE_CURVE};
 
 // The block slot that draws each piece shape.
-eFILL_SLOT blockSlotOf(rules::PieceShape shape) {
-    constexpr eFILL_SLOT kSlot[] = {eFILL_SLOT_START, eFILL_SLOT_END, eFILL_SLOT_MIDDLE, eFILL_SLOT_CURVE};
-    return kSlot[int(shape)];
-}
+eFILL_SLOT blockSlotOf(rules::PieceShape shape) { return kBlockSlots[int(shape)]; }
 
 void show(eng::Sprite* sprite, bool visible) {
     if (sprite != nullptr) sprite->setVisible(visible);

@@ -222,6 +222,16 @@ TEST_F(FillScreen, ThePoolSpansTheWidestAndTheTallestStageAndTheFitIsLogged) {
     EXPECT_NEAR(screen->getBoard()->getScale(), 928.f / 1080.f, 1e-5);
 }
 
+// A broken row's size would make a pool of billions of tiles: it is held to 64 a side and the rest still plays.
+TEST_F(FillScreen, AHugeStageSizeIsHeldToTheLargestPool) {
+    useStages({"1,2,2,0#1#3#2", "2,3,1000000000,0"});
+    ASSERT_NE(enter(1), nullptr);
+    EXPECT_TRUE(world.logged("### fill board 3 x 1000000000 held to 64 x 64 ###"));
+    EXPECT_EQ(screen->getPoolSize(), (lumareef::BoardSize{3, 64}));
+    draw(Path{{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    EXPECT_TRUE(screen->getCleared());
+}
+
 TEST_F(FillScreen, StageRuleInNormalTrialAndMissionPlay) {
     useSamplePack();
     struct Case {
