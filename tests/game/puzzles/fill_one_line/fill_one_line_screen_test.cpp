@@ -232,6 +232,28 @@ TEST_F(FillScreen, AHugeStageSizeIsHeldToTheLargestPool) {
     EXPECT_TRUE(screen->getCleared());
 }
 
+// The hand, the hint replay and the clear run as actions of the screen's own nodes: leaving takes them along.
+TEST_F(FillScreen, LeavingMidReplayOrMidClearLeavesNothingRunning) {
+    useSamplePack();
+    GameUserData::getShareGameUserData()->setCoinCount(500);
+    ASSERT_NE(enter(2), nullptr);
+    screen->fnHint(100);
+    world.runFor(0.5);
+    hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getFillOneLineGamePlay(), nullptr);
+    world.runFor(1.5);
+
+    hub->fnChangeState(eGAME_STATE_FILL_ONE_LINE);
+    screen = hub->getFillOneLineGamePlay();
+    ASSERT_NE(screen, nullptr);
+    draw(cells({0, 1, 2, 5, 4, 3, 6, 7, 8, 11, 10, 9}, 3));
+    ASSERT_TRUE(screen->getCleared());
+    world.runFor(0.5);
+    hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    world.runFor(2.0);
+    EXPECT_EQ(hub->getFillOneLineGamePlay(), nullptr);
+}
+
 TEST_F(FillScreen, StageRuleInNormalTrialAndMissionPlay) {
     useSamplePack();
     struct Case {
