@@ -50,7 +50,12 @@ mv "$raw/snapshot_014.000.png" "$out/congrats.png"
   > "$out/trace_number_link.txt"
 mv "$raw/snapshot_033.500.png" "$out/number_link_play.png"
 mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
+# FillOneLine: the tutorial stage with two of its five runs drawn, and its clear lighting up.
+"${run[@]}" --seconds 37 --setting Tutorial=10000 --script app/scripts/fill_one_line.txt --snapshot 32.5,36.3 \
+  > "$out/trace_fill_one_line.txt"
+mv "$raw/snapshot_032.500.png" "$out/fill_one_line_play.png"
+mv "$raw/snapshot_036.300.png" "$out/fill_one_line_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
-  "number_link_clear.png" \
+  "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png" \
   "(trace*.txt: the runs' traces)"

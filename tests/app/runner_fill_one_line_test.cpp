@@ -1,0 +1,57 @@
+// The sample script app/scripts/fill_one_line.txt in the runner: the FillOneLine tutorial stage drawn in five drags
+// to its clear and the hand-over to the result panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runner_fixture.h"
+
+namespace {
+
+using runnertest::find;
+using runnertest::TraceLine;
+
+TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
+    const runnertest::fs::path script = runnertest::sampleScript("fill_one_line.txt");
+    ASSERT_TRUE(runnertest::fs::exists(script)) << script;
+    const runnertest::TempDir dir("lumareef-fill-one-line");
+    ASSERT_FALSE(dir.path().empty());
+    lumareef::app::RunnerOptions options;
+    options.dataDir = (dir.path() / "data").string();
+    options.startTime = runnertest::kStart;
+    options.timeZone = "UTC0";
+    options.scriptFile = script.string();
+    options.seconds = 40;
+    options.settings = {{"Tutorial", 10000}};
+    const runnertest::RunResult run = runnertest::runInChild(options);
+    const std::string trace = run.all();
+    ASSERT_EQ(run.exitCode, 0) << trace;
+    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
+
+    // In through the curtain: the sheet loads and the 3 x 3 board fits without shrinking.
+    const size_t curtain = find(lines, "state 11 aquarium -> 30 screen change");
+    const size_t entered = find(lines, "state 30 screen change -> 17 fill one line", curtain);
+    ASSERT_LT(entered, lines.size()) << trace;
+    EXPECT_NEAR(lines[entered].time - lines[curtain].time, 1.3, 0.02);
+    EXPECT_LT(find(lines, "### fnImageFileReadPlist load img/game/fillplay/fillplay.plist ###", entered), lines.size());
+    EXPECT_LT(find(lines, "### fWScale = 1.000000 ###", entered), lines.size());
+
+    // Five drags, one per straight run; no stage change or result before the last.
+    size_t drag = entered;
+    for (int i = 0; i < 5; ++i) {
+        drag = find(lines, "input drag", drag + 1);
+        ASSERT_LT(drag, lines.size()) << "drag " << i << "\n" << trace;
+    }
+    const size_t result = find(lines, "### fnGameResultUIView 1 ###", entered);
+    ASSERT_LT(result, lines.size()) << trace;
+    EXPECT_GT(result, drag);
+    // The last drag fills the last cell when it ends, 0.25 s after it starts; the panel gives way to the result
+    // panel 1.3 s + 0.5 s later.
+    EXPECT_NEAR(lines[result].time - lines[drag].time, 0.25 + 1.3 + 0.5, 0.05);
+    EXPECT_EQ(find(lines, "state 17 fill one line ->", entered), lines.size()) << trace;
+    EXPECT_EQ(find(lines, "### no stage", entered), lines.size()) << trace;
+    EXPECT_NE(trace.find("end: state 17 fill one line"), std::string::npos);
+}
+
+}  // namespace
