@@ -33,6 +33,12 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# ColorTile: the tutorial's first tap with its lasers fading and the shot tiles flying off, then the filled board of
+# the clear.
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/color_tile.txt --snapshot 30.2,33.8 \
+  > "$out/trace_color_tile.txt"
+mv "$raw/snapshot_030.200.png" "$out/color_tile_play.png"
+mv "$raw/snapshot_033.800.png" "$out/color_tile_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png color_tile_play.png color_tile_clear.png" \
   "(trace*.txt: the runs' traces)"
