@@ -132,6 +132,8 @@ void ColorTileGamePlay::fnStageInit() {
         mark->setVisible(false);
         mark->setOpacity(255);
     }
+    // A build refused for bad data must not leave the last stage's tutorial hand over an empty board.
+    removeHand();
     m_Board = {};
     m_bCleared = false;
 }
@@ -144,6 +146,7 @@ bool ColorTileGamePlay::refuseStage(int stage, const char* why) {
 }
 
 void ColorTileGamePlay::fnStateCreate(bool reset) {
+    if (m_pPlayArea == nullptr) return;  // fnInit builds the play area first
     fnStageInit();
     const int stage = lumareef::puzzleStageNumber(eGAME_NAME_COLOR_TILE);
     m_pStageData = GameData::getShareGameData()->fnGetColorTileDataAtStage(stage);
@@ -339,7 +342,8 @@ void ColorTileGamePlay::runAfter(float seconds, void (ColorTileGamePlay::*call)(
 void ColorTileGamePlay::hideRemoved(Cell position, int direction) {
     tagCOLORTILETILEINFO* tile = tileAt(position);
     if (tile == nullptr || tile->m_pTile == nullptr) return;
-    // A tile still popping in must not show itself again.
+    // A tile still popping in must not show itself again, and its hidden sprite keeps the cell's full size:
+    // empty cells are tapped through it.
     tile->m_pTile->stopAllActions();
     tile->m_pTile->setScale(1.f);
     tile->m_pTile->setVisible(false);
@@ -442,10 +446,7 @@ void ColorTileGamePlay::fnHint(int price) {
 bool ColorTileGamePlay::fnIsTutorial() const { return m_pStageData != nullptr && m_pStageData->m_nStage == 1; }
 
 void ColorTileGamePlay::fnTutorialInit() {
-    if (m_pTutorialHand != nullptr) {
-        m_pTutorialHand->removeFromParentAndCleanup(true);
-        m_pTutorialHand = nullptr;
-    }
+    removeHand();
     m_nTutorialStep = 0;
     if (!fnIsTutorial()) return;
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
@@ -472,6 +473,12 @@ void ColorTileGamePlay::fnTutorialInit() {
     if (first != nullptr) m_pTutorialHand->setPosition(cellCentre(first->m_MapPos));
 }
 
+void ColorTileGamePlay::removeHand() {
+    if (m_pTutorialHand == nullptr) return;
+    m_pTutorialHand->removeFromParentAndCleanup(true);
+    m_pTutorialHand = nullptr;
+}
+
 tagCOLORTILETILEINFO* ColorTileGamePlay::fnCurrentTutorialHandPosition() {
     const std::optional<Cell> cell = ct::tutorialCell(m_nTutorialStep);
     return cell ? tileAt(*cell) : nullptr;
@@ -487,10 +494,7 @@ void ColorTileGamePlay::fnCompleteCheck() {
         }
         return;
     }
-    if (m_pTutorialHand != nullptr) {
-        m_pTutorialHand->removeFromParentAndCleanup(true);
-        m_pTutorialHand = nullptr;
-    }
+    removeHand();
     fnCompleteActionStart();
     // The second pair is the one the closing wave swings between.
     GameRandom draws;

@@ -101,6 +101,7 @@ private:
     void flash(eng::Sprite* mark, eng::Vec2 at);
     void launchFlyingCopy(const eng::Sprite& tile, int direction);
     void animateExchanged(lumareef::Cell position);
+    void removeHand();
     void runAfter(float seconds, void (ColorTileGamePlay::*call)());
     bool refuseStage(int stage, const char* why);
 

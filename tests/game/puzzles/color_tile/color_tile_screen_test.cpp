@@ -306,6 +306,12 @@ TEST_F(ColorTileScreenTest, AStageOneWithoutTheTutorialCellsHidesTheHandAndTakes
     ASSERT_NE(screen->tutorialHand(), nullptr);
     EXPECT_FALSE(screen->tutorialHand()->isVisible());
     expectIgnored([&] { tapCell({1, 1}); });
+    // A next stage that is missing leaves no hand behind on the empty board.
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_COLOR_TILE);
+    screen->fnStateCreate(false);
+    EXPECT_EQ(screen->stageData(), nullptr);
+    EXPECT_EQ(screen->tutorialHand(), nullptr);
+    EXPECT_TRUE(screen->tiles().empty());
 }
 
 TEST_F(ColorTileScreenTest, AHintRemovesOneColourAndChargesOnlyWhenItCan) {
