@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <functional>
+#include <numeric>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -235,6 +236,23 @@ TEST_F(ColorTileScreenTest, AWrongTapMarksTheCellAndAddsPenaltyTiles) {
     EXPECT_EQ(shownTiles(), 6);
     world.runFor(0.35);
     EXPECT_FALSE(screen->crossMark()->isVisible());
+}
+
+TEST_F(ColorTileScreenTest, AWrongTapWithFourEmptyCellsAddsNothingAndRepairsAtOnce) {
+    // R . B / . G . / B . R: four empty cells, each seeing three colours; the board is stuck.
+    useStages({"1,1,1,1@0#0", "2,3,3,1@0#2^2#0!2@2#2^0#0!3@1#1"});
+    ASSERT_NE(enter(2), nullptr);
+    ASSERT_TRUE(screen->fnShuffleCheck());
+    const std::vector<int> before = screen->board().colours;
+    tapCell({1, 0});
+    EXPECT_EQ(plays("sound/Dont_Move"), 1);
+    EXPECT_EQ(screen->board().tileCount(), 5);  // no penalty tile
+    // The clear test ran with the tap: the repair either exchanged two colours or found nothing to do.
+    const std::vector<int> after = screen->board().colours;
+    const long changed = std::inner_product(before.begin(), before.end(), after.begin(), 0L, std::plus<>(),
+                                            [](int a, int b) { return a != b ? 1L : 0L; });
+    EXPECT_TRUE(changed == 0 || changed == 2) << changed;
+    EXPECT_EQ(screen->isShuffleLocked(), changed == 2);
 }
 
 TEST_F(ColorTileScreenTest, TapsThatCannotMoveDoNothing) {
