@@ -16,6 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 # What each script needs of the runner beyond it (see app/README.md); others run with the defaults.
 declare -A script_options=(
+  [color_tile]="--seconds 40 --setting Tutorial=10000"
   [entry_chain]="--seconds 30 --setting Tutorial=10000"
   [number_link]="--seconds 40 --setting Tutorial=10000"
   [fill_one_line]="--seconds 40 --setting Tutorial=10000"

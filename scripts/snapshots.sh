@@ -55,7 +55,14 @@ mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
   > "$out/trace_fill_one_line.txt"
 mv "$raw/snapshot_032.500.png" "$out/fill_one_line_play.png"
 mv "$raw/snapshot_036.300.png" "$out/fill_one_line_clear.png"
+# ColorTile: the tutorial's first tap with its lasers fading and the shot tiles flying off, then the filled board of
+# the clear.
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/color_tile.txt --snapshot 30.2,33.8 \
+  > "$out/trace_color_tile.txt"
+mv "$raw/snapshot_030.200.png" "$out/color_tile_play.png"
+mv "$raw/snapshot_033.800.png" "$out/color_tile_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
-  "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png" \
+  "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
+  "color_tile_clear.png" \
   "(trace*.txt: the runs' traces)"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -137,6 +138,26 @@ TEST(PackAssets, SheetLoadsThroughTheFrameCache) {
         ASSERT_NE(coin, nullptr);
         EXPECT_EQ(coin->getRect(), eng::Rect(124, 4, 4, 8));
     }
+}
+
+TEST(PackAssets, AFrameOfItsOwnColourIsFilledWithItAlone) {
+    Manifest m;
+    std::string error;
+    ASSERT_TRUE(parseManifest(R"({"sheet": [{"plist": "img/s.plist", "texture": "img/s.png", "width": 64, "height": 32,
+        "frames": [{"name": "named.png", "rect": [0, 0, 32, 32]},
+                   {"name": "shine.png", "rect": [32, 0, 32, 32], "colour": "#FFFFFF40"}]}]})",
+                              m, error))
+        << error;
+    std::vector<OutputFile> files;
+    ASSERT_TRUE(generateAssets(m, files, error)) << error;
+    const auto texture = std::find_if(files.begin(), files.end(), [](const OutputFile& f) { return f.path == "img/s.png"; });
+    ASSERT_NE(texture, files.end());
+    const eng::Image image = decode(texture->bytes);
+    // Every pixel of the overlay, its edge and corner included: no caption, no edge line.
+    const eng::Color4B shine{255, 255, 255, 64};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) ASSERT_EQ(image.pixel(x, y), shine) << x << "," << y;
+    EXPECT_NE(image.pixel(16, 16), shine);  // the named frame keeps its own look
 }
 
 TEST(PackAssets, ParticleLoadsWithTheListedSettings) {

@@ -143,6 +143,8 @@ TEST(PackManifest, MalformedManifestsNameTheEntryAndChangeNothing) {
         {R"({"png": [{)" + png + R"(}, {"path": "b.png"}]})", "png[1].width: is required"},
         {R"({"sheet": [{)" + sheet + R"(}]})", "sheet[0].frames: is required"},
         {R"({"sheet": [{)" + sheet + R"(, "frames": []}]})", "sheet[0].frames: must be a non-empty array"},
+        {R"({"sheet": [{)" + sheet + R"(, "frames": [{"name": "a.png", "rect": [0, 0, 5, 5], "colour": "red"}]}]})",
+         "sheet[0].frames[0].colour: must be \"#RRGGBB\" or \"#RRGGBBAA\""},
         {R"({"sheet": [{)" + sheet + R"(, "frames": [{"name": "a.png", "rect": [60, 0, 5, 5]}]}]})",
          "sheet[0].frames[0].rect: lies outside the 64x64 texture"},
         {R"({"sheet": [{)" + sheet + R"(, "frames": [{"name": "a.png", "rect": [0, 0, 0, 5]}]}]})",

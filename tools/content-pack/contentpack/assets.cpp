@@ -300,6 +300,14 @@ std::vector<uint8_t> sheetPixels(const SheetAsset& sheet) {
     // they keep the sheet's colour.
     constexpr int kNamedSide = 16;
     for (const SheetFrame& f : sheet.frames) {
+        if (f.colour) {
+            for (int y = f.y; y < f.y + f.height && y < sheet.height; ++y)
+                for (int x = f.x; x < f.x + f.width && x < sheet.width; ++x) {
+                    uint8_t* p = &rgba[(size_t(y) * size_t(sheet.width) + size_t(x)) * 4];
+                    p[0] = f.colour->r, p[1] = f.colour->g, p[2] = f.colour->b, p[3] = f.colour->a;
+                }
+            continue;
+        }
         if (f.width < kNamedSide || f.height < kNamedSide) continue;
         const Rgba fill = nameColour(f.name, sheet.colour.a);
         const Rgba edge = hueOf(f.name, 0.5f, 0.6f, sheet.colour.a);
