@@ -178,7 +178,8 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
         EXPECT_FALSE(hub->getHintValueZero());  // the free hint is used up
         EXPECT_FALSE(hub->fnPuzzlePlayTutorial());
         EXPECT_EQ(takeCalls(), c.tutorial);
-        EXPECT_EQ(hub->fnGetCurrentStage(), 0);
+        // Hue answers the stage it chose, stage 1, even though this content has no record of it.
+        EXPECT_EQ(hub->fnGetCurrentStage(), c.state == eGAME_STATE_HUE ? 1 : 0);
         EXPECT_EQ(takeCalls(), c.stage);
         EXPECT_EQ(hub->fnUndoVisible(), c.undoButton);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
