@@ -33,6 +33,11 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# Hue's first stage: a tile in mid-drag, then the clear's wave over the board in the result layout.
+"${run[@]}" --seconds 42.2 --setting Tutorial=10000 --script app/scripts/hue.txt --snapshot 36.15,42.1 \
+  > "$out/trace_hue.txt"
+mv "$raw/snapshot_036.150.png" "$out/hue_drag.png"
+mv "$raw/snapshot_042.100.png" "$out/hue_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png hue_drag.png hue_clear.png" \
   "(trace*.txt: the runs' traces)"
