@@ -175,3 +175,24 @@ TEST_F(HueTest, AHintAfterTheClearOrOnABoardWithNothingToRepairCostsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HueTest, TheHubGivesNoHintOnTheTutorialStageAndAPaidOneOnTheNext) {
+    enter(1);
+    untilPlayable();
+    EXPECT_TRUE(screen->fnIsTutorial());
+    hub->fnHint();
+    EXPECT_EQ(screen->getHintRow(), -1);
+    EXPECT_EQ(user()->getCoinCount(), 1000);
+
+    hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    enter(2);
+    untilPlayable();
+    EXPECT_FALSE(screen->fnIsTutorial());
+    hub->fnHint();
+    EXPECT_NE(screen->getHintRow(), -1);
+    EXPECT_EQ(user()->getCoinCount(), 900);
+}
+
+}  // namespace
