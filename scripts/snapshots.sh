@@ -61,8 +61,13 @@ mv "$raw/snapshot_036.300.png" "$out/fill_one_line_clear.png"
   > "$out/trace_color_tile.txt"
 mv "$raw/snapshot_030.200.png" "$out/color_tile_play.png"
 mv "$raw/snapshot_033.800.png" "$out/color_tile_clear.png"
+# Hue's first stage: a tile in mid-drag, then the clear's wave over the board in the result layout.
+"${run[@]}" --seconds 42.2 --setting Tutorial=10000 --script app/scripts/hue.txt --snapshot 36.15,42.1 \
+  > "$out/trace_hue.txt"
+mv "$raw/snapshot_036.150.png" "$out/hue_drag.png"
+mv "$raw/snapshot_042.100.png" "$out/hue_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
-  "color_tile_clear.png" \
+  "color_tile_clear.png hue_drag.png hue_clear.png" \
   "(trace*.txt: the runs' traces)"

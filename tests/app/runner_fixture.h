@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ struct RunResult {
     std::string all() const { return out + err; }
 };
 
-// Each run gets a process of its own, as the app does: the game's singletons start fresh.
-inline RunResult runInChild(const lumareef::app::RunnerOptions& options) {
+// Each run gets a process of its own, as the app does: the game's singletons start fresh. In the child, `before`
+// runs just before the game starts and the text of `after`, once it has run, is added to the error text: a test's
+// probe of the game's state.
+inline RunResult runInChild(const lumareef::app::RunnerOptions& options, const std::function<void()>& before = {},
+                            const std::function<std::string()>& after = {}) {
     int outPipe[2];
     int errPipe[2];
     if (pipe(outPipe) != 0) return {};
@@ -42,7 +46,9 @@ inline RunResult runInChild(const lumareef::app::RunnerOptions& options) {
         close(outPipe[0]);
         close(errPipe[0]);
         std::ostringstream out, err;
+        if (before) before();
         const int code = lumareef::app::runGame(options, out, err);
+        if (after) err << after();
         const std::string o = out.str(), e = err.str();
         (void)!write(outPipe[1], o.data(), o.size());
         (void)!write(errPipe[1], e.data(), e.size());

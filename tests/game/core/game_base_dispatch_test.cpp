@@ -178,8 +178,9 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
         EXPECT_FALSE(hub->getHintValueZero());  // the free hint is used up
         EXPECT_FALSE(hub->fnPuzzlePlayTutorial());
         EXPECT_EQ(takeCalls(), c.tutorial);
-        // The fill screen keeps the stage number its build chose (1 here), found or not.
-        EXPECT_EQ(hub->fnGetCurrentStage(), c.state == eGAME_STATE_FILL_ONE_LINE ? 1 : 0);
+        // The fill and Hue screens keep the stage number their build chose (1 here), found or not.
+        EXPECT_EQ(hub->fnGetCurrentStage(),
+                  c.state == eGAME_STATE_FILL_ONE_LINE || c.state == eGAME_STATE_HUE ? 1 : 0);
         EXPECT_EQ(takeCalls(), c.stage);
         EXPECT_EQ(hub->fnUndoVisible(), c.undoButton);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);

@@ -1,0 +1,95 @@
+// The Hue screen on its largest sample stage (8 x 10) in a running game: a frame with one drag move, and a frame
+// with a whole drag that ends in a swap and the win check. Target: under 0.1 ms each.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_base.h"
+#include "data/game_user_data.h"
+#include "popup/game_popup_mgr.h"
+#include "puzzles/hue/hue_screen.h"
+#include "soak/game_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace hue = lumareef::hue;
+
+constexpr int kLargestStage = 5;
+
+// One game in the Hue state on the largest stage, its start animation over.
+soak::GameSession& runningHue() {
+    static std::unique_ptr<soak::GameSession> session = [] {
+        static const std::string dir = [] {
+            std::string pattern = (fs::temp_directory_path() / "lumareef-bench-hue-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) std::abort();
+            return pattern;
+        }();
+        soak::SessionOptions options;
+        options.dataDir = dir;
+        options.settings.push_back({"Tutorial", 10000});
+        auto made = std::make_unique<soak::GameSession>(options);
+        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
+        while (GamePopupMgr::sm_pGamePopupMgr != nullptr && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty()) {
+            made->backKey();
+            for (int f = 0; f < 90; ++f) made->frame();
+        }
+        for (int i = 1; i < kLargestStage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_HUE);
+        GameBase::sm_pGameBase->fnChangeState(eGAME_STATE_HUE);
+        const HueGamePlay* screen = GameBase::sm_pGameBase->getHueGamePlay();
+        for (int f = 0; f < 60 * 12 && screen->getInputLock(); ++f) made->frame();
+        return made;
+    }();
+    return *session;
+}
+
+HueGamePlay& screen() { return *GameBase::sm_pGameBase->getHueGamePlay(); }
+
+eng::Vec2 cellPoint(int index) {
+    const HueGamePlay& s = screen();
+    return soak::GameSession::worldToDesign(s.getBoard()->convertToWorldSpace(s.getTiles()[size_t(index)].m_Centre));
+}
+
+void BM_HueDragMove8x10(benchmark::State& state) {
+    soak::GameSession& game = runningHue();
+    const std::vector<int> free = hue::freeTiles(screen().getGrid());
+    const eng::Vec2 from = cellPoint(free[0]);
+    game.touchDown(from, 0);
+    for (int f = 0; f < 15; ++f) game.frame();
+    state.counters["picked"] = screen().getPickedTile() != nullptr ? 1 : 0;
+    bool out = false;
+    for (auto _ : state) {
+        out = !out;
+        game.touchMove(from + (out ? eng::Vec2(40.f, 25.f) : eng::Vec2()), 0);
+        game.frame();
+    }
+    game.touchUp(from, 0);
+    for (int f = 0; f < 30; ++f) game.frame();
+    state.counters["tiles"] = double(screen().getTiles().size());
+}
+BENCHMARK(BM_HueDragMove8x10)->Unit(benchmark::kMicrosecond);
+
+// Two free tiles swap back and forth: every drop swaps and runs the win check over the 80 tiles.
+void BM_HueDropAndWinCheck8x10(benchmark::State& state) {
+    soak::GameSession& game = runningHue();
+    const std::vector<int> free = hue::freeTiles(screen().getGrid());
+    const eng::Vec2 a = cellPoint(free[0]), b = cellPoint(free[1]);
+    bool forth = false;
+    for (auto _ : state) {
+        forth = !forth;
+        game.touchDown(forth ? a : b, 0);
+        game.touchMove(forth ? b : a, 0);
+        game.touchUp(forth ? b : a, 0);
+        game.frame();
+    }
+    for (int f = 0; f < 30; ++f) game.frame();
+    state.counters["state"] = soak::GameSession::gameState();
+    state.counters["clear_state"] = double(screen().getClearState());
+}
+BENCHMARK(BM_HueDropAndWinCheck8x10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
