@@ -182,11 +182,10 @@ bool solved(const Board& board) {
     if (board.cells.empty()) return false;
     for (const CellState& cell : board.cells)
         if (cell.present && cell.kind == Kind::Player && cell.entered == 0) return false;
-    // Each pair of a unit is met through the peer lists; a cell without an entry shows nothing.
-    for (size_t index = 0; index < board.cells.size(); ++index) {
-        const int value = valueOf(board.cells[index]);
-        if (value != 0 && peerShows(board, int(index), value)) return false;
-    }
+    // Each pair of a unit is met through the peer lists. Cells without an entry count as 0s, so a board missing
+    // two cells of a unit is never won.
+    for (size_t index = 0; index < board.cells.size(); ++index)
+        if (peerShows(board, int(index), valueOf(board.cells[index]))) return false;
     return true;
 }
 

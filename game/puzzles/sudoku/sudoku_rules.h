@@ -103,7 +103,8 @@ struct Undone {
 };
 std::optional<Undone> undoLast(Board& board);
 
-// Every player cell filled and no row, column or box showing a number twice. False for a board without cells.
+// Every player cell filled and no row, column or box showing a value twice (a cell without an entry shows 0).
+// False for a board without cells.
 bool solved(const Board& board);
 
 // The boxes a hint draws from: the untouched ones (player cells, none filled) when there are any, else the

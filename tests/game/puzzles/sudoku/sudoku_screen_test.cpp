@@ -16,6 +16,7 @@
 #include "game/core/hub_flow_fixture.h"
 #include "game/data/stage_file_fixture.h"
 #include "play/game_play_ui.h"
+#include "play/game_result.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/sudoku/sudoku_screen.h"
 
@@ -192,8 +193,10 @@ TEST_F(SudokuScreenTest, EverySampleStageIsWonByPlayThroughTheTouchHandlers) {
         EXPECT_EQ(plays("sound/sudoku/Win"), wins + 1);
         EXPECT_EQ(plays("sound/Win"), 0);
         EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
-        world.runFor(1.0);
-        EXPECT_TRUE(handedOver() || GameUIMgr::getShareGameUIMgr()->fnGameResultVisible());
+        // The wave from the last entry, 16 steps at most from its far corner, then the hand-over.
+        world.runFor(2.5);
+        const GameResult* result = GameUIMgr::getShareGameUIMgr()->getGameResult();
+        EXPECT_TRUE(result != nullptr && result->isVisible());
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
         world.step(2);
         GameUIMgr::getShareGameUIMgr()->setResultAction(false);
@@ -260,24 +263,27 @@ TEST_F(SudokuScreenTest, ThePadHasOneRowForFourNumbersAndTwoForNine) {
 }
 
 TEST_F(SudokuScreenTest, ConflictsColourPlayerEntriesOnlyAndARecheckRepaints) {
-    useStages(fixtureStages(kTwoWays4));
+    // Every cell the player's but the given 1 at (3,3).
+    useStages(fixtureStages("ppp." "pppp" "pppp" "pppp"));
     S* screen = enter(2);
     const eng::Color4B error = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_ERROR);
     const eng::Color4B input = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_INPUT);
     const eng::Color4B given = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_GIVEN);
     enterAt(screen, {0, 0}, 2);
+    EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), input);
     enterAt(screen, {1, 0}, 2);
     EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), error);
     EXPECT_EQ(numberAt(screen, {1, 0})->getTextColor(), error);
     EXPECT_EQ(numberAt(screen, {1, 0})->getString(), "2");
-    // A number repeating a given one: the given keeps its colour.
-    enterAt(screen, {0, 2}, 4);
-    EXPECT_EQ(numberAt(screen, {0, 2})->getTextColor(), error);
-    EXPECT_EQ(numberAt(screen, {2, 2})->getTextColor(), given);
     // Erasing one of the two 2s repaints the other.
     enterAt(screen, {1, 0}, sd::kEraserKey);
     EXPECT_EQ(numberAt(screen, {1, 0})->getString(), "");
+    EXPECT_EQ(numberAt(screen, {1, 0})->getTextColor(), given);
     EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), input);
+    // A number repeating a given one: the given keeps its colour.
+    enterAt(screen, {0, 3}, 1);
+    EXPECT_EQ(numberAt(screen, {0, 3})->getTextColor(), error);
+    EXPECT_EQ(numberAt(screen, {3, 3})->getTextColor(), given);
     EXPECT_EQ(plays("sound/sudoku/Eraser"), 1);
 }
 
