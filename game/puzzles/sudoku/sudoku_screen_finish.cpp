@@ -46,7 +46,10 @@ void fadeTree(eng::Node* node, float delay, float duration, int depth) {
 
 }  // namespace
 
-bool SudokuGamePlay::fnisTutorial() const { return m_nStage == 1 && m_nTutorialStep < sudoku::kTutorialSteps; }
+// A stage that was not built is no tutorial: hints and the back key are not held for it.
+bool SudokuGamePlay::fnisTutorial() const {
+    return m_nStage == 1 && !m_board.cells.empty() && m_nTutorialStep < sudoku::kTutorialSteps;
+}
 
 bool SudokuGamePlay::fnTutorialRunning() const { return fnisTutorial(); }
 

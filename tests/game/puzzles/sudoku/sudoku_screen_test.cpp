@@ -308,7 +308,7 @@ TEST_F(SudokuScreenTest, EntriesRecordsKeysAndMarks) {
     EXPECT_FALSE(screen->getMemoOffIcon()->isVisible());
     EXPECT_EQ(screen->getPadKey(2)->getRendererNormal()->getColor(), S::fnGetTileColor(S::eSUDOKU_TILE_COLOR_MEMO));
     EXPECT_FALSE(screen->getPadKey(1)->isVisible());
-    // Marks: 2 in (1,0) and (0,2); then entering 2 at (0,0)'s column neighbour hides the marks around it.
+    // Marks of 2 in (1,0) and (0,2).
     enterAt(screen, {1, 0}, 2);
     enterAt(screen, {0, 2}, 2);
     EXPECT_TRUE(screen->fnFindTIleInfoAtMapPos({1, 0})->memo[1]->isVisible());
@@ -317,10 +317,10 @@ TEST_F(SudokuScreenTest, EntriesRecordsKeysAndMarks) {
     pressKey(screen, sd::kMemoKey);
     EXPECT_FALSE(screen->getMemoMode());
     enterAt(screen, {1, 2}, sd::kEraserKey);
-    enterAt(screen, {1, 2}, 2);  // row 2 holds (0,2), the box holds... (1,2) sees (0,2) in its row and box
+    // A 2 at (1,2) hides the 2s marked in its row and box, (0,2), and in its column, (1,0).
+    enterAt(screen, {1, 2}, 2);
     EXPECT_FALSE(screen->fnFindTIleInfoAtMapPos({0, 2})->memo[1]->isVisible());
-    EXPECT_TRUE(screen->fnFindTIleInfoAtMapPos({1, 0})->memo[1]->isVisible() ==
-                false);  // (1,0) shares column 1 with (1,2)
+    EXPECT_FALSE(screen->fnFindTIleInfoAtMapPos({1, 0})->memo[1]->isVisible());
 }
 
 TEST_F(SudokuScreenTest, UndoThroughTheHubGoesBackEntryByEntryAndEndsMemoMode) {
@@ -368,8 +368,6 @@ TEST_F(SudokuScreenTest, InputOpensAsTheFirstNumberLandsAndTheSelectionWaveLocks
     EXPECT_GE(frames, 30);
     EXPECT_LE(frames, 66);
     bool oneLanded = false;
-    for (const tagSUDOKUTILEINFO& tile : std::vector<tagSUDOKUTILEINFO>{})
-        (void)tile;
     for (int index = 0; index < 16; ++index) {
         const eng::Label* label = screen->fnFindTIleInfoAtMapPos(screen->getBoard().cellAt(index))->number;
         if (label->getOpacity() == 255 && label->getScale() == 1.f && label->getNumberOfRunningActions() == 0) oneLanded = true;
@@ -381,8 +379,9 @@ TEST_F(SudokuScreenTest, InputOpensAsTheFirstNumberLandsAndTheSelectionWaveLocks
     world.tap(screen->fnFindTIleInfoAtMapPos({0, 0})->image);
     EXPECT_EQ(screen->getSelectedIndex(), screen->getBoard().indexOf({0, 0}));
     EXPECT_TRUE(screen->getHighlightLock());
-    // The slowest tint: distance 3 (row and column ends) plus the given 1s of the same... (0,0) is empty: none.
-    world.runFor(0.3);  // 0.075 + 0.3 s not yet over
+    // The slowest tint: the row's and the column's far ends, 3 steps away (an empty cell has no same-value
+    // cells): 0.075 + 0.3 s.
+    world.runFor(0.3);
     world.tap(screen->fnFindTIleInfoAtMapPos({1, 0})->image);
     EXPECT_EQ(screen->getSelectedIndex(), screen->getBoard().indexOf({0, 0}));
     world.runFor(0.1);
