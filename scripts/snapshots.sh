@@ -33,6 +33,14 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# Sudoku after its tutorial: an error entry, pencil marks and a selection in mid-wave; then the tutorial stage
+# cleared, its board in the result layout over the result panel.
+"${run[@]}" --seconds 39 --setting Tutorial=10000 --script app/scripts/snapshots_sudoku.txt --snapshot 38.65 \
+  > "$out/trace_sudoku_play.txt"
+mv "$raw/snapshot_038.650.png" "$out/sudoku_play.png"
+"${run[@]}" --seconds 44 --setting Tutorial=10000 --script app/scripts/sudoku.txt --snapshot 43.5 \
+  > "$out/trace_sudoku_clear.txt"
+mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png sudoku_play.png sudoku_clear.png" \
   "(trace*.txt: the runs' traces)"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -137,6 +139,26 @@ TEST(PackAssets, SheetLoadsThroughTheFrameCache) {
         ASSERT_NE(coin, nullptr);
         EXPECT_EQ(coin->getRect(), eng::Rect(124, 4, 4, 8));
     }
+}
+
+TEST(PackAssets, ASheetFrameMayNameItsFillColourAndAlpha) {
+    Manifest manifest;
+    std::string error;
+    ASSERT_TRUE(parseManifest(R"({"sheet": [{"plist": "img/s.plist", "texture": "img/s.png", "width": 64, "height": 32,
+        "frames": [{"name": "tile.png", "rect": [0, 0, 32, 32], "colour": "#FFFFFF"},
+                   {"name": "frame.png", "rect": [32, 0, 32, 32], "colour": "#10203000"}]}]})",
+                              manifest, error))
+        << error;
+    ASSERT_EQ(manifest.sheets[0].frames[1].colour, (Rgba{0x10, 0x20, 0x30, 0}));
+    std::vector<OutputFile> files;
+    ASSERT_TRUE(generateAssets(manifest, files, error)) << error;
+    const auto texture = std::find_if(files.begin(), files.end(), [](const OutputFile& f) { return f.path == "img/s.png"; });
+    ASSERT_NE(texture, files.end());
+    const eng::Image image = decode(texture->bytes);
+    // Inside the frames, clear of their edges and of the names at their top-left corners.
+    EXPECT_EQ(image.pixel(28, 28), (eng::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(image.pixel(60, 28).a, 0);
+    EXPECT_GT(image.pixel(32, 28).a, 0);  // the edge stays drawn
 }
 
 TEST(PackAssets, ParticleLoadsWithTheListedSettings) {

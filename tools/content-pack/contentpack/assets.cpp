@@ -301,8 +301,8 @@ std::vector<uint8_t> sheetPixels(const SheetAsset& sheet) {
     constexpr int kNamedSide = 16;
     for (const SheetFrame& f : sheet.frames) {
         if (f.width < kNamedSide || f.height < kNamedSide) continue;
-        const Rgba fill = nameColour(f.name, sheet.colour.a);
-        const Rgba edge = hueOf(f.name, 0.5f, 0.6f, sheet.colour.a);
+        const Rgba fill = f.colour.value_or(nameColour(f.name, sheet.colour.a));
+        const Rgba edge = hueOf(f.name, 0.5f, 0.6f, f.colour ? std::max(f.colour->a, uint8_t(96)) : sheet.colour.a);
         for (int y = f.y; y < f.y + f.height && y < sheet.height; ++y) {
             for (int x = f.x; x < f.x + f.width && x < sheet.width; ++x) {
                 const bool onEdge = x == f.x || y == f.y || x == f.x + f.width - 1 || y == f.y + f.height - 1;

@@ -193,7 +193,13 @@ bool readPng(Checker& c, const json& v, const std::string& where, PngAsset& out)
 }
 
 bool readFrame(Checker& c, const json& v, const std::string& where, const SheetAsset& sheet, SheetFrame& out) {
-    if (!checkObject(c, v, where, {"name", "rect"}) || !readString(c, v, "name", where, out.name, true)) return false;
+    if (!checkObject(c, v, where, {"name", "rect", "colour"}) || !readString(c, v, "name", where, out.name, true))
+        return false;
+    if (member(v, "colour") != nullptr) {
+        Rgba colour;
+        if (!readColour(c, v, where, colour)) return false;
+        out.colour = colour;
+    }
     if (out.name.empty()) return c.fail(memberWhere(where, "name"), "must not be empty");
     const json* rect = member(v, "rect");
     const std::string at = memberWhere(where, "rect");

@@ -30,6 +30,7 @@ struct PngAsset {
 struct SheetFrame {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  // in the texture, origin top-left
+    std::optional<Rgba> colour;               // the fill, in place of the colour derived from the name
 };
 
 struct SheetAsset {
