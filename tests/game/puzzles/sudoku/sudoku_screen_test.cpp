@@ -482,6 +482,12 @@ TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCell
     EXPECT_EQ(user->getCoinCount(), 500);
     tapCell(screen, {4, 4});
     EXPECT_EQ(screen->getTutorialStep(), 2);
+    // The hand on the centre of key 7, the answer of (4, 4).
+    eng::ui::Button* seven = screen->getPadKey(7);
+    const eng::Vec2 keyCentre = screen->getBoardNode()->convertToNodeSpace(
+        seven->getParent()->convertToWorldSpace(seven->getPosition() + eng::Vec2(41.f, -41.f)));
+    EXPECT_EQ(hand->getPosition(), keyCentre);
+    EXPECT_TRUE(hand->isVisible());
     for (int key : {8, sd::kMemoKey, sd::kEraserKey}) pressKey(screen, key);
     EXPECT_FALSE(screen->getMemoMode());
     EXPECT_EQ(cellState(screen, {4, 4}).entered, 0);
