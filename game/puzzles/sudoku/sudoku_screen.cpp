@@ -101,7 +101,7 @@ SudokuGamePlay::~SudokuGamePlay() {
 }
 
 void SudokuGamePlay::fnDestroy() {
-    fnStateInit();
+    fnClearStage();
     if (m_pBoard != nullptr) m_pBoard->removeFromParentAndCleanup(true);
     m_pBoard = nullptr;
     m_pSelectFrame = nullptr;
@@ -143,6 +143,10 @@ void SudokuGamePlay::fnStateInit() {
         m_pBoard->setScale(1.f);
         m_pBoard->setPosition(GameMath::getShareGameMath()->fnDisPlaySizeToPos(getContentSize(), kBoardCentre));
     }
+    fnClearStage();
+}
+
+void SudokuGamePlay::fnClearStage() {
     if (m_pPad != nullptr) m_pPad->removeFromParentAndCleanup(true);
     m_pPad = nullptr;
     m_pMemoOn = m_pMemoOff = nullptr;

@@ -100,6 +100,8 @@ public:
 
 private:
     void fnStateInit();
+    // The stage's nodes and state gone; the board itself stays where it is.
+    void fnClearStage();
     void fnBuildCells(const lumareef::sudoku::Board& board);
     void fnBuildPad();
     void fnBuildMemoLabels(int index);
