@@ -24,6 +24,8 @@ declare -A script_options=(
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
   [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
   [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"
+  [snapshots_sudoku]="--seconds 39 --setting Tutorial=10000 --snapshot 38.65"
+  [sudoku]="--seconds 46 --setting Tutorial=10000"
   [tap_and_back]="--seconds 24"
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"

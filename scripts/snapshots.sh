@@ -66,8 +66,16 @@ mv "$raw/snapshot_033.800.png" "$out/color_tile_clear.png"
   > "$out/trace_hue.txt"
 mv "$raw/snapshot_036.150.png" "$out/hue_drag.png"
 mv "$raw/snapshot_042.100.png" "$out/hue_clear.png"
+# Sudoku after its tutorial: an error entry, pencil marks and a selection in mid-wave; then the tutorial stage
+# cleared, its board in the result layout over the result panel.
+"${run[@]}" --seconds 39 --setting Tutorial=10000 --script app/scripts/snapshots_sudoku.txt --snapshot 38.65 \
+  > "$out/trace_sudoku_play.txt"
+mv "$raw/snapshot_038.650.png" "$out/sudoku_play.png"
+"${run[@]}" --seconds 44 --setting Tutorial=10000 --script app/scripts/sudoku.txt --snapshot 43.5 \
+  > "$out/trace_sudoku_clear.txt"
+mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
-  "color_tile_clear.png hue_drag.png hue_clear.png" \
+  "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png" \
   "(trace*.txt: the runs' traces)"

@@ -140,14 +140,16 @@ TEST(PackAssets, SheetLoadsThroughTheFrameCache) {
     }
 }
 
-TEST(PackAssets, AFrameOfItsOwnColourIsFilledWithItAlone) {
+TEST(PackAssets, AFrameOfItsOwnColourIsAPlainFillAndATransparentOneAnOutline) {
     Manifest m;
     std::string error;
-    ASSERT_TRUE(parseManifest(R"({"sheet": [{"plist": "img/s.plist", "texture": "img/s.png", "width": 64, "height": 32,
+    ASSERT_TRUE(parseManifest(R"({"sheet": [{"plist": "img/s.plist", "texture": "img/s.png", "width": 96, "height": 32,
         "frames": [{"name": "named.png", "rect": [0, 0, 32, 32]},
-                   {"name": "shine.png", "rect": [32, 0, 32, 32], "colour": "#FFFFFF40"}]}]})",
+                   {"name": "shine.png", "rect": [32, 0, 32, 32], "colour": "#FFFFFF40"},
+                   {"name": "frame.png", "rect": [64, 0, 32, 32], "colour": "#10203000"}]}]})",
                               m, error))
         << error;
+    ASSERT_EQ(m.sheets[0].frames[2].colour, (Rgba{0x10, 0x20, 0x30, 0}));
     std::vector<OutputFile> files;
     ASSERT_TRUE(generateAssets(m, files, error)) << error;
     const auto texture = std::find_if(files.begin(), files.end(), [](const OutputFile& f) { return f.path == "img/s.png"; });
@@ -158,6 +160,10 @@ TEST(PackAssets, AFrameOfItsOwnColourIsFilledWithItAlone) {
     for (int y = 0; y < 32; ++y)
         for (int x = 32; x < 64; ++x) ASSERT_EQ(image.pixel(x, y), shine) << x << "," << y;
     EXPECT_NE(image.pixel(16, 16), shine);  // the named frame keeps its own look
+    // The transparent frame: clear inside, its edge drawn.
+    EXPECT_EQ(image.pixel(80, 16).a, 0);
+    EXPECT_GT(image.pixel(64, 16).a, 0);
+    EXPECT_GT(image.pixel(95, 31).a, 0);
 }
 
 TEST(PackAssets, ParticleLoadsWithTheListedSettings) {

@@ -155,6 +155,8 @@ TEST(PackManifest, MalformedManifestsNameTheEntryAndChangeNothing) {
          "sheet[0].frames[0].rect: must be [x, y, width, height] in whole pixels"},
         {R"({"sheet": [{)" + sheet + R"(, "frames": [{"name": "", "rect": [0, 0, 5, 5]}]}]})",
          "sheet[0].frames[0].name: must not be empty"},
+        {R"({"sheet": [{)" + sheet + R"(, "frames": [{"name": "a.png", "rect": [0, 0, 5, 5], "colour": "#12"}]}]})",
+         "sheet[0].frames[0].colour: must be"},
         {R"({"sheet": [{)" + sheet +
              R"(, "frames": [{"name": "a.png", "rect": [0, 0, 5, 5]}, {"name": "a.png", "rect": [5, 0, 5, 5]}]}]})",
          "sheet[0].frames[1].name: \"a.png\" is already a frame of this sheet"},

@@ -59,7 +59,7 @@ TEST(PlaceholderLook, FramesTakeColoursOfTheirNames) {
     sheet.width = 128;
     sheet.height = 64;
     sheet.colour = {10, 20, 30, 255};
-    sheet.frames = {{"close.png", 0, 0, 64, 64}, {"ok.png", 64, 0, 40, 40}, {"1px.png", 120, 0, 4, 4}};
+    sheet.frames = {{"close.png", 0, 0, 64, 64, {}}, {"ok.png", 64, 0, 40, 40, {}}, {"1px.png", 120, 0, 4, 4, {}}};
     const std::vector<uint8_t> rgba = sheetPixels(sheet);
     const auto at = [&](int x, int y) {
         const uint8_t* p = &rgba[(size_t(y) * 128 + size_t(x)) * 4];

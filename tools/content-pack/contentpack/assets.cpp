@@ -300,11 +300,18 @@ std::vector<uint8_t> sheetPixels(const SheetAsset& sheet) {
     // they keep the sheet's colour.
     constexpr int kNamedSide = 16;
     for (const SheetFrame& f : sheet.frames) {
+        auto put = [&](int x, int y, Rgba c) {
+            uint8_t* p = &rgba[(size_t(y) * size_t(sheet.width) + size_t(x)) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        };
+        // A frame of its own colour is a plain fill (a picture its users tint or lay over others); a fully
+        // transparent one keeps only its edge, an outline.
         if (f.colour) {
+            const Rgba edge = hueOf(f.name, 0.5f, 0.6f, 96);
             for (int y = f.y; y < f.y + f.height && y < sheet.height; ++y)
                 for (int x = f.x; x < f.x + f.width && x < sheet.width; ++x) {
-                    uint8_t* p = &rgba[(size_t(y) * size_t(sheet.width) + size_t(x)) * 4];
-                    p[0] = f.colour->r, p[1] = f.colour->g, p[2] = f.colour->b, p[3] = f.colour->a;
+                    const bool onEdge = x == f.x || y == f.y || x == f.x + f.width - 1 || y == f.y + f.height - 1;
+                    put(x, y, f.colour->a == 0 && onEdge ? edge : *f.colour);
                 }
             continue;
         }
@@ -314,9 +321,7 @@ std::vector<uint8_t> sheetPixels(const SheetAsset& sheet) {
         for (int y = f.y; y < f.y + f.height && y < sheet.height; ++y) {
             for (int x = f.x; x < f.x + f.width && x < sheet.width; ++x) {
                 const bool onEdge = x == f.x || y == f.y || x == f.x + f.width - 1 || y == f.y + f.height - 1;
-                const Rgba c = onEdge ? edge : fill;
-                uint8_t* p = &rgba[(size_t(y) * size_t(sheet.width) + size_t(x)) * 4];
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+                put(x, y, onEdge ? edge : fill);
             }
         }
         drawCaption(rgba, sheet.width, {f.x, f.y, f.width, f.height}, AlphaShape::Rect, f.name, fill,

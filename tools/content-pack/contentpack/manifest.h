@@ -30,7 +30,7 @@ struct PngAsset {
 struct SheetFrame {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  // in the texture, origin top-left
-    std::optional<Rgba> colour = std::nullopt;  // a frame of its own colour is filled with it alone (an overlay: alpha kept)
+    std::optional<Rgba> colour = std::nullopt;  // a plain fill of its own (alpha kept); fully transparent: the edge alone
 };
 
 struct SheetAsset {
