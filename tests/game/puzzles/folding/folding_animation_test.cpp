@@ -204,7 +204,7 @@ TEST_F(FoldingTest, TheLastFlipStartsTheClearOnceAndHandsOverToTheResultPanel) {
     EXPECT_FLOAT_EQ(board->getScale(), target.scale < scale ? target.scale : scale / 2);
     EXPECT_FLOAT_EQ(board->getPositionY(), target.centreY);
     world.runFor(1.0);
-    EXPECT_NE(GameUIMgr::getShareGameUIMgr()->getGameResult(), nullptr);
+    EXPECT_TRUE(resultShown());
 
     // Flash and wave go on behind the panel; the clear never starts again.
     world.runFor(6.0);

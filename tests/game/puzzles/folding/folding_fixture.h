@@ -8,6 +8,7 @@
 
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
+#include "play/game_result.h"
 #include "data/game_user_data.h"
 #include "engine/file_utils.h"
 #include "game/core/hub_flow_fixture.h"
@@ -64,6 +65,10 @@ protected:
         swipe(from, kBy[int(direction) - 1]);
     }
 
+    static bool resultShown() {
+        const eng::Node* result = GameUIMgr::getShareGameUIMgr()->getGameResult();
+        return result != nullptr && testkit::World::isShown(result);
+    }
     std::string grid() const { return fold::textOf(screen->getGrid()); }
     int plays(const std::string& sound) const { return flowtest::soundPlays(world, sound); }
 
