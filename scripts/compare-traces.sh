@@ -17,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 # What each script needs of the runner beyond it (see app/README.md); others run with the defaults.
 declare -A script_options=(
   [entry_chain]="--seconds 30 --setting Tutorial=10000"
+  [folding]="--seconds 40 --setting Tutorial=10000"
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
   [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
   [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"
