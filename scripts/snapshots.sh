@@ -33,6 +33,11 @@ mv "$raw/snapshot_030.000.png" "$out/language_popup.png"
 # A first start on a Korean device opens the terms popup at once and waits there.
 "${run[@]}" --seconds 2 --language ko --snapshot 2 > "$out/trace_ko.txt"
 mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
+# The Folding tutorial stage: its first fold half-way through the flip, and the clear's flash over the full board.
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/folding.txt --snapshot 31.45,33.5 \
+  > "$out/trace_folding.txt"
+mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
+mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
-  "language_popup.png terms_popup.png" \
+  "language_popup.png terms_popup.png folding_mid_flip.png folding_clear.png" \
   "(trace*.txt: the runs' traces)"
