@@ -2,6 +2,7 @@
 // and the hand-over to the result panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_base.h"
@@ -205,6 +206,17 @@ TEST_F(FoldingTest, TheLastFlipStartsTheClearOnceAndHandsOverToTheResultPanel) {
     EXPECT_FLOAT_EQ(board->getPositionY(), target.centreY);
     world.runFor(1.0);
     EXPECT_TRUE(resultShown());
+
+    // The wave: every box pulses up to 1.2 times its tile's scale, column after column in the drawn direction.
+    EXPECT_GE(screen->getWaveDirect(), 0);
+    EXPECT_LE(screen->getWaveDirect(), 3);
+    float biggest = 0.f;
+    for (int frame = 0; frame < 256; ++frame) {  // past the next flash, into the next wave
+        world.step();
+        for (const tagFOLDINGTILEINFO& tile : screen->getTiles())
+            biggest = std::max(biggest, tile.m_pBox->getScale() / tile.m_pBackground->getScale());
+    }
+    EXPECT_NEAR(biggest, 1.2f, 0.01f);
 
     // Flash and wave go on behind the panel; the clear never starts again.
     world.runFor(6.0);
