@@ -94,6 +94,7 @@ void FoldingGamePlay::fnStateInit() {
     m_bComplete = false;
     m_bLastFoldValid = false;
     m_bClearStarted = false;
+    m_bTutorialStepDue = false;
     m_TouchStart = {};
 }
 
@@ -214,10 +215,13 @@ void FoldingGamePlay::onTouchMoved(eng::Touch* touch, eng::Event* /*event*/) {
         fnFoldingAction(allowed, direction, colour);
     } else if (fold::tutorialAccepts(m_nTutorialStep, *swipe) && fnBreedingTile(direction, positions)) {
         fnFoldingAction(true, direction, colour);
-        // The hand waits for the end of the flip, which moves it on to the next step.
-        if (m_nTutorialStep == 1 && m_pTutorialHand != nullptr) {
-            m_pTutorialHand->stopAllActions();
-            m_pTutorialHand->setVisible(false);
+        // The hand waits for the end of the flip, which moves the tutorial on to the next step.
+        if (m_nTutorialStep == 1) {
+            m_bTutorialStepDue = true;
+            if (m_pTutorialHand != nullptr) {
+                m_pTutorialHand->stopAllActions();
+                m_pTutorialHand->setVisible(false);
+            }
         }
     }
     m_nHoldColor = 0;  // one fold per touch

@@ -125,6 +125,7 @@ private:
     bool m_bComplete = false;
     bool m_bLastFoldValid = false;
     bool m_bClearStarted = false;
+    bool m_bTutorialStepDue = false;  // an accepted tutorial fold is flipping; its end moves to the next step
 };
 
 // "game/folding/box_%d.png" of a colour number.

@@ -156,10 +156,12 @@ void FoldingGamePlay::fn3DAnimationDestroy(eng::Node* node) {
         node->removeAllChildrenWithCleanup(true);
         node->removeFromParentAndCleanup(true);
     }
-    if (m_pTutorialHand != nullptr && !m_pTutorialHand->isVisible()) {
+    // Not by the hand's look: without its picture the tutorial still moves on.
+    if (m_bTutorialStepDue) {
+        m_bTutorialStepDue = false;
         ++m_nTutorialStep;
         fnTutorialAction();
-        m_pTutorialHand->setVisible(true);
+        if (m_pTutorialHand != nullptr) m_pTutorialHand->setVisible(true);
     }
     if (fnCompleteCheck()) fnCompeteActionStart();
     if (m_bLastFoldValid) GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Stomp", 0);

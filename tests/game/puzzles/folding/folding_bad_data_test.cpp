@@ -112,3 +112,20 @@ TEST_F(FoldingOwnStagesTest, MissingPicturesAndModelLeaveTheirSpritesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FoldingOwnStagesTest, TheTutorialGoesOnWithoutItsHandPicture) {
+    writeStages({"1,2,2,0#1#2#3,2$2#3$0#1#2#3"}, false);
+    enter(1);
+    ASSERT_TRUE(screen->fnIsTutorial());
+    EXPECT_EQ(screen->getTutorialHand(), nullptr);
+    swipe({0, 1}, fold::Fold::Right);
+    world.runFor(0.5);
+    EXPECT_EQ(screen->getTutorialStep(), 2);
+    swipe({1, 1}, fold::Fold::Down);
+    world.runFor(0.5);
+    EXPECT_TRUE(screen->getClearStarted());
+}
+
+}  // namespace
