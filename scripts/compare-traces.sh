@@ -21,6 +21,7 @@ declare -A script_options=(
   [number_link]="--seconds 40 --setting Tutorial=10000"
   [fill_one_line]="--seconds 40 --setting Tutorial=10000"
   [hue]="--seconds 50 --setting Tutorial=10000"
+  [folding]="--seconds 40 --setting Tutorial=10000"
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
   [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
   [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"

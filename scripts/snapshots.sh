@@ -74,8 +74,14 @@ mv "$raw/snapshot_038.650.png" "$out/sudoku_play.png"
 "${run[@]}" --seconds 44 --setting Tutorial=10000 --script app/scripts/sudoku.txt --snapshot 43.5 \
   > "$out/trace_sudoku_clear.txt"
 mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
+# The Folding tutorial stage: its first fold half-way through the flip, and the clear's flash over the full board.
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/folding.txt --snapshot 31.45,33.5 \
+  > "$out/trace_folding.txt"
+mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
+mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
-  "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png" \
+  "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
+  "folding_clear.png" \
   "(trace*.txt: the runs' traces)"

@@ -17,8 +17,9 @@ struct AABB {
 
 // Only "v x y z" records are read (an optional fourth number is ignored); faces, normals, texture
 // coordinates, groups, materials and comments are skipped, and a "v" record with fewer than three numbers
-// is skipped and logged. The content size is the model's x/y extent; 3D rotation is Node::setRotation3D,
-// about the anchor.
+// is skipped and logged. The content size is the model's x/y extent and the anchor the model's origin in it
+// (a model centred on its origin stands centred on its position); 3D rotation is Node::setRotation3D, about
+// the anchor.
 class Sprite3D : public Node {
 public:
     // Null (and logged) when the file is missing or holds no vertex.

@@ -74,7 +74,11 @@ bool Sprite3D::init(std::string_view objFile) {
         log("### Sprite3D: model \"%s\" has no vertices ###", path.c_str());
         return false;
     }
-    setContentSize({bounds_.max.x - bounds_.min.x, bounds_.max.y - bounds_.min.y});
+    const Size size(bounds_.max.x - bounds_.min.x, bounds_.max.y - bounds_.min.y);
+    setContentSize(size);
+    // The model stands and turns about its own origin: the anchor is that point of its box.
+    setAnchorPoint({size.width > 0.f ? -bounds_.min.x / size.width : 0.5f,
+                    size.height > 0.f ? -bounds_.min.y / size.height : 0.5f});
     return true;
 }
 

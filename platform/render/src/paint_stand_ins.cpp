@@ -98,12 +98,22 @@ void paintSkeleton(Surface& surface, const skel::SkeletonAnimation& skeleton, co
     paintCaption(surface, localToPixels, box, caption, 24.f, tinted({40, 20, 60, 255}, eng::Color3B::white(), opacityOf(&skeleton)));
 }
 
-// Seen from the front: turning about x or y foreshortens the box by the cosine (a half turn mirrors it).
+// Seen from the front: the model's box turned about x, then y, shows the extents of its turned corners; the
+// content rectangle is stretched to them (a half turn mirrors it).
 void paintSprite3D(Surface& surface, const eng::Sprite3D& model, const eng::AffineTransform& localToPixels) {
     const eng::Size size = model.getContentSize();
+    if (!(size.width > 0.f) || !(size.height > 0.f)) return;
     const eng::Vec3 turn = model.getRotation3D();
-    const float cx = float(std::cos(double(turn.y) * std::numbers::pi / 180.0));
-    const float cy = float(std::cos(double(turn.x) * std::numbers::pi / 180.0));
+    const eng::AABB& bounds = model.getModelBounds();
+    const double w = double(bounds.max.x - bounds.min.x), h = double(bounds.max.y - bounds.min.y);
+    const double depth = double(bounds.max.z - bounds.min.z);
+    const double ax = double(turn.x) * std::numbers::pi / 180.0, ay = double(turn.y) * std::numbers::pi / 180.0;
+    // About x: height and depth share the screen's y; then about y: width and the turned depth share its x.
+    const double high = std::abs(h * std::cos(ax)) + std::abs(depth * std::sin(ax));
+    const double deep = std::abs(h * std::sin(ax)) + std::abs(depth * std::cos(ax));
+    const double wide = std::abs(w * std::cos(ay)) + std::abs(deep * std::sin(ay));
+    const float cx = float(std::copysign(wide / double(size.width), std::cos(ay)));
+    const float cy = float(std::copysign(high / double(size.height), std::cos(ax)));
     if (std::abs(cx) < 1e-3f || std::abs(cy) < 1e-3f) return;  // edge-on
     const eng::Vec2 pivot = model.getAnchorPointInPoints();
     eng::AffineTransform turned;

@@ -2,6 +2,8 @@
 #include "render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/clipping_node.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/sprite3d.h"
 #include "engine/ui/layout.h"
 #include "paint.h"
 
@@ -33,6 +36,23 @@ struct Group {
     Commands commands;
 };
 
+// Seen from the front, a node turned about x or y shows its content squeezed by the cosine of each turn about
+// its anchor (a half turn mirrors it); nothing when it stands edge-on.
+std::optional<eng::AffineTransform> frontView(const eng::Node& node) {
+    const eng::Vec3 r = node.getRotation3D();
+    if (r.x == 0.f && r.y == 0.f) return eng::AffineTransform::identity();
+    const float cx = float(std::cos(double(r.y) * std::numbers::pi / 180.0));
+    const float cy = float(std::cos(double(r.x) * std::numbers::pi / 180.0));
+    if (std::abs(cx) < 1e-3f || std::abs(cy) < 1e-3f) return std::nullopt;
+    const eng::Vec2 pivot = node.getAnchorPointInPoints();
+    eng::AffineTransform t;
+    t.a = cx;
+    t.d = cy;
+    t.tx = pivot.x - cx * pivot.x;
+    t.ty = pivot.y - cy * pivot.y;
+    return t;
+}
+
 bool clipsChildren(const eng::Node* node) {
     if (dynamic_cast<const eng::ClippingNode*>(node) != nullptr) return true;
     const auto* layout = dynamic_cast<const eng::ui::Layout*>(node);
@@ -41,7 +61,11 @@ bool clipsChildren(const eng::Node* node) {
 
 void collect(eng::Node* node, const eng::AffineTransform& parentWorld, Commands& out) {
     if (!node->isVisible()) return;
-    const eng::AffineTransform world = parentWorld * node->getNodeToParentTransform();
+    // A 3D model foreshortens its own box (paintSprite3D).
+    const bool model = dynamic_cast<const eng::Sprite3D*>(node) != nullptr;
+    const std::optional<eng::AffineTransform> turn = model ? eng::AffineTransform::identity() : frontView(*node);
+    if (!turn) return;  // edge-on: nothing of it shows
+    const eng::AffineTransform world = parentWorld * node->getNodeToParentTransform() * *turn;
     Commands* target = &out;
     if (clipsChildren(node)) {
         Command command;

@@ -8,6 +8,7 @@
 #include "aquarium/aquarium.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
+#include "game/data/stage_file_fixture.h"
 #include "hub_flow_fixture.h"
 
 namespace {
@@ -200,6 +201,10 @@ TEST_F(GameBaseCurtainTest, EachChangeKindIsAppliedOnceUnderTheClosedCurtain) {
 }
 
 TEST_F(GameBaseCurtainTest, TheSameChangeAskedAgainWhileItIsPendingIsIgnored) {
+    // A stage to build: a puzzle screen without one leads back to the aquarium.
+    CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
+    world.writeContent("data/Folding.csv", stagetest::encipher(stagetest::csv("stage,size_w,size_h,usetile,firsttile",
+                                                                              {"1,2,2,0#1#2#3,2$2#3$0#1#2#3"})));
     goThrough({eGAME_STATE_AQUARIUM});
     start(eGAME_STATE_FOLDING, eCHANGE_SCREEN_STATE);
     runTo(0.7);

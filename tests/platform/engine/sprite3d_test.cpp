@@ -36,6 +36,17 @@ TEST(Sprite3DTest, BoundsComeFromTheVertexRecords) {
     EXPECT_EQ(box->getVertexCount(), 4u);
     EXPECT_EQ(box->getModelBounds(), (AABB{{-1, -1.5f, -2}, {1, 1.5f, 2}}));
     EXPECT_EQ(box->getContentSize(), Size(2, 3));
+    EXPECT_EQ(box->getAnchorPoint(), Vec2(0.5f, 0.5f));  // centred on its origin
+}
+
+TEST(Sprite3DTest, TheAnchorIsTheModelsOrigin) {
+    World world;
+    world.writeContent("m/corner.obj", "v 0 0 0\nv 4 2 1\n");
+    world.writeContent("m/offset.obj", "v -1 -3 0\nv 3 1 0\n");
+    world.writeContent("m/flat.obj", "v -1 5 0\nv 3 5 2\n");
+    EXPECT_EQ(Sprite3D::create("m/corner.obj")->getAnchorPoint(), Vec2(0.f, 0.f));
+    EXPECT_EQ(Sprite3D::create("m/offset.obj")->getAnchorPoint(), Vec2(0.25f, 0.75f));
+    EXPECT_EQ(Sprite3D::create("m/flat.obj")->getAnchorPoint(), Vec2(0.25f, 0.5f));  // no height: the middle
 }
 
 TEST(Sprite3DTest, MissingOrEmptyModelsMakeNothing) {

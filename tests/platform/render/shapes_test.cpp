@@ -120,3 +120,52 @@ TEST(RenderSprite3D, ModelBoxForeshortensWithItsTurn) {
         EXPECT_EQ(litOf(model), c.expected);
     }
 }
+
+TEST(RenderSprite3D, ADeepBoxTurnedAQuarterAboutXShowsItsDepth) {
+    testkit::World world;
+    // 20 wide, 4 high, 10 deep: lying flat, it faces the screen once turned 90 about x.
+    world.writeContent("img/tile.obj", "v -10 -2 -5\nv 10 2 5\n");
+    plainPicture(world, "img/tile.png", 4, 4, kRed);
+    eng::Sprite3D* model = eng::Sprite3D::create("img/tile.obj", "img/tile.png");
+    ASSERT_NE(model, nullptr);
+    model->setAnchorPoint({0.5f, 0.5f});
+    model->setPosition(30, 30);
+    EXPECT_EQ(litOf(model), eng::Rect(20, 28, 20, 4));
+    model->setRotation3D({90, 0, 0});
+    EXPECT_EQ(litOf(model), eng::Rect(20, 25, 20, 10));
+    model->setRotation3D({90, 0, 180});
+    EXPECT_EQ(litOf(model), eng::Rect(20, 25, 20, 10));
+}
+
+TEST(RenderSprite3D, ATurnedParentSqueezesWhatItCarriesAboutItsAnchor) {
+    testkit::World world;
+    world.writeContent("img/box.obj", "v -10 -5 0\nv 10 5 0\n");
+    plainPicture(world, "img/box.png", 4, 4, kRed);
+    struct Case {
+        const char* name;
+        eng::Vec3 turn;
+        eng::Rect expected;
+    };
+    // The carrier is 20 x 10 at (20, 25), anchored at its bottom-right corner; the model fills it.
+    const Case cases[] = {
+        {"flat", {0, 0, 0}, {20, 25, 20, 10}},
+        {"60 about y: half as wide, toward the anchor", {0, 60, 0}, {30, 25, 10, 10}},
+        {"edge-on", {0, 90, 0}, {}},
+        {"half turn: over the anchor edge", {0, 180, 0}, {40, 25, 20, 10}},
+        {"60 about x: half as high, toward the anchor", {60, 0, 0}, {20, 25, 20, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Node* carrier = eng::Node::create();
+        carrier->setContentSize({20, 10});
+        carrier->setAnchorPoint({1, 0});
+        carrier->setPosition(40, 25);
+        eng::Sprite3D* model = eng::Sprite3D::create("img/box.obj", "img/box.png");
+        ASSERT_NE(model, nullptr);
+        model->setAnchorPoint({0.5f, 0.5f});
+        model->setPosition(10, 5);
+        carrier->addChild(model);
+        carrier->setRotation3D(c.turn);
+        EXPECT_EQ(litOf(carrier), c.expected);
+    }
+}
