@@ -13,6 +13,7 @@
 #include "aquarium/deco_base.h"
 #include "aquarium/fish_base.h"
 #include "core/game_base.h"
+#include "core/game_image_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -118,7 +119,8 @@ struct Records {
     tagAQUARIUMFISHDATA quickFish;
     tagAQUARIUMFISHDATA brokenFish;  // no animation: it cannot be built
     tagAQUARIUMDECODATA deco;
-    tagAQUARIUMDECODATA brokenDeco;  // no picture kind
+    tagAQUARIUMDECODATA brokenDeco;    // no picture kind
+    tagAQUARIUMDECODATA hangingDeco;  // hangs from the top of the screen
     Records() {
         fish.eKind = eAQUARIUM_FISH_KIND(3);
         fish.fScale = 0.8f;
@@ -135,6 +137,10 @@ struct Records {
         brokenDeco.eKind = eAQUARIUM_DECO_KIND(102);
         brokenDeco.nSpine = 0;
         brokenDeco.fScale = 1.f;
+        hangingDeco.eKind = eAQUARIUM_DECO_KIND(103);
+        hangingDeco.nSpine = 1;
+        hangingDeco.fScale = 0.5f;
+        hangingDeco.FixedPos = {300.f, 0.f};
     }
 };
 
@@ -148,6 +154,14 @@ protected:
         writeParticle(world, "img/aquarium/theme/inwater1.plist");
         world.writePng("img/common/bg_color.png", 1, 1);
         world.writeContent("fonts/BMJUA_ttf.ttf", "");
+        // The info panel's pictures, taken from the loaded sheets by their frame names.
+        testkit::writeSheet(world, "img/popup/plist/creature_info.plist", "img/popup/plist/creature_info.png", 256, 64,
+                            {{"creature_info_bg.png", eng::Rect(0, 0, 164, 64)},
+                             {"info.png", eng::Rect(164, 0, 40, 40)},
+                             {"fish_inven.png", eng::Rect(204, 0, 40, 40)},
+                             {"deco_inven.png", eng::Rect(204, 0, 40, 40)}});
+        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/creature_info.plist",
+                                                                   "img/popup/plist/creature_info.png");
         setTutorialFinished(true);
         // Nothing of the aquarium-entry popup chain is due.
         GameUserData* user = GameUserData::getShareGameUserData();
