@@ -150,13 +150,9 @@ private:
     FishBase* m_pSelectFish = nullptr;
     FishBase* m_pZoomTargetFish = nullptr;
     DecoBase* m_pSelectDeco = nullptr;
-    eng::Vec2 m_DecoTouchStart;
     std::array<eng::Sprite*, kBubbleCount> m_arrBubble{};
     eng::Sprite* m_pDimmer = nullptr;
-    std::vector<eng::Sprite*> m_vecFood;
-    eng::Node* m_pTreasureBoxBtn = nullptr;
-    eng::Node* m_pTreasureBoxParticle = nullptr;
-    eng::Node* m_pTreasureBoxSpine = nullptr;
+    std::vector<eng::Sprite*> m_vecFood;  // pellets of a running feeding
     std::vector<eng::Node*> m_vecWaterEffect;  // children of the scene
     std::vector<eng::Sprite*> m_vecRayA;
     std::vector<eng::Sprite*> m_vecRayB;
@@ -166,15 +162,10 @@ private:
     uint32_t m_nFishID = 0;
     uint32_t m_nDecoID = 0;
     lumareef::AquariumFrameRateSampler m_FrameRate;
-    float m_fSleepTimer = 90.f;  // seconds
-    float m_fWishTimer = 0.f;    // seconds
-    bool m_bFoodFinished = false;
-    bool m_bFeedingPaid = false;
-    bool m_bFishPanelJustClosed = false;
+    float m_fWishTimer = 0.f;  // seconds until a fish wishes; drawn when the scene is made
     int m_nZoominAction = 0;
     bool m_bFingerBubbles = false;
     eng::Vec2 m_FingerPoint;  // in the first cell's space
-    bool m_bDecoMoved = false;
     int m_nTreasureBoxConnectFish = 0;
     bool m_bEffectsMeasured = false;
 };

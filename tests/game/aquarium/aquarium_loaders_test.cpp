@@ -95,12 +95,14 @@ TEST_F(AquariumTest, InventoryRequestsForNoneOrAnUnlistedCreatureChangeNothing) 
 TEST_F(AquariumTest, CreaturesMoveInTheirBandsAndPlacedDecorationsStartAtTheThemesPlace) {
     Aquarium* aquarium = enter(1);
     ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
-    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_LOAD));
     ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_INVEN));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_LOAD));
     EXPECT_EQ(aquarium->getFishList()[0]->fnGetRect(), eng::Rect(0.f, 310.f, 720.f, 1280.f * 0.758f));
     EXPECT_EQ(aquarium->getDecoList()[0]->fnGetRect(), eng::Rect(0.f, 0.f, 720.f, 1280.f * 0.24199998f));
-    EXPECT_EQ(aquarium->getDecoList()[0]->getPosition(), eng::Vec2(100.f, 50.f));
+    EXPECT_EQ(aquarium->getDecoList()[0]->getPosition(), eng::Vec2(360.f, 250.f));
     EXPECT_EQ(aquarium->getDecoList()[1]->getPosition(), eng::Vec2(360.f, 250.f));
+    EXPECT_EQ(aquarium->getDecoList()[2]->getPosition(), eng::Vec2(100.f, 50.f));
     // Both bands meet at one height.
     EXPECT_FLOAT_EQ(1280.f * 0.24199998f + 1280.f * 0.758f, 1280.f);
 }
