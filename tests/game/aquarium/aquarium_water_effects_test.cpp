@@ -110,6 +110,9 @@ TEST_F(AquariumTest, RaysRestartOnlyWhenIdleAndTheBaseXGrowsForEveryRay) {
     aquarium->getRaysA()[1]->runAction(eng::DelayTime::create(5.f));
     eng::Random& random = eng::Random::instance();
     random.pushScripted({0, 1, 2, 10, 20, 30, /*side: left*/ 0, 45, 40, 0, 100, 0, 0, 1, 2, 3});
+    // Ray 3 drifts right, yet runs at the halved pace its left-drifting neighbour set for the pass:
+    // 1.5 s of delay, then 3 / 0.5 + 3 / 0.5 + 1 / 0.5 = 14 s (at 1.5 it would be 6.2 s).
+    random.pushScripted({0, 1, 2, 0, 0, 20, /*side: right*/ 1, 0, 0, 100, 0, 0, 0, 0, 0});
     random.setRecording(true);
     aquarium->fnBackGroundLightEffectAction();
     eng::Sprite* ray = aquarium->getRaysA()[2];
@@ -123,6 +126,13 @@ TEST_F(AquariumTest, RaysRestartOnlyWhenIdleAndTheBaseXGrowsForEveryRay) {
         if (d.low == 0 && d.high == 2) ++uniformOver0to2;
     EXPECT_GE(uniformOver0to2, 5u * 3u);
     random.setRecording(false);
+    eng::Sprite* next = aquarium->getRaysA()[3];
+    // A popup over the opening keeps the scene's tick inert: no ray is restarted meanwhile.
+    GamePopupMgr::getShareGamePopupMgr()->fnGamePopupTextPopup("title", "text");
+    world.runFor(15.0);
+    EXPECT_EQ(next->getNumberOfRunningActions(), 1u);
+    world.runFor(1.0);
+    EXPECT_EQ(next->getNumberOfRunningActions(), 0u);
 }
 
 TEST(AquariumLightRayDraws, TheFirstTwoRaysOfListADriftRightAndALeftDriftSlowsTheRestOfThePass) {
