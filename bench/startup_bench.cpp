@@ -14,7 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "aquarium/aquarium.h"
 #include "core/game_base.h"
+#include "data/game_data.h"
+#include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
 
@@ -116,14 +119,55 @@ void closeAllPopups(soak::GameSession& game) {
     }
 }
 
+// The sample's largest theme limits (theme 6): restored creatures, which no limit holds back.
+constexpr int kMostFish = 18;
+constexpr int kMostDecorations = 16;
+
+// Fills the aquarium up to the largest limits; the sample's decorations have no picture kind yet, so the
+// benchmark brings one still-picture kind of its own.
+void fillAquarium(Aquarium* aquarium) {
+    static tagAQUARIUMDECODATA deco = [] {
+        tagAQUARIUMDECODATA d;
+        d.eKind = eAQUARIUM_DECO_KIND(101);
+        d.nSpine = 1;
+        d.fScale = 0.8f;
+        return d;
+    }();
+    GameData* data = GameData::getShareGameData();
+    for (int kind = 1; int(aquarium->getFishList().size()) < kMostFish && kind <= 40; ++kind)
+        if (tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)))
+            aquarium->fnFishLoading(fish, eAQUARIUM_COLOR_KIND(1), eAQUARIUM_FISH_SIZE_KIND(1), eWHERE_ADD_CREATURE_LOAD);
+    for (int i = 0; int(aquarium->getDecoList().size()) < kMostDecorations; ++i)
+        aquarium->fnDecoLoading(&deco, eAQUARIUM_COLOR_KIND(1), eng::Vec2(float(40 * i), float(10 * i)),
+                                eWHERE_ADD_CREATURE_LOAD);
+}
+
+void emptyAquarium(Aquarium* aquarium) {
+    while (!aquarium->getFishList().empty()) aquarium->fnFishGotoInvenAction(aquarium->getFishList().back());
+    while (!aquarium->getDecoList().empty()) aquarium->fnDecoGotoInven(aquarium->getDecoList().back());
+}
+
+// One frame of the full theme: backdrop, stripes, water effects, rays; with argument 1 also 18 fish and 16
+// decorations.
 void BM_AquariumFrame(benchmark::State& state) {
     soak::GameSession& game = runningGame();
     closeAllPopups(game);
+    Aquarium* aquarium = GameBase::getShareGameBase()->getAquarium();
+    if (aquarium == nullptr) {
+        state.SkipWithError("no aquarium");
+        return;
+    }
+    if (state.range(0) != 0) fillAquarium(aquarium);
     for (int f = 0; f < 120; ++f) game.frame();
     for (auto _ : state) game.frame();
     state.counters["popups"] = double(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().size());
+    state.counters["fish"] = double(aquarium->getFishList().size());
+    state.counters["decorations"] = double(aquarium->getDecoList().size());
+    state.counters["water_effects"] = double(aquarium->getWaterEffects().size());
+    emptyAquarium(aquarium);
+    game.frame();
 }
-BENCHMARK(BM_AquariumFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AquariumFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PopupHeavyFrame(benchmark::State& state) {
     soak::GameSession& game = runningGame();

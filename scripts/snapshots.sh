@@ -18,6 +18,8 @@ run=(build/default/app/lumareef_run --content-root "$PWD/build/default/content-r
      --time-zone UTC0 --hide-log --snapshot-dir "$raw")
 "${run[@]}" --seconds 23 --script app/scripts/snapshots.txt --snapshot 18.5,20.5,22.5 > "$out/trace.txt"
 mv "$raw/snapshot_018.500.png" "$out/title.png"
+# The aquarium of theme 1: backdrop with light stripes, floor cell and layers, water effects, rays, glow and
+# the running event's skin.
 mv "$raw/snapshot_020.500.png" "$out/aquarium.png"
 mv "$raw/snapshot_022.500.png" "$out/exit_popup.png"
 # The options popup opens from the aquarium panel once the tutorial no longer holds the buttons.

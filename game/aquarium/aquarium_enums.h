@@ -1,4 +1,4 @@
-// The aquarium world's enumerations: why a creature is added, fish emotion requests, creature-shop tabs.
+// The aquarium world's enumerations: why a creature is added, fish states and emotions, creature-shop tabs.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,19 @@ enum eWHERE_ADD_CREATURE : int32_t {
     eWHERE_ADD_CREATURE_INVEN = 2,     // taken from the inventory
     eWHERE_ADD_CREATURE_LOAD = 3,      // restored from the player's placements
     eWHERE_ADD_CREATURE_SHOW = 4,      // a display copy in a popup or panel
+};
+
+// A fish's state: what it is doing now.
+enum eFISH_STATE : int32_t {
+    eFISH_STATE_IDLE = 0,    // free: the aquarium starts its next move
+    eFISH_STATE_ARRIVE = 1,  // just placed, inside its arrival bubble
+    eFISH_STATE_GLIDE = 2,
+    eFISH_STATE_SWIM = 3,
+    eFISH_STATE_EAT = 4,
+    eFISH_STATE_RUN = 5,
+    eFISH_STATE_INVEN = 6,
+    eFISH_STATE_SLEEP = 7,
+    eFISH_STATE_SELECT = 8,  // its info panel is open
 };
 
 enum eMOTION_LIST : int32_t {

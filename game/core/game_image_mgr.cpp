@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/game_data.h"
+#include "engine/draw_node.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sprite_batch_node.h"
@@ -177,6 +178,15 @@ skel::SkeletonAnimation* GameImageMgr::fnCreateSpine(std::string jsonName, std::
 
 eng::Rect GameImageMgr::fnSpineSize(skel::SkeletonAnimation* animation) {
     return animation != nullptr ? animation->getBoundingBox() : eng::Rect::zero();
+}
+
+void GameImageMgr::fnSetDrawLineInfo(eng::Node* parent, eng::Vec2 from, eng::Vec2 to) {
+    if (parent == nullptr) return;
+    eng::DrawNode* line = eng::DrawNode::create();
+    if (line == nullptr) return;
+    line->setLineWidth(3.f);
+    line->drawLine(from, to, eng::Color4F(0.f, 1.f, 0.f, 1.f));
+    parent->addChild(line, 100000);
 }
 
 void GameImageMgr::fnGlobalZOrder(eng::Node* node, int z) {

@@ -54,6 +54,9 @@ public:
     void fnGlobalZOrder(eng::Node* node, int z);
     void fnTextureCacheAdd(std::string name);
     void fnRemoveTextureCash(std::string name);
+    // A green line of width 3 from one point to the other on a new draw node, child of the parent at z-order
+    // 100000; nothing for a null parent.
+    void fnSetDrawLineInfo(eng::Node* parent, eng::Vec2 from, eng::Vec2 to);
     // A 3D model of "img/" + modelName with the texture "img/" + textureName.
     eng::Sprite3D* fnCreate3DSprite(std::string modelName, std::string textureName);
 };

@@ -89,10 +89,11 @@ TEST(RunnerSnapshot, TheTitleShowsItsLogo) {
     const RunResult run = runInChild(snapshotRun(dir, 18.5, {18.5}));
     ASSERT_EQ(run.exitCode, 0) << run.all();
     const eng::Image image = readPng(dir.path() / "pictures" / "snapshot_018.500.png");
-    // The logo (the pack's yellow ellipse, 560 x 300) faded in at the screen's middle; black around it.
+    // The logo (the pack's yellow ellipse, 560 x 300) faded in at the screen's middle, over the aquarium built
+    // behind the title: theme 1's backdrop around it, between its light stripes.
     EXPECT_EQ(image.pixel(360, 630), eng::Color4B(0xF2, 0xC9, 0x4C, 255));
-    EXPECT_EQ(image.pixel(100, 500), eng::Color4B(0, 0, 0, 255));
-    EXPECT_EQ(image.pixel(360, 100), eng::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(image.pixel(100, 500), eng::Color4B(0x2F, 0x7F, 0xB5, 255));
+    EXPECT_EQ(image.pixel(360, 100), eng::Color4B(0x2F, 0x7F, 0xB5, 255));
 }
 
 TEST(RunnerSnapshot, APictureThatCannotBeWrittenFailsTheRun) {

@@ -55,7 +55,7 @@ TEST(PackAssets, PngHasTheListedSizeColourAndShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         Manifest m;
-        m.pngs.push_back({"img/p.png", c.width, c.height, c.colour, c.shape});
+        m.pngs.push_back({"img/p.png", c.width, c.height, c.colour, c.shape, {}});
         std::vector<OutputFile> files;
         std::string error;
         ASSERT_TRUE(generateAssets(m, files, error)) << error;
@@ -79,7 +79,7 @@ TEST(PackAssets, PngHasTheListedSizeColourAndShape) {
 TEST(PackAssets, EllipseGivesAPolygonOutlineToTrace) {
     const eng::Image rect = decode([] {
         Manifest m;
-        m.pngs.push_back({"a.png", 80, 60, {}, AlphaShape::Rect});
+        m.pngs.push_back({"a.png", 80, 60, {}, AlphaShape::Rect, {}});
         std::vector<OutputFile> f;
         std::string e;
         generateAssets(m, f, e);
@@ -87,7 +87,7 @@ TEST(PackAssets, EllipseGivesAPolygonOutlineToTrace) {
     }());
     const eng::Image ellipse = decode([] {
         Manifest m;
-        m.pngs.push_back({"a.png", 80, 60, {}, AlphaShape::Ellipse});
+        m.pngs.push_back({"a.png", 80, 60, {}, AlphaShape::Ellipse, {}});
         std::vector<OutputFile> f;
         std::string e;
         generateAssets(m, f, e);
@@ -99,6 +99,30 @@ TEST(PackAssets, EllipseGivesAPolygonOutlineToTrace) {
     // Between the ellipse (pi/4 of the box) and the box: the outline follows the curve.
     EXPECT_GT(traced, 0.75f * full);
     EXPECT_LT(traced, 0.95f * full);
+}
+
+// A floor cell: opaque only in a band whose top is the polygon's upper edge (pixels from the top).
+TEST(PackAssets, PolygonAlphaIsOpaqueInsideThePolygonAloneAndItsOutlineFollowsIt) {
+    Manifest m;
+    m.pngs.push_back({"cell.png", 120, 200, {40, 120, 60, 255}, AlphaShape::Polygon,
+                      {{0, 150}, {60, 140}, {120, 160}, {120, 200}, {0, 200}}});
+    std::vector<OutputFile> files;
+    std::string error;
+    ASSERT_TRUE(generateAssets(m, files, error)) << error;
+    const eng::Image image = decode(files.at(0).bytes);
+    EXPECT_EQ(image.pixel(60, 190).a, 255);
+    EXPECT_EQ(image.pixel(60, 141).a, 255);
+    EXPECT_EQ(image.pixel(60, 138).a, 0);
+    EXPECT_EQ(image.pixel(5, 100).a, 0);
+    EXPECT_EQ(image.pixel(119, 158).a, 0);
+    EXPECT_EQ(image.pixel(119, 199).a, 255);
+    // Traced in points with y up: the floor's top lies near 200 - 140 = 60.
+    const eng::PolygonInfo outline = eng::PolygonInfo::autoPolygon(image);
+    ASSERT_FALSE(outline.indices.empty());
+    float top = 0.f;
+    for (const eng::Vec2& v : outline.vertices) top = std::max(top, v.y);
+    EXPECT_NEAR(top, 60.f, 2.5f);
+    EXPECT_NEAR(outline.area(), 120.f * 50.f, 120.f * 4.f);
 }
 
 TEST(PackAssets, SheetLoadsThroughTheFrameCache) {

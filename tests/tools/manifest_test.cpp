@@ -6,6 +6,7 @@
 #include <string>
 
 using contentpack::AlphaShape;
+using contentpack::PixelPoint;
 using contentpack::Manifest;
 using contentpack::parseManifest;
 using contentpack::Rgba;
@@ -15,7 +16,8 @@ TEST(PackManifest, ReadsEveryKindWithItsDefaults) {
       "note": "comments are allowed",
       "png": [
         {"path": "img/a.png", "width": 3, "height": 5},
-        {"path": "img/b.png", "width": 720, "height": 1280, "colour": "#10203040", "alpha": "ellipse", "note": "x"}
+        {"path": "img/b.png", "width": 720, "height": 1280, "colour": "#10203040", "alpha": "ellipse", "note": "x"},
+        {"path": "img/c.png", "width": 720, "height": 1280, "alpha": "polygon", "polygon": [[0, 970], [720, 990.5], [720, 1280]]}
       ],
       "sheet": [{"plist": "img/ui/ui.plist", "texture": "img/ui/ui.png", "width": 64, "height": 32, "colour": "#FF8000",
                  "frames": [{"name": "a.png", "rect": [0, 0, 64, 32]}, {"name": "b.png", "rect": [10, 2, 4, 5]}]}],
@@ -39,7 +41,7 @@ TEST(PackManifest, ReadsEveryKindWithItsDefaults) {
     std::string error;
     ASSERT_TRUE(parseManifest(text, m, error)) << error;
 
-    ASSERT_EQ(m.pngs.size(), 2u);
+    ASSERT_EQ(m.pngs.size(), 3u);
     EXPECT_EQ(m.pngs[0].path, "img/a.png");
     EXPECT_EQ(m.pngs[0].width, 3);
     EXPECT_EQ(m.pngs[0].height, 5);
@@ -47,6 +49,9 @@ TEST(PackManifest, ReadsEveryKindWithItsDefaults) {
     EXPECT_EQ(m.pngs[0].shape, AlphaShape::Rect);
     EXPECT_EQ(m.pngs[1].colour, (Rgba{0x10, 0x20, 0x30, 0x40}));
     EXPECT_EQ(m.pngs[1].shape, AlphaShape::Ellipse);
+    EXPECT_TRUE(m.pngs[1].polygon.empty());
+    EXPECT_EQ(m.pngs[2].shape, AlphaShape::Polygon);
+    EXPECT_EQ(m.pngs[2].polygon, (std::vector<PixelPoint>{{0, 970}, {720, 990.5}, {720, 1280}}));
 
     ASSERT_EQ(m.sheets.size(), 1u);
     EXPECT_EQ(m.sheets[0].texture, "img/ui/ui.png");
@@ -139,7 +144,15 @@ TEST(PackManifest, MalformedManifestsNameTheEntryAndChangeNothing) {
         {R"({"png": [{)" + png + R"(, "colour": "#12345"}]})", "png[0].colour: must be \"#RRGGBB\" or \"#RRGGBBAA\""},
         {R"({"png": [{)" + png + R"(, "colour": "#GG0000"}]})", "png[0].colour: must be"},
         {R"({"png": [{)" + png + R"(, "colour": "1234567"}]})", "png[0].colour: must be"},
-        {R"({"png": [{)" + png + R"(, "alpha": "circle"}]})", "png[0].alpha: must be \"rect\" or \"ellipse\""},
+        {R"({"png": [{)" + png + R"(, "alpha": "polygon"}]})", "png[0].polygon: is required with \"alpha\": \"polygon\""},
+        {R"({"png": [{)" + png + R"(, "polygon": [[0, 0], [4, 0], [4, 4]]}]})", "png[0].polygon: needs \"alpha\""},
+        {R"({"png": [{)" + png + R"(, "alpha": "polygon", "polygon": [[0, 0], [4, 0]]}]})",
+         "png[0].polygon: must be a list of at least three [x, y] points"},
+        {R"({"png": [{)" + png + R"(, "alpha": "polygon", "polygon": [[0, 0], [4, 0], [4]]}]})",
+         "png[0].polygon[2]: must be [x, y]"},
+        {R"({"png": [{)" + png + R"(, "alpha": "polygon", "polygon": [[0, 0], [4.5, 0], [4, 4]]}]})",
+         "png[0].polygon[1]: lies outside the 4x4 picture"},
+        {R"({"png": [{)" + png + R"(, "alpha": "circle"}]})", "png[0].alpha: must be \"rect\", \"ellipse\" or \"polygon\""},
         {R"({"png": [{)" + png + R"(}, {"path": "b.png"}]})", "png[1].width: is required"},
         {R"({"sheet": [{)" + sheet + R"(}]})", "sheet[0].frames: is required"},
         {R"({"sheet": [{)" + sheet + R"(, "frames": []}]})", "sheet[0].frames: must be a non-empty array"},

@@ -193,13 +193,13 @@ TEST_F(AquariumTables, ThemeRowReadsItsCells) {
     ASSERT_EQ(theme->vecAllDeco.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const tagAQUARIUMBGCELLDATA& cell = *theme->vecAllDeco[i];
+        tagAQUARIUMBGCELLDATA& cell = *theme->vecAllDeco[i];
         EXPECT_EQ(cell.nKind, 1);
         EXPECT_EQ(cell.nIndex, cells[i].index);
         EXPECT_EQ(cell.Position, cells[i].position);
         EXPECT_EQ(cell.m_BoundsMin, eng::Vec2(10000.f, 10000.f));
         EXPECT_EQ(cell.m_BoundsMax, eng::Vec2(0.f, 0.f));
-        EXPECT_EQ(cell.m_pSprite, nullptr);
+        EXPECT_EQ(cell.m_pSprite.get(), nullptr);
     }
     const tagAQUARIUMBGDATA* next = data()->fnFindAquariumBGDataAtIndex(eAQUARIUM_THEME_03);
     ASSERT_NE(next, nullptr);

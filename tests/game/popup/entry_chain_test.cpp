@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/aquarium.h"
 #include "aquarium/game_aquarium_ui.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
@@ -83,8 +84,14 @@ protected:
         hub->setAppStart(due.appStarted);
     }
 
+    // The chain is watched alone: the aquarium asks for the greeting itself on its first frame without a
+    // popup, which would set the opening flag these tests read as the chain's end.
     void enterAquarium() {
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
+        if (Aquarium* aquarium = hub->getAquarium()) {
+            hub->setAquarium(nullptr);
+            aquarium->removeFromParentAndCleanup(true);
+        }
         world.step();
     }
 

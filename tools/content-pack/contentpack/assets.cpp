@@ -266,15 +266,24 @@ std::string entry(const char* list, size_t i) {
 
 }  // namespace
 
-std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape shape) {
+std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape shape,
+                                 const std::vector<PixelPoint>& polygon) {
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
     const double rx = width / 2.0, ry = height / 2.0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             bool inside = true;
+            const double cx = x + 0.5, cy = y + 0.5;
             if (shape == AlphaShape::Ellipse) {
-                const double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
+                const double dx = (cx - rx) / rx, dy = (cy - ry) / ry;
                 inside = dx * dx + dy * dy <= 1.0;
+            } else if (shape == AlphaShape::Polygon) {
+                inside = false;
+                for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+                    const PixelPoint& a = polygon[i];
+                    const PixelPoint& b = polygon[j];
+                    if ((a.y > cy) != (b.y > cy) && cx < (b.x - a.x) * (cy - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                }
             }
             uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = colour.r;
@@ -286,8 +295,9 @@ std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape 
     return rgba;
 }
 
-std::vector<uint8_t> placeholderPixels(int width, int height, Rgba colour, AlphaShape shape, const std::string& name) {
-    std::vector<uint8_t> rgba = shapePixels(width, height, colour, shape);
+std::vector<uint8_t> placeholderPixels(int width, int height, Rgba colour, AlphaShape shape, const std::string& name,
+                                       const std::vector<PixelPoint>& polygon) {
+    std::vector<uint8_t> rgba = shapePixels(width, height, colour, shape, polygon);
     drawCaption(rgba, width, {0, 0, width, height}, shape, name, colour, CaptionStyle{});
     return rgba;
 }
@@ -417,9 +427,9 @@ bool generateAssets(const Manifest& m, std::vector<OutputFile>& out, std::string
     std::vector<OutputFile> files;
     for (size_t i = 0; i < m.pngs.size(); ++i) {
         const PngAsset& p = m.pngs[i];
-        if (!pngFile(p.path, placeholderPixels(p.width, p.height, p.colour, p.shape, fileName(p.path)), p.width,
-                     p.height, entry("png", i), files, error))
-            return false;
+        const std::vector<uint8_t> pixels =
+            placeholderPixels(p.width, p.height, p.colour, p.shape, fileName(p.path), p.polygon);
+        if (!pngFile(p.path, pixels, p.width, p.height, entry("png", i), files, error)) return false;
     }
     for (size_t i = 0; i < m.sheets.size(); ++i) {
         const SheetAsset& s = m.sheets[i];

@@ -15,13 +15,16 @@ struct OutputFile {
     std::string origin;  // what it comes from, for messages: a source file or a manifest entry
 };
 
-// width x height RGBA pixels of one colour, opaque inside the shape and transparent outside.
-std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape shape);
+// width x height RGBA pixels of one colour, opaque inside the shape and transparent outside. A polygon
+// shape is opaque where a pixel's centre lies inside `polygon` (even-odd rule).
+std::vector<uint8_t> shapePixels(int width, int height, Rgba colour, AlphaShape shape,
+                                 const std::vector<PixelPoint>& polygon = {});
 
 // A placeholder picture: the shape in its colour, carrying `name` in dark or light letters (FreeType,
 // the build's label font) just below the middle row, inside the shape; the alpha is the shape's alone,
 // so outlines traced from it do not change. Pictures too small for readable letters stay plain.
-std::vector<uint8_t> placeholderPixels(int width, int height, Rgba colour, AlphaShape shape, const std::string& name);
+std::vector<uint8_t> placeholderPixels(int width, int height, Rgba colour, AlphaShape shape, const std::string& name,
+                                       const std::vector<PixelPoint>& polygon = {});
 // A sheet's texture: the sheet's colour, each frame's rectangle (16 pixels or more each way) filled
 // with a colour of its own derived from the frame's name, edged a shade darker and carrying the name
 // in small letters at its top-left corner; smaller frames keep the sheet's colour.

@@ -178,18 +178,44 @@ bool readAlpha(Checker& c, const json& object, const std::string& where, AlphaSh
         out = AlphaShape::Rect;
     } else if (shape == "ellipse") {
         out = AlphaShape::Ellipse;
+    } else if (shape == "polygon") {
+        out = AlphaShape::Polygon;
     } else {
-        return c.fail(memberWhere(where, "alpha"), "must be \"rect\" or \"ellipse\"");
+        return c.fail(memberWhere(where, "alpha"), "must be \"rect\", \"ellipse\" or \"polygon\"");
     }
     return true;
 }
 
+// "polygon": [[x, y], ...] in pixels from the top-left, at least three corners, none outside the picture;
+// required with "alpha": "polygon" and allowed only with it.
+bool readPolygon(Checker& c, const json& object, const std::string& where, PngAsset& out) {
+    const json* v = member(object, "polygon");
+    const std::string at = memberWhere(where, "polygon");
+    if (out.shape != AlphaShape::Polygon) return v == nullptr || c.fail(at, "needs \"alpha\": \"polygon\"");
+    if (v == nullptr) return c.fail(at, "is required with \"alpha\": \"polygon\"");
+    if (!v->is_array() || v->size() < 3) return c.fail(at, "must be a list of at least three [x, y] points");
+    std::vector<PixelPoint> points;
+    for (size_t i = 0; i < v->size(); ++i) {
+        const json& point = (*v)[i];
+        const std::string pointAt = indexWhere(at, i);
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+            return c.fail(pointAt, "must be [x, y]");
+        const PixelPoint p{point[0].get<double>(), point[1].get<double>()};
+        if (p.x < 0.0 || p.y < 0.0 || p.x > out.width || p.y > out.height)
+            return c.fail(pointAt, "lies outside the " + std::to_string(out.width) + "x" + std::to_string(out.height) +
+                                       " picture");
+        points.push_back(p);
+    }
+    out.polygon = std::move(points);
+    return true;
+}
+
 bool readPng(Checker& c, const json& v, const std::string& where, PngAsset& out) {
-    return checkObject(c, v, where, {"path", "width", "height", "colour", "alpha"}) &&
+    return checkObject(c, v, where, {"path", "width", "height", "colour", "alpha", "polygon"}) &&
            readPath(c, v, "path", where, out.path, ".png") &&
            readInt(c, v, "width", where, out.width, 1, kMaxPictureSide) &&
            readInt(c, v, "height", where, out.height, 1, kMaxPictureSide) && readColour(c, v, where, out.colour) &&
-           readAlpha(c, v, where, out.shape);
+           readAlpha(c, v, where, out.shape) && readPolygon(c, v, where, out);
 }
 
 bool readFrame(Checker& c, const json& v, const std::string& where, const SheetAsset& sheet, SheetFrame& out) {

@@ -15,9 +15,15 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-// Where a picture is opaque: everywhere, or inside the ellipse touching its edges (so that polygon
-// outlines have a shape to trace); transparent elsewhere.
-enum class AlphaShape { Rect, Ellipse };
+// Where a picture is opaque: everywhere, inside the ellipse touching its edges, or inside a given polygon
+// (so that polygon outlines have a shape to trace); transparent elsewhere.
+enum class AlphaShape { Rect, Ellipse, Polygon };
+
+// A point of a picture in pixels, origin top-left (as sheet frame rectangles are given).
+struct PixelPoint {
+    double x = 0.0, y = 0.0;
+    bool operator==(const PixelPoint&) const = default;
+};
 
 struct PngAsset {
     std::string path;
@@ -25,6 +31,7 @@ struct PngAsset {
     int height = 0;
     Rgba colour;
     AlphaShape shape = AlphaShape::Rect;
+    std::vector<PixelPoint> polygon;  // with AlphaShape::Polygon: at least three corners inside the picture
 };
 
 struct SheetFrame {

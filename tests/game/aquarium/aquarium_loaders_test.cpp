@@ -1,0 +1,141 @@
+// Adding creatures: the theme's limits for what the player places, restored creatures unlimited, IDs, move
+// bands, the decoration's first place, and a creature whose build fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "aquarium_fixture.h"
+
+namespace {
+
+using aquatest::AquariumTest;
+
+constexpr auto kColour = eAQUARIUM_COLOR_KIND(1);
+constexpr auto kSize = eAQUARIUM_FISH_SIZE_KIND(2);
+
+size_t overLimitNotices() {
+    const auto& requested = GamePopupMgr::getShareGamePopupMgr()->fnGetRequestedPopups();
+    return size_t(std::count(requested.begin(), requested.end(), ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT));
+}
+
+}  // namespace
+
+TEST_F(AquariumTest, AFullThemeRefusesAPlacedFishAfterReleasingTheBubbledOnes) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_INVEN));
+    EXPECT_EQ(aquarium->getFishList()[0]->getFishState(), eFISH_STATE_IDLE);  // let out by the second
+    EXPECT_EQ(aquarium->getFishList()[1]->getFishState(), eFISH_STATE_ARRIVE);
+    const std::vector<FishBase*> before = aquarium->getFishList();
+    const size_t children = aquarium->fnFirstCellSprite()->getChildrenCount();
+    for (eWHERE_ADD_CREATURE where : {eWHERE_ADD_CREATURE_BUY, eWHERE_ADD_CREATURE_INVEN}) {
+        SCOPED_TRACE(int(where));
+        const size_t notices = overLimitNotices();
+        EXPECT_FALSE(aquarium->fnFishLoading(&records.fish, kColour, kSize, where));
+        EXPECT_EQ(overLimitNotices(), notices + 1);
+        EXPECT_EQ(aquarium->getFishList(), before);
+        EXPECT_EQ(aquarium->fnFirstCellSprite()->getChildrenCount(), children);
+    }
+    EXPECT_EQ(aquarium->getFishList()[1]->getFishState(), eFISH_STATE_IDLE);
+}
+
+TEST_F(AquariumTest, AFullThemeRefusesAPlacedDecorationButRestoredCreaturesKnowNoLimit) {
+    Aquarium* aquarium = enter(1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+        EXPECT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_LOAD));
+    }
+    EXPECT_EQ(overLimitNotices(), 0u);
+    EXPECT_FALSE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_BUY));
+    EXPECT_FALSE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    EXPECT_EQ(overLimitNotices(), 2u);
+    EXPECT_EQ(aquarium->getFishList().size(), 4u);
+    EXPECT_EQ(aquarium->getDecoList().size(), 4u);
+}
+
+TEST_F(AquariumTest, IDsStartAtOneForEachListAndAreNeverGivenTwice) {
+    Aquarium* aquarium = enter(1);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+        ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    }
+    EXPECT_EQ(aquarium->getFishList()[0]->getID(), 1);
+    EXPECT_EQ(aquarium->getFishList()[1]->getID(), 2);
+    EXPECT_EQ(aquarium->getDecoList()[0]->getID(), 1);
+    aquarium->fnFishGotoInvenAction(aquarium->getFishList()[0]);
+    aquarium->fnDecoGotoInven(aquarium->getDecoList()[1]);
+    ASSERT_EQ(aquarium->getFishList().size(), 1u);
+    ASSERT_EQ(aquarium->getDecoList().size(), 1u);
+    EXPECT_EQ(aquarium->getDecoList()[0]->getID(), 1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_EQ(aquarium->getFishList().back()->getID(), 3);
+    EXPECT_EQ(aquarium->getDecoList().back()->getID(), 3);
+    world.step();  // the creatures sent away are gone for good
+}
+
+TEST_F(AquariumTest, InventoryRequestsForNoneOrAnUnlistedCreatureChangeNothing) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    aquarium->setSelectFish(aquarium->getFishList()[0]);
+    aquarium->fnFishGotoInvenAction(nullptr);
+    aquarium->fnDecoGotoInven(nullptr);
+    auto* stranger = new FishBase();  // autoreleased; never listed
+    stranger->setID(7);
+    aquarium->fnFishGotoInvenAction(stranger);
+    EXPECT_EQ(aquarium->getFishList().size(), 1u);
+    EXPECT_EQ(aquarium->getDecoList().size(), 1u);
+    EXPECT_EQ(aquarium->getSelectFish(), aquarium->getFishList()[0]);
+    aquarium->fnFishGotoInvenAction(aquarium->getFishList()[0]);
+    EXPECT_TRUE(aquarium->getFishList().empty());
+    EXPECT_EQ(aquarium->getSelectFish(), nullptr);
+}
+
+TEST_F(AquariumTest, CreaturesMoveInTheirBandsAndPlacedDecorationsStartAtTheThemesPlace) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_INVEN));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_EQ(aquarium->getFishList()[0]->fnGetRect(), eng::Rect(0.f, 310.f, 720.f, 1280.f * 0.758f));
+    EXPECT_EQ(aquarium->getDecoList()[0]->fnGetRect(), eng::Rect(0.f, 0.f, 720.f, 1280.f * 0.24199998f));
+    EXPECT_EQ(aquarium->getDecoList()[0]->getPosition(), eng::Vec2(360.f, 250.f));
+    EXPECT_EQ(aquarium->getDecoList()[1]->getPosition(), eng::Vec2(360.f, 250.f));
+    EXPECT_EQ(aquarium->getDecoList()[2]->getPosition(), eng::Vec2(100.f, 50.f));
+    // Both bands meet at one height.
+    EXPECT_FLOAT_EQ(1280.f * 0.24199998f + 1280.f * 0.758f, 1280.f);
+}
+
+TEST_F(AquariumTest, ACreatureThatCannotBeBuiltIsTakenOffItsParentAndNotListed) {
+    Aquarium* aquarium = enter(1);
+    eng::Sprite* cell = aquarium->fnFirstCellSprite();
+    const size_t children = cell->getChildrenCount();
+    EXPECT_FALSE(aquarium->fnFishLoading(&records.brokenFish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    EXPECT_FALSE(aquarium->fnDecoLoading(&records.brokenDeco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_FALSE(aquarium->fnFishLoading(nullptr, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_FALSE(aquarium->fnDecoLoading(nullptr, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_EQ(cell->getChildrenCount(), children);
+    EXPECT_TRUE(aquarium->getFishList().empty());
+    EXPECT_TRUE(aquarium->getDecoList().empty());
+    EXPECT_EQ(aquarium->getZoomTargetFish(), nullptr);
+    world.step();
+    // The next good fish still gets the first ID.
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    EXPECT_EQ(aquarium->getFishList()[0]->getID(), 1);
+}
+
+TEST_F(AquariumTest, FindsTheFirstFishOfAKindColourAndSizeAndTheGuidesDecoration) {
+    Aquarium* aquarium = enter(1);
+    EXPECT_EQ(aquarium->fnGuideDeco(), nullptr);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, eAQUARIUM_COLOR_KIND(2), kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, eAQUARIUM_COLOR_KIND(2), kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    tagAQUARIUMFISHDATA sameKind = records.fish;  // another record of the same kind matches too
+    EXPECT_EQ(aquarium->fnFindFish(&sameKind, eAQUARIUM_COLOR_KIND(2), kSize), aquarium->getFishList()[1]);
+    EXPECT_EQ(aquarium->fnFindFish(&records.fish, eAQUARIUM_COLOR_KIND(3), kSize), nullptr);
+    EXPECT_EQ(aquarium->fnFindFish(&records.quickFish, kColour, kSize), nullptr);
+    EXPECT_EQ(aquarium->fnFindFish(nullptr, kColour, kSize), nullptr);
+    EXPECT_EQ(aquarium->fnGuideDeco(), aquarium->getDecoList()[0]);
+}

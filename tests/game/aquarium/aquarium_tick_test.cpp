@@ -1,0 +1,215 @@
+// The aquarium's frame: inert in the title and until the greeting, depth in single precision, the dimmer
+// outside the aquarium, the frame-rate check and the camera chain after a zoom target's burst.
+#include <gtest/gtest.h>
+
+#include "aquarium/game_aquarium_ui.h"
+#include "aquarium_fixture.h"
+#include "core/game_ui_mgr.h"
+#include "engine/action_interval.h"
+#include "guide/game_tutorial_mgr.h"
+
+namespace {
+
+using aquatest::AquariumTest;
+
+constexpr auto kColour = eAQUARIUM_COLOR_KIND(1);
+constexpr auto kSize = eAQUARIUM_FISH_SIZE_KIND(1);
+
+bool popupOpen() { return !GamePopupMgr::getShareGamePopupMgr()->getPopupStack().empty(); }
+
+}  // namespace
+
+TEST_F(AquariumTest, TheTitleLeavesTheSceneInert) {
+    aquatest::writeTheme(world, 1);
+    goThrough({eGAME_STATE_DATA_LOAD, eGAME_STATE_TITLE});
+    Aquarium* aquarium = hub->getAquarium();
+    ASSERT_NE(aquarium, nullptr);
+    world.runFor(1.0);
+    EXPECT_FALSE(hub->getAppStart());
+    EXPECT_FALSE(aquarium->getDimmer()->isVisible());
+    for (eng::Sprite* ray : aquarium->getRaysA()) EXPECT_EQ(ray->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(aquarium->getFrameRateSampler().getAccumulator(), 0.f);
+}
+
+TEST_F(AquariumTest, BeforeTheGreetingOnlyTheRequestIsMadeOnceNoPopupCoversTheAquarium) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    FishBase* fish = aquarium->getFishList()[0];
+    fish->setPosition({100.f, 100.f});
+    GamePopupMgr::getShareGamePopupMgr()->fnGamePopupTextPopup("title", "text");
+    ASSERT_TRUE(popupOpen());
+    world.runFor(0.5);
+    EXPECT_FALSE(hub->getAppStart());
+    EXPECT_EQ(fish->getLocalZOrder(), 0);  // no depth yet: nothing moves
+    EXPECT_EQ(aquarium->getRaysA()[0]->getNumberOfRunningActions(), 0u);
+    GamePopupMgr::getShareGamePopupMgr()->fnAllClosePopup();
+    ASSERT_FALSE(popupOpen());
+    // The frame that asks for the greeting does nothing else; the next ones run the scene.
+    world.step();
+    EXPECT_TRUE(hub->getAppStart());
+    EXPECT_EQ(fish->getLocalZOrder(), 0);
+    EXPECT_EQ(aquarium->getRaysA()[0]->getNumberOfRunningActions(), 0u);
+    world.step();
+    EXPECT_GT(fish->getLocalZOrder(), 0);
+    EXPECT_EQ(aquarium->getRaysA()[0]->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(AquariumTest, DepthInSinglePrecisionOverwritesASelectionAndSparesBusyOrHangingDecorations) {
+    Aquarium* aquarium = enter(1);
+    const float top = aquarium->fnFloorTop();
+    ASSERT_GT(top, 0.f);
+    for (tagAQUARIUMDECODATA* record : {&records.deco, &records.deco, &records.hangingDeco})
+        ASSERT_TRUE(aquarium->fnDecoLoading(record, kColour, {200.f, top}, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    DecoBase* floor = aquarium->getDecoList()[0];
+    DecoBase* busy = aquarium->getDecoList()[1];
+    DecoBase* hung = aquarium->getDecoList()[2];
+    busy->runAction(eng::DelayTime::create(10.f));
+    const int hungZ = hung->getLocalZOrder();
+    FishBase* fish = aquarium->getFishList()[0];
+    FishBase* visiting = aquarium->getFishList()[1];
+    fish->setPosition({300.f, top / 2.f});
+    visiting->setPosition({300.f, top / 2.f});
+    visiting->setEMotion(eMOTION_LIST_TREASURE);
+    fish->fnUIVIsible(true);
+    aquarium->setSelectFish(fish);
+    fish->setFishState(eFISH_STATE_SELECT);
+    ASSERT_EQ(fish->getLocalZOrder(), CreatureBase::kSelectedZOrder);
+    open();
+    // At the floor top: 0.7 of the record scale and z-order 70, as single precision gives it.
+    EXPECT_FLOAT_EQ(floor->getScale(), 0.5f * 0.7f);
+    EXPECT_EQ(floor->getLocalZOrder(), 70);
+    EXPECT_FLOAT_EQ(busy->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(hung->getScale(), 0.5f);
+    EXPECT_EQ(hung->getLocalZOrder(), hungZ);
+    // Half way down the floor: 0.85, so 85 (the fish keeps its scale).
+    EXPECT_EQ(fish->getLocalZOrder(), 85);
+    EXPECT_FLOAT_EQ(fish->getScale(), 0.8f);
+    EXPECT_EQ(visiting->getLocalZOrder(), 0);
+    // Above the floor top the fish's own scale against its record's decides.
+    fish->setPosition({300.f, top + 100.f});
+    world.step();
+    EXPECT_EQ(fish->getLocalZOrder(), 100);
+}
+
+TEST_F(AquariumTest, OutsideTheAquariumTheDimmerShowsAndNoInfoPanel) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {}, eWHERE_ADD_CREATURE_LOAD));
+    open();
+    eng::Sprite* dimmer = aquarium->getDimmer();
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_FALSE(dimmer->isVisible());
+    EXPECT_EQ(dimmer->getLocalZOrder(), Aquarium::kDimmerZOrder);
+    EXPECT_EQ(dimmer->getColor(), eng::Color3B(51, 51, 51));
+    EXPECT_EQ(dimmer->getOpacity(), 25);
+    EXPECT_EQ(dimmer->getContentSize(), aquarium->getContentSize());
+    aquarium->getDecoList()[0]->fnUIVIsible(true);
+    aquarium->fnFirstCellSprite()->setVisible(false);
+    hub->fnChangeState(eGAME_STATE_CONGRATS);
+    world.step();
+    EXPECT_TRUE(dimmer->isVisible());
+    EXPECT_FALSE(aquarium->getDecoList()[0]->fnGetUIVisible());
+    EXPECT_TRUE(aquarium->fnFirstCellSprite()->isVisible());
+    hub->fnChangeState(eGAME_STATE_VIEW_CHANGE);
+    world.step();
+    EXPECT_FALSE(dimmer->isVisible());
+}
+
+TEST_F(AquariumTest, TheFrameRateCheckKeepsOrDropsTheWaterEffectsOnceForTheScene) {
+    struct Case {
+        const char* name;
+        double dt;
+        bool dropped;
+    } const cases[] = {{"64 frames a second", 1.0 / 64, false}, {"16 frames a second", 1.0 / 16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Aquarium* aquarium = enter(1);
+        open();
+        ASSERT_FALSE(aquarium->getWaterEffects().empty());
+        world.setFrameDt(c.dt);
+        world.runFor(9.0);
+        EXPECT_FALSE(aquarium->getEffectsMeasured());
+        world.runFor(3.0);
+        EXPECT_TRUE(aquarium->getEffectsMeasured());
+        EXPECT_EQ(aquarium->getWaterEffects().empty(), c.dropped);
+        EXPECT_EQ(aquarium->getRaysA().empty(), c.dropped);
+        EXPECT_EQ(aquarium->getWaveGrid() == nullptr, c.dropped);
+        EXPECT_TRUE(aquarium->getFrameRateSampler().getSamples().empty());
+        world.setFrameDt(1.0 / 64);
+    }
+}
+
+TEST_F(AquariumTest, ASceneWithoutWaterEffectsNeverSamples) {
+    aquatest::writeTheme(world, 1);
+    world.writeContent("img/aquarium/theme/light.plist", "");
+    world.writeContent("img/aquarium/theme/inwater.plist", "");
+    Aquarium* aquarium = enter(1, false);
+    ASSERT_TRUE(aquarium->getWaterEffects().empty());
+    open();
+    world.runFor(2.0);
+    EXPECT_FALSE(aquarium->getEffectsMeasured());
+    EXPECT_FLOAT_EQ(aquarium->getFrameRateSampler().getAccumulator(), 0.f);
+}
+
+TEST_F(AquariumTest, AZoomTargetsBurstShowsThePanelAfterAQuarterPastOneSecondAndMovesTheTutorialOn) {
+    Aquarium* aquarium = enter(1);
+    open();
+    // Without a zoom target a burst changes nothing.
+    aquarium->fnZoomInCameraNextStep();
+    EXPECT_EQ(aquarium->getZoominAction(), 0);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.quickFish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_EQ(aquarium->getZoomTargetFish(), aquarium->getFishList()[0]);
+    GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
+    ui->fnGameAquariumUIVIew(false);
+    eng::SettingsStore::instance().setIntegerForKey("Tutorial", eTUTORIAL_NUM_FATHER_FISH);
+    GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_FATHER_FISH);
+    aquarium->fnZoomInCameraNextStep();
+    world.runFor(1.25);
+    EXPECT_FALSE(ui->getGameAquariumUI()->isVisible());
+    EXPECT_EQ(aquarium->getZoominAction(), 2);
+    world.step(2);
+    EXPECT_TRUE(ui->getGameAquariumUI()->isVisible());
+    EXPECT_EQ(aquarium->getZoominAction(), 0);
+    EXPECT_EQ(aquarium->getZoomTargetFish(), nullptr);
+    EXPECT_EQ(GameTutorialMgr::getShareGameTutorialMgr()->getTutorialNum(), eTUTORIAL_NUM_ZOOM_TALK);
+    EXPECT_EQ(aquarium->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+}
+
+// On a screen of another aspect the cell is scaled and shifted: a fish's depth mixes its world height with the
+// floor top of the cell's own space.
+class AquariumOtherScreenTest : public ::testing::Test {
+protected:
+    testkit::World world{{.frameSize = {720.f, 1440.f}}};
+};
+
+TEST_F(AquariumOtherScreenTest, AFishsDepthReadsItsWorldHeightAgainstTheCellsFloorTop) {
+    eng::LogCapture::instance().setEchoToStderr(false);
+    aquatest::writeThemeTable(world);
+    aquatest::writeTheme(world, 1);
+    GameBase* hub = GameBase::getShareGameBase();
+    world.scene()->addChild(hub);
+    auto* aquarium = new Aquarium();
+    aquarium->fnInit();
+    hub->addChild(aquarium);
+    eng::Sprite* cell = aquarium->fnFirstCellSprite();
+    ASSERT_NE(cell, nullptr);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    ASSERT_FLOAT_EQ(visible.width, 640.f);
+    EXPECT_FLOAT_EQ(cell->getScale(), 640.f / 720.f);
+    aquatest::Records records;
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    FishBase* fish = aquarium->getFishList()[0];
+    const float top = aquarium->fnFloorTop();
+    fish->setPosition({300.f, top / 2.f});
+    hub->setAppStart(true);
+    aquarium->fnTick(1.f / 64.f);
+    const float worldY = fish->convertToWorldSpace({0.f, 0.f}).y;
+    EXPECT_NE(worldY, top / 2.f);
+    const float ratio = (1.f - worldY / top) * 0.3f + 0.7f;
+    const float percent = 0.8f * ratio / 0.8f * 100.f;
+    EXPECT_EQ(fish->getLocalZOrder(), int(percent));
+    EXPECT_NE(fish->getLocalZOrder(), 85);  // what the cell's own height would give
+    hub->removeFromParentAndCleanup(true);
+}
