@@ -241,7 +241,12 @@ void GamePlayUI::fnDestroy() {
 
 void GamePlayUI::setVisible(bool visible) {
     GameUiBase::setVisible(visible);
-    if (!visible) return;
+    if (!visible) {
+        // A panel put away (home pressed, a stage that is not there) opens no gauge or banner afterwards.
+        stopActionByTag(kTagOpenGauge);
+        stopActionByTag(kTagOpenHard);
+        return;
+    }
     GameData* data = GameData::getShareGameData();
     const int exp = data->fnGetExp(true);
     if (m_pLevelLabel != nullptr) m_pLevelLabel->setString(number(data->fnCurrentLevel(exp)));
