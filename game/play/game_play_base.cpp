@@ -49,7 +49,6 @@ GamePlayBase::ResultLayoutTarget GamePlayBase::fnResultLayoutTarget(const eng::N
 // buttons nor the back key may act on a stage that is not there.
 void GamePlayBase::fnStageMissing(eGAME_NAME kind, int stage) {
     if (GamePlayUI* panel = GameUIMgr::getShareGameUIMgr()->getGamePlayUI()) {
-        panel->stopAllActions();  // the gauge and the hard-stage banner of a stage that is not there
         panel->setVisible(false);
         panel->setBackBtnEnable(false);
     }

@@ -22,12 +22,15 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "guide/game_guide_mgr.h"
+#include "play/game_play_ui_parts.h"
 #include "play/play_panel_layout.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
 
 using TouchEventType = eng::ui::Widget::TouchEventType;
 using lumareef::PanelButton;
+using lumareef::panelparts::frame;
+using lumareef::panelparts::label;
 
 namespace {
 
@@ -69,21 +72,6 @@ GameBase* hub() { return GameBase::getShareGameBase(); }
 GameUIMgr* uiMgr() { return GameUIMgr::getShareGameUIMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 std::string text(int index) { return GameData::getShareGameData()->fnFindLanguageByIndex(index); }
-
-// A sheet picture placed by its centre unless said otherwise.
-eng::Sprite* frame(const char* name) {
-    eng::Sprite* sprite = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash(name, false);
-    if (sprite != nullptr) sprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    return sprite;
-}
-
-eng::Label* label(const std::string& value, float size, eng::Color4B colour,
-                  eng::Size box = eng::Size(), eng::TextHAlignment h = eng::TextHAlignment::Center) {
-    eng::Label* made = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(value, "", size, box, h,
-                                                                          eng::TextVAlignment::Center, false);
-    if (made != nullptr) made->setTextColor(colour);
-    return made;
-}
 
 // Scales a picture to a width, keeping its aspect.
 void fitWidth(eng::Node* node, float width) {
@@ -160,15 +148,9 @@ void GamePlayUI::fnTopUICreate() {
                 m_pLevelStar->addChild(m_pLevelLabel);
             }
         }
-        if (eng::Sprite* gage = frame("aquarium_exp_gage.png")) {
-            if ((m_pExpBar = eng::ProgressTimer::create(gage)) != nullptr) {
-                m_pExpBar->setType(eng::ProgressTimer::Type::Bar);
-                m_pExpBar->setMidpoint(eng::Vec2(0.f, 0.5f));
-                m_pExpBar->setBarChangeRate(eng::Vec2(1.f, 0.f));
-                m_pExpBar->setPercentage(50.f);
-                m_pExpBar->setPosition(eng::Vec2(back.width / 2.f, back.height / 2.f + 1.f));
-                m_pExpBG->addChild(m_pExpBar, 10);
-            }
+        if ((m_pExpBar = lumareef::panelparts::leftBar("aquarium_exp_gage.png", 50.f)) != nullptr) {
+            m_pExpBar->setPosition(eng::Vec2(back.width / 2.f, back.height / 2.f + 1.f));
+            m_pExpBG->addChild(m_pExpBar, 10);
         }
     }
     m_pHelpBtn = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn("play_02.png", "play_02.png", "play_02.png",
@@ -259,7 +241,12 @@ void GamePlayUI::fnDestroy() {
 
 void GamePlayUI::setVisible(bool visible) {
     GameUiBase::setVisible(visible);
-    if (!visible) return;
+    if (!visible) {
+        // A panel put away (home pressed, a stage that is not there) opens no gauge or banner afterwards.
+        stopActionByTag(kTagOpenGauge);
+        stopActionByTag(kTagOpenHard);
+        return;
+    }
     GameData* data = GameData::getShareGameData();
     const int exp = data->fnGetExp(true);
     if (m_pLevelLabel != nullptr) m_pLevelLabel->setString(number(data->fnCurrentLevel(exp)));

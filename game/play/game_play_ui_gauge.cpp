@@ -20,6 +20,7 @@
 #include "engine/sprite.h"
 #include "guide/game_guide_mgr.h"
 #include "play/game_play_ui.h"
+#include "play/game_play_ui_parts.h"
 #include "play/next_unlock_target.h"
 
 namespace {
@@ -43,35 +44,31 @@ eng::FiniteTimeAction* slideTo(eng::Vec2 to) {
     return eng::EaseSineIn::create(eng::MoveTo::create(kGaugeMoveSeconds, to));
 }
 
-eng::Label* whiteLabel(const std::string& text, float size) {
-    eng::Label* made = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        text, "", size, eng::Size(), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (made != nullptr) made->setTextColor(eng::Color4B(255, 255, 255, 255));
-    return made;
+const eng::Color4B kWhite(255, 255, 255, 255);
+
+// What the gauge reads of a fish or decoration record; the kind-specific fields come from the callers.
+template <class Record>
+lumareef::NextCreatureFacts creatureFacts(const Record& record) {
+    lumareef::NextCreatureFacts facts;
+    facts.exists = true;
+    facts.unlockCount = record.nUnlockCount;
+    facts.startCount = record.nUnlockStartCount;
+    facts.totalRule = record.bTotalRule;
+    facts.puzzleNext = record.bPuzzleNext;
+    facts.kindNumber = static_cast<int>(record.eKind);
+    return facts;
 }
 
-lumareef::NextCreatureFacts creatureFacts(const tagAQUARIUMFISHDATA* fish) {
-    lumareef::NextCreatureFacts facts;
-    if (fish == nullptr) return facts;
-    facts.exists = true;
-    facts.unlockCount = fish->nUnlockCount;
-    facts.startCount = fish->nUnlockStartCount;
-    facts.totalRule = fish->bTotalRule;
-    facts.puzzleNext = fish->bPuzzleNext;
-    facts.kindNumber = static_cast<int>(fish->eKind);
+lumareef::NextCreatureFacts fishFacts(const tagAQUARIUMFISHDATA* fish) {
+    if (fish == nullptr) return {};
+    lumareef::NextCreatureFacts facts = creatureFacts(*fish);
     facts.fileName = fish->strFileName;
     return facts;
 }
 
-lumareef::NextCreatureFacts creatureFacts(const tagAQUARIUMDECODATA* deco) {
-    lumareef::NextCreatureFacts facts;
-    if (deco == nullptr) return facts;
-    facts.exists = true;
-    facts.unlockCount = deco->nUnlockCount;
-    facts.startCount = deco->nUnlockStartCount;
-    facts.totalRule = deco->bTotalRule;
-    facts.puzzleNext = deco->bPuzzleNext;
-    facts.kindNumber = static_cast<int>(deco->eKind);
+lumareef::NextCreatureFacts decoFacts(const tagAQUARIUMDECODATA* deco) {
+    if (deco == nullptr) return {};
+    lumareef::NextCreatureFacts facts = creatureFacts(*deco);
     facts.hasThemes = !deco->vecTheme.empty();
     return facts;
 }
@@ -101,8 +98,8 @@ void GamePlayUI::fnNextNewUpdate() {
     facts.kindClears = user->fnGetGameClearCount(kind);
     facts.totalClears = user->fnGetGameClearAllCount();
     facts.puzzle = puzzleFacts(data->fnFindPuzzleGameNextGame(kind, facts.kindClears));
-    facts.fish = creatureFacts(data->fnFIndNextOpenAquariumFishData(kind, facts.kindClears, facts.totalClears));
-    facts.deco = creatureFacts(data->fnFIndNextOpenAquariumDecoData(kind, facts.kindClears, facts.totalClears));
+    facts.fish = fishFacts(data->fnFIndNextOpenAquariumFishData(kind, facts.kindClears, facts.totalClears));
+    facts.deco = decoFacts(data->fnFIndNextOpenAquariumDecoData(kind, facts.kindClears, facts.totalClears));
     const lumareef::NextUnlockTarget target = lumareef::chooseNextUnlock(facts);
 
     if (target.kind == lumareef::NextUnlockKind::None) {
@@ -227,21 +224,15 @@ void GamePlayUI::fnNextGaugeCreate() {
     m_pNextNode->addChild(barBack);
     const eng::Size back = barBack->getContentSize();
     const eng::Vec2 middle(back.width / 2.f, back.height / 2.f);
-    if (eng::Sprite* gage = images->fnCreateImgAtCash("nextgage.png", false)) {
-        if ((m_pNextBar = eng::ProgressTimer::create(gage)) != nullptr) {
-            m_pNextBar->setType(eng::ProgressTimer::Type::Bar);
-            m_pNextBar->setMidpoint(eng::Vec2(0.f, 0.5f));
-            m_pNextBar->setBarChangeRate(eng::Vec2(1.f, 0.f));
-            m_pNextBar->setPercentage(0.f);
-            m_pNextBar->setPosition(middle);
-            barBack->addChild(m_pNextBar);
-        }
+    if ((m_pNextBar = lumareef::panelparts::leftBar("nextgage.png", 0.f)) != nullptr) {
+        m_pNextBar->setPosition(middle);
+        barBack->addChild(m_pNextBar);
     }
-    if ((m_pNextLabel = whiteLabel("100/100", 20.f)) != nullptr) {
+    if ((m_pNextLabel = lumareef::panelparts::label("100/100", 20.f, kWhite)) != nullptr) {
         m_pNextLabel->setPosition(middle);
         barBack->addChild(m_pNextLabel);
     }
-    if (eng::Label* heading = whiteLabel("NEXT", 16.f)) {
+    if (eng::Label* heading = lumareef::panelparts::label("NEXT", 16.f, kWhite)) {
         heading->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         heading->setPosition(eng::Vec2(back.width / 2.f, back.height + 3.f));
         barBack->addChild(heading);

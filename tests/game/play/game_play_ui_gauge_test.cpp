@@ -72,11 +72,20 @@ TEST_F(GaugeTest, AFishAndADecorationBothThreeAwayShowTheFishSlidingInHalfASecon
     EXPECT_EQ(panel->getNextNode()->getPosition(), eng::Vec2(95.f, 1118.f));
 }
 
-TEST_F(GaugeTest, TrialPlayBuildsNoGauge) {
+// Trial play never shows it; mission play without a current mission starts nothing at all.
+TEST_F(GaugeTest, TrialPlayAndMissionPlayWithoutAMissionBuildNoGauge) {
     world.writeContent("data/aquarium_fish.csv", table(kFishHeader, {pipeFish(12, 5, 0, "tang")}));
-    GamePlayUI* panel = enter(eGAME_STATE_PIPE, ePUZZLE_IN_STATE_EXPERIENCE);
+    for (ePUZZLE_IN_STATE mode : {ePUZZLE_IN_STATE_EXPERIENCE, ePUZZLE_IN_STATE_DAILY_MISSION}) {
+        SCOPED_TRACE(mode);
+        GamePlayUI* panel = enter(eGAME_STATE_PIPE, mode);
+        world.runFor(1.0);
+        EXPECT_EQ(panel->getNextNode(), nullptr);
+        goThrough({eGAME_STATE_AQUARIUM});
+        ui->fnGamePlayUIDestroy();
+    }
+    GamePlayUI* panel = enter(eGAME_STATE_PIPE, ePUZZLE_IN_STATE_NORMAL);
     world.runFor(1.0);
-    EXPECT_EQ(panel->getNextNode(), nullptr);
+    EXPECT_NE(panel->getNextNode(), nullptr) << "the same tables in normal play";
 }
 
 TEST_F(GaugeTest, APuzzleKindTargetCountsFromItsStartLevel) {

@@ -347,6 +347,13 @@ TEST_F(GamePlayUITest, TheBannerIsAskedHalfASecondLaterUnlessItsLockSkipsItOnce)
     hub->fnNextStage();
     world.runFor(1.0);
     EXPECT_EQ(requests(ePOPUP_NUMBER_HARD_PUZZLE), banners + 3);
+
+    // Going home before the half second is up asks nothing more.
+    hub->fnNextStage();
+    world.runFor(0.25);
+    panel->CBHomeBtn(panel->getHomeBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    world.runFor(1.0);
+    EXPECT_EQ(requests(ePOPUP_NUMBER_HARD_PUZZLE), banners + 3);
 }
 
 // --- counters ---
