@@ -276,7 +276,7 @@ TEST_F(NumberLinkTest, AHintDrawsALockedLineForItsPriceAndIsRefusedWhenCoinsAreS
     ASSERT_EQ(locked.size(), 1u);
     const int colour = locked[0];
     EXPECT_EQ(lineCells(colour), game().pairOf(colour)->line);
-    const auto& pair = *game().pairOf(colour);
+    const lumareef::number_link::Pair pair = *game().pairOf(colour);  // a copy: a restart builds a new board
     for (Cell bulb : {pair.start, pair.end}) {
         const tagTILEINFO& t = screen->tiles()[static_cast<size_t>(tile(bulb))];
         EXPECT_TRUE(t.m_pHintIcon->isVisible());
