@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +51,9 @@ protected:
     void useSamplePack() const { eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT); }
 
     // A stage file of these rows in the test's own content root, with the sample pack's sprite sheet unless told,
-    // less the frames whose names match `dropFrames` (the test reset puts the content key back).
-    void useStages(const std::vector<std::string>& rows, bool withSheet = true, const std::string& dropFrames = "") const {
+    // less the frames whose names `dropFrame` picks (the test reset puts the content key back).
+    using FramePick = std::function<bool(const std::string& name)>;
+    void useStages(const std::vector<std::string>& rows, bool withSheet = true, const FramePick& dropFrame = {}) const {
         CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
         world.writeContent("data/fillonline.csv", stagetest::encipher(stagetest::csv("stage,w,h,data", rows)));
         if (!withSheet) return;
@@ -60,13 +61,20 @@ protected:
         std::filesystem::create_directories(world.contentRoot() / sheet);
         std::filesystem::copy(std::filesystem::path(LUMAREEF_CONTENT_ROOT) / sheet, world.contentRoot() / sheet,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        if (dropFrames.empty()) return;
+        if (!dropFrame) return;
         const std::filesystem::path plist = world.contentRoot() / sheet / "fillplay.plist";
         std::ifstream in(plist);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // A frame's entry is its name key and one flat dictionary.
-        const std::regex entry("<key>" + dropFrames + "</key>\\s*<dict>[\\s\\S]*?</dict>");
-        std::ofstream(plist, std::ios::trunc) << std::regex_replace(text, entry, "");
+        for (size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at + 1)) {
+            const size_t nameEnd = text.find("</key>", at);
+            const std::string name = text.substr(at + 5, nameEnd - at - 5);
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0 || !dropFrame(name)) continue;
+            const size_t entryEnd = text.find("</dict>", nameEnd) + 7;
+            text.erase(at, entryEnd - at);
+            --at;
+        }
+        std::ofstream(plist, std::ios::trunc) << text;
     }
 
     // Enters the puzzle state the way the hub does, on stage `stage` of normal play.

@@ -310,23 +310,29 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
         const char* name;
         std::vector<std::string> rows;
         bool sheet;
-        const char* dropFrames;
+        FramePick dropFrame;
+        eFILL_SLOT missing;  // a slot the dropped frames leave empty on every cell (eFILL_SLOT_COUNT: none)
         size_t cells;     // stage cells left on the board
         bool playable;    // drawing them clears the stage and hands it over
     };
     const Case cases[] = {
         // Cell 9 of a 2-wide grid is (1,4), off the 2 x 2 pool.
-        {"a cell outside the pool is left out", {"1,2,2,0#1#3#9#2"}, true, "", 4, true},
-        {"no sprite sheet: no pieces to touch", {"1,2,2,0#1#3#2"}, false, "", 4, false},
+        {"a cell outside the pool is left out", {"1,2,2,0#1#3#9#2"}, true, {}, eFILL_SLOT_COUNT, 4, true},
+        {"no sprite sheet: no pieces to touch", {"1,2,2,0#1#3#2"}, false, {}, eFILL_SLOT_BACK, 4, false},
         // Without the lit pieces the clear has no last piece to carry the hand-over; it still comes.
-        {"no lit pieces in the sheet", {"1,2,2,0#1#3#2"}, true, "fill_block_[a-z]+_on[0-9]+\\.png", 4, true},
-        {"no curve or line pieces", {"1,2,2,0#1#3#2"}, true, "fill_(block_curve_o[nf]+[0-9]+|line_[a-z]+)\\.png", 4, true},
+        {"no lit pieces in the sheet", {"1,2,2,0#1#3#2"}, true,
+         [](const std::string& name) { return name.find("_on0") != std::string::npos; }, eFILL_SLOT_CLEAR, 4, true},
+        {"no curve or line pieces", {"1,2,2,0#1#3#2"}, true,
+         [](const std::string& name) {
+             return name.find("_curve_") != std::string::npos || name.rfind("fill_line_", 0) == 0;
+         },
+         eFILL_SLOT_LINE_CURVE, 4, true},
         // Refused as no stage at all; last, since the hub then curtains back to the aquarium.
-        {"no cell on the pool", {"1,2,2,-5#40"}, true, "", 0, false},
+        {"no cell on the pool", {"1,2,2,-5#40"}, true, {}, eFILL_SLOT_COUNT, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        useStages(c.rows, c.sheet, c.dropFrames);
+        useStages(c.rows, c.sheet, c.dropFrame);
         ASSERT_NE(enter(1), nullptr);
         const int before = wins();
         EXPECT_EQ(screen->getSolutionTiles().size(), c.cells);
@@ -342,6 +348,9 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
             world.drag({300.f, 640.f}, {420.f, 760.f});
             EXPECT_FALSE(screen->getCleared());
             EXPECT_EQ(wins(), before);
+        }
+        if (c.missing != eFILL_SLOT_COUNT) {
+            for (const tagFILLTILEINFO* t : screen->getSolutionTiles()) EXPECT_EQ(t->m_pSlot[c.missing], nullptr);
         }
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
         GameData::getShareGameData()->fnFillDestroyData();
