@@ -619,19 +619,21 @@ TEST_F(SudokuScreenTest, BadStageDataLeavesAnEmptyOrPartialBoardAndNoCrash) {
         std::vector<std::string> rows;
         const char* line;  // logged
         size_t images;
+        bool leaves;  // the hub leads back to the aquarium
     };
     const Case cases[] = {
-        {"no record", {}, "### no stage 2 of SudokuGamePlay", 0},
-        {"a box side of 1", {"2,1,0#0#0#1"}, "### sudoku stage 2: box side 1 cannot be laid out ###", 0},
-        {"a box side of 4", {"2,4,0#0#0#1"}, "### sudoku stage 2: box side 4 cannot be laid out ###", 0},
-        {"cells without entries", {"2,2,1#0#0#1!0#1#0#2!0#9#9#1!0#2#0#7"}, "### sudoku stage 2: 2 cell entries skipped ###", 2},
+        {"no record", {}, "### no stage 2 of SudokuGamePlay", 0, true},
+        {"a box side of 1", {"2,1,0#0#0#1"}, "### sudoku stage 2: box side 1 cannot be laid out ###", 0, true},
+        {"a box side of 4", {"2,4,0#0#0#1"}, "### sudoku stage 2: box side 4 cannot be laid out ###", 0, true},
+        {"cells without entries", {"2,2,1#0#0#1!0#1#0#2!0#9#9#1!0#2#0#7"}, "### sudoku stage 2: 2 cell entries skipped ###",
+         2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::getShareGameData()->fnSudokuMapDataDestroy();
         useStages(c.rows);
         world.clearLog();
-        S* screen = enter(2);
+        S* screen = enter(2, 0.5);  // the way back to the aquarium starts with a curtain of 1.3 s
         ASSERT_NE(screen, nullptr);
         bool logged = false;
         for (const std::string& line : world.logLines()) logged = logged || line.find(c.line) != std::string::npos;
@@ -641,10 +643,12 @@ TEST_F(SudokuScreenTest, BadStageDataLeavesAnEmptyOrPartialBoardAndNoCrash) {
             if (child->getLocalZOrder() == -1 && child->getName() != "line") ++images;
         EXPECT_EQ(images, c.images);
         world.tap(eng::Vec2(360.f, 810.f));
-        world.runFor(kWaveDone);
         screen->fnHint(0);
         screen->fnUndo();
         EXPECT_FALSE(screen->getCleared());
+        EXPECT_FALSE(screen->fnisTutorial());
+        world.runFor(2.0);
+        EXPECT_EQ(hub->getGameState(), c.leaves ? eGAME_STATE_AQUARIUM : eGAME_STATE_SUDOKU);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
         world.step(2);
     }
