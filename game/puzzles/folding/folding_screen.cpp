@@ -86,7 +86,6 @@ void FoldingGamePlay::fnStateInit() {
         m_pBoard->removeAllChildrenWithCleanup(true);
         fnBoardHome();
     }
-    m_GridSize = {};
     m_fCell = 0.f;
     m_nHoldColor = 0;
     m_nTutorialStep = 0;
@@ -120,7 +119,6 @@ void FoldingGamePlay::fnStateCreate(bool restart) {
     for (const fold::Block& block : m_Stage->blocks) m_vecColor.push_back({nullptr, block.colour});
     m_Grid = m_Stage->board;
     const lumareef::BoardSize size = m_Grid.size;
-    m_GridSize = {float(size.columns), float(size.rows)};
     m_fCell = fold::cellSizeOf(size);
     m_pBoard->setContentSize({m_fCell * float(size.columns), m_fCell * float(size.rows)});
 

@@ -115,7 +115,6 @@ private:
     std::optional<lumareef::folding::Stage> m_Stage;
     lumareef::folding::Board m_Grid;  // the colours on the board now
     eng::Sprite* m_pTutorialHand = nullptr;
-    eng::Size m_GridSize;
     float m_fCell = 0.f;
     eng::Vec2 m_TouchStart;
     std::vector<int32_t> m_vecHintColor;  // survives a restart

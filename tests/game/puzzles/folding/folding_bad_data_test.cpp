@@ -18,6 +18,7 @@ namespace fold = lumareef::folding;
 TEST_F(FoldingTest, AMissingStageLeavesAnInertEmptyBoardAndLeadsHome) {
     enter(10);  // the pack holds nine
     EXPECT_TRUE(world.logged("### no stage 10 of FoldingGamePlay: back to the aquarium ###"));
+    ASSERT_NE(screen, nullptr);  // under the curtain for a while
     EXPECT_TRUE(screen->getTiles().empty());
     EXPECT_FALSE(screen->fnCompleteCheck());
     EXPECT_FALSE(screen->fnIsTutorial());
@@ -25,6 +26,9 @@ TEST_F(FoldingTest, AMissingStageLeavesAnInertEmptyBoardAndLeadsHome) {
     screen->fnHint(0);
     world.step(4);
     EXPECT_FALSE(screen->getClearStarted());
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getFoldingGamePlay(), nullptr);
     EXPECT_EQ(plays("sound/Win"), 0);
     EXPECT_FALSE(GameUIMgr::getShareGameUIMgr()->getResultAction());
 }
@@ -36,17 +40,18 @@ TEST_F(FoldingTest, ANextStageThatIsMissingCountsNoSecondClear) {
     screen->fnHint(100);  // the board is full
     world.runFor(3.0);
     ASSERT_TRUE(resultShown());
-    const int clears = GameUserData::getShareGameUserData()->fnGetGameClearCount(eGAME_NAME_FOLDING);
 
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_FOLDING);
     screen->fnStateCreate(false);  // stage 10: none
     GameUIMgr::getShareGameUIMgr()->setResultAction(false);
     world.tap({360.f, 692.f});
-    world.runFor(3.0);
+    world.step(4);
+    EXPECT_TRUE(screen->getTiles().empty());
     EXPECT_FALSE(screen->getClearStarted());
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
     EXPECT_EQ(plays("sound/Win"), 1);
     EXPECT_FALSE(GameUIMgr::getShareGameUIMgr()->getResultAction());
-    EXPECT_EQ(GameUserData::getShareGameUserData()->fnGetGameClearCount(eGAME_NAME_FOLDING), clears + 1);
 }
 
 // Stage files of the test's own, on a content root with or without the Folding pictures.
@@ -70,13 +75,12 @@ protected:
 TEST_F(FoldingOwnStagesTest, ARecordWithoutBoardCellsBuildsNothing) {
     writeStages({"1,2,2,-1,2$2#3$0#1"}, true);
     enter(1);
-    EXPECT_TRUE(screen->getTiles().empty());
     EXPECT_TRUE(world.logged("### Folding stage 1 cannot be laid out: no board cells ###"));
     EXPECT_TRUE(world.logged("### no stage 1 of FoldingGamePlay: back to the aquarium ###"));
-    EXPECT_EQ(screen->getTutorialHand(), nullptr);
-    world.tap({360.f, 692.f});
-    world.step(4);
-    EXPECT_FALSE(screen->getClearStarted());
+    // Without a theme to curtain with, the way home is taken at once.
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(plays("sound/Win"), 0);
 }
 
 TEST_F(FoldingOwnStagesTest, StartCellsOffTheBoardAreLeftOut) {

@@ -43,6 +43,7 @@ protected:
             screen = hub->getFoldingGamePlay();
         }
         world.step();
+        screen = hub->getFoldingGamePlay();  // none once a stage it cannot build has led home
         return screen;
     }
 
