@@ -21,7 +21,11 @@ protected:
     // The calls taken, without the in-puzzle panel's question after each showing whether this is a tutorial stage.
     std::vector<std::string> stageCalls() {
         std::vector<std::string> out = takeCalls();
-        out.erase(std::remove(out.begin(), out.end(), "SlideGamePlay::getCurrentStage()"), out.end());
+        // The in-puzzle panel's questions to the screen it shows over are not stage calls.
+        const auto question = [](const std::string& call) {
+            return call.ends_with("::getCurrentStage()") || call.ends_with("::fnIsTutorial()");
+        };
+        out.erase(std::remove_if(out.begin(), out.end(), question), out.end());
         return out;
     }
     // Game time since the change started, in whole frames of 1/64 s.

@@ -98,6 +98,9 @@ TEST(PuzzleScreensTest, EachScreenRunsFullScreenAndIsReleasedWhenRemoved) {
 
         screen->removeFromParentAndCleanup(true);
         world.step(3);  // a screen that schedules its own tick must not be called after its release
+        // A screen without its stage puts the panel away; shown again, everything but the screen is as before.
+        GamePlayBase::fnStageBuildPanel(false);
+        world.step(3);
         EXPECT_EQ(eng::Ref::liveCount(), before);
     }
 }

@@ -2,6 +2,8 @@
 // stages written at test time, cells as touch points, and drawing a path one straight run per drag.
 #pragma once
 
+#include "game/puzzles/clear_count.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,9 +79,9 @@ protected:
         std::ofstream(plist, std::ios::trunc) << text;
     }
 
-    // Enters the puzzle state the way the hub does, on stage `stage` of normal play.
-    FillOneLineGamePlay* enter(int stage = 1) {
-        for (int i = 1; i < stage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_FILL_ONE_LINE);
+    // Enters the puzzle state the way the hub does, on stage `stage` of normal play (0: as the clears stand).
+    FillOneLineGamePlay* enter(int stage = 0) {
+        if (stage > 0) puzzletest::setClearCount(eGAME_NAME_FILL_ONE_LINE, stage - 1);
         hub->fnChangeState(eGAME_STATE_FILL_ONE_LINE);
         world.step();
         screen = hub->getFillOneLineGamePlay();

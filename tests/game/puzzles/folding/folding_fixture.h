@@ -2,6 +2,8 @@
 // swipes on the board in design coordinates.
 #pragma once
 
+#include "game/puzzles/clear_count.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,8 +36,7 @@ protected:
     // Enters the Folding state on stage `stage` of normal play; with the screen up, builds that stage as the
     // next one (stages only go up).
     FoldingGamePlay* enter(int stage) {
-        GameUserData* user = GameUserData::getShareGameUserData();
-        while (user->fnGetGameClearCount(eGAME_NAME_FOLDING) < stage - 1) user->fnGameClearCountUpdate(eGAME_NAME_FOLDING);
+        puzzletest::setClearCount(eGAME_NAME_FOLDING, stage - 1);
         if (screen != nullptr) {
             screen->fnStateCreate(false);
         } else {

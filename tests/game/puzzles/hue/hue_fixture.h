@@ -2,6 +2,8 @@
 // for the test, the board's cells as design points, and drags that play it.
 #pragma once
 
+#include "game/puzzles/clear_count.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +62,7 @@ protected:
     // The hub enters Hue from the aquarium with stage - 1 clears counted (never fewer than before): the screen
     // builds `stage`.
     HueGamePlay* enter(int stage) {
-        while (user()->fnGetGameClearCount(eGAME_NAME_HUE) < stage - 1) user()->fnGameClearCountUpdate(eGAME_NAME_HUE);
+        puzzletest::setClearCount(eGAME_NAME_HUE, stage - 1);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
         hub->fnChangeState(eGAME_STATE_HUE);
         screen = hub->getHueGamePlay();

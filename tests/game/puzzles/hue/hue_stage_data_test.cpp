@@ -88,8 +88,9 @@ TEST_F(HueTest, ANextStageThatIsMissingAfterAClearLeavesNothingToCountOrPay) {
     ASSERT_TRUE(ui()->getGameResult()->isVisible());
     const int wins = flowtest::soundPlays(world, "sound/Win");
 
-    // The result panel's next stage: stage 2 has no record, and the panel of stage 1 still exists.
-    user()->fnGameClearCountUpdate(eGAME_NAME_HUE);
+    // The result panel's next stage (it has counted stage 1): stage 2 has no record, and the panel of stage 1 still
+    // exists.
+    ASSERT_EQ(user()->fnGetGameClearCount(eGAME_NAME_HUE), 1);
     ui()->setResultAction(false);
     ui()->fnGameResultUIView(false);
     world.clearLog();

@@ -120,7 +120,8 @@ protected:
     eng::Label* numberAt(S* screen, Cell cell) { return screen->fnFindTIleInfoAtMapPos(cell)->number; }
     bool handedOver() {
         GamePlayUI* panel = GameUIMgr::getShareGameUIMgr()->getGamePlayUI();
-        return panel != nullptr && panel->isScheduled("result_hand_over");
+        // The panel's back button goes off with the hand-over to the result panel.
+        return panel != nullptr && !panel->getBackBtnEnable();
     }
     int plays(const char* sound) { return flowtest::soundPlays(world, sound); }
 
