@@ -39,19 +39,18 @@ mv "$raw/snapshot_002.000.png" "$out/terms_popup.png"
 "${run[@]}" --seconds 31 --setting Tutorial=10000 --script app/scripts/snapshots_puzzle.txt --snapshot 31 \
   > "$out/trace_puzzle.txt"
 mv "$raw/snapshot_031.000.png" "$out/puzzle_panel.png"
-# The result panel of NumberLink's first stage, the sample event's clear-coin tag on its coin plate.
-"${run[@]}" --seconds 8 --setting Tutorial=10000 --script app/scripts/result_panel.txt --snapshot 8 \
-  > "$out/trace_result_panel.txt"
-mv "$raw/snapshot_008.000.png" "$out/result_panel.png"
 # The congratulation panel after the last pipe stage, its entrance over.
 "${run[@]}" --seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0 --script app/scripts/congrats.txt \
   --snapshot 14 > "$out/trace_congrats.txt"
 mv "$raw/snapshot_014.000.png" "$out/congrats.png"
 # NumberLink's first stage in play (a corner, an open line's end cap, a lit pair) and after its clear.
-"${run[@]}" --seconds 38 --setting Tutorial=10000 --script app/scripts/number_link.txt --snapshot 33.5,38 \
+# Then the result panel of that stage, its board in the result layout and the sample event's clear-coin tag on
+# its coin plate.
+"${run[@]}" --seconds 39 --setting Tutorial=10000 --script app/scripts/number_link.txt --snapshot 33.5,38,39 \
   > "$out/trace_number_link.txt"
 mv "$raw/snapshot_033.500.png" "$out/number_link_play.png"
 mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
+mv "$raw/snapshot_039.000.png" "$out/result_panel.png"
 # FillOneLine: the tutorial stage with two of its five runs drawn, and its clear lighting up.
 "${run[@]}" --seconds 37 --setting Tutorial=10000 --script app/scripts/fill_one_line.txt --snapshot 32.5,36.3 \
   > "$out/trace_fill_one_line.txt"
