@@ -12,6 +12,7 @@
 #include "core/game_base.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "core/stand_in_host/stand_in_host.h"
+#include "data/game_user_data.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -286,6 +287,9 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
 
     snapshots.takeRemaining();
 
+    // What the run left the player with, for scripts that earn or spend coins.
+    if (const GameUserData* user = GameUserData::sm_pGameUserData)
+        tracer.line("player: coins " + std::to_string(user->getCoinCount()));
     const GameBase* hub = GameBase::sm_pGameBase;
     const int state = hub != nullptr ? hub->getGameState() : -1;
     tracer.line("end: state " + std::to_string(state) + " " + stateName(state));

@@ -39,6 +39,8 @@ TEST(RunnerColorTileTest, TheThreeTutorialTapsClearTheFirstStageAndTheResultPane
     EXPECT_EQ(find(lines, "no stage"), lines.size()) << run.out;
     EXPECT_EQ(find(lines, "color tile stage"), lines.size()) << run.out;
     EXPECT_NE(run.out.find("end: state 26 color tile"), std::string::npos) << run.out;
+    // The back key on the result panel took the stage's coins.
+    EXPECT_EQ(runnertest::coinsAtEnd(run.out), runnertest::kCoinsAfterFirstStage) << run.out;
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
     EXPECT_EQ(find(lines, "state 17 fill one line ->", entered), lines.size()) << trace;
     EXPECT_EQ(find(lines, "### no stage", entered), lines.size()) << trace;
     EXPECT_NE(trace.find("end: state 17 fill one line"), std::string::npos);
+    // The back key on the result panel took the stage's coins.
+    EXPECT_EQ(runnertest::coinsAtEnd(trace), runnertest::kCoinsAfterFirstStage) << trace;
 }
 
 }  // namespace

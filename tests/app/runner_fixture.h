@@ -130,4 +130,15 @@ inline size_t find(const std::vector<TraceLine>& lines, const std::string& text,
     return lines.size();
 }
 
+// The player's coins when the run ended ("player: coins N"); -1 when the trace has no such line.
+inline int coinsAtEnd(const std::string& trace) {
+    const std::string key = "player: coins ";
+    const size_t at = trace.rfind(key);
+    return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + key.size());
+}
+
+// What a new player's first stage pays with the sample content: the 30-coin band of stage 1, doubled by the
+// sample event and by the VIP factor, on top of the 200 coins a first start holds.
+inline constexpr int kCoinsAfterFirstStage = 200 + 30 * 2 * 2;
+
 }  // namespace runnertest

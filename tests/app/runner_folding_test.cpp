@@ -39,6 +39,8 @@ TEST(RunnerFoldingTest, TheTutorialStageIsClearedByTwoSwipes) {
     EXPECT_LT(lines[result].time, lines[down].time + 3.3);
     EXPECT_EQ(find(lines, "### no stage"), lines.size()) << run.out;
     EXPECT_EQ(find(lines, "end: state 27 folding"), lines.size() - 1) << run.out;
+    // The back key on the result panel took the stage's coins.
+    EXPECT_EQ(runnertest::coinsAtEnd(run.out), runnertest::kCoinsAfterFirstStage) << run.out;
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(RunnerSudokuTest, TheTutorialStageIsPlayedToItsClearAndTheResultPanel) {
     EXPECT_EQ(find(lines, "popup opened", helpClosed), lines.size()) << trace;
     EXPECT_EQ(trace.find("### no stage"), std::string::npos) << trace;
     EXPECT_NE(trace.find("end: state 25 sudoku"), std::string::npos) << trace;
+    // The back key on the result panel took the stage's coins.
+    EXPECT_EQ(runnertest::coinsAtEnd(trace), runnertest::kCoinsAfterFirstStage) << trace;
 }
 
 }  // namespace
