@@ -12,6 +12,7 @@
 #include "popup/game_popup_mgr.h"
 #include "puzzles/color_tile/color_tile_rules.h"
 #include "puzzles/color_tile/color_tile_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -23,22 +24,11 @@ constexpr int kLargestStage = 6;
 
 // A game in the ColorTile state on the largest sample stage; one per process.
 struct Game {
-    std::string dir;
     std::unique_ptr<soak::GameSession> session;
     ColorTileGamePlay* screen = nullptr;
 
     Game() {
-        std::string pattern = (fs::temp_directory_path() / "lumareef-bench-colortile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        session = std::make_unique<soak::GameSession>(options);
-        if (!session->runUntilState(eGAME_STATE_AQUARIUM, 5000)) std::abort();
-        for (int i = 1; i < kLargestStage; ++i)
-            GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_COLOR_TILE);
-        GameBase::getShareGameBase()->fnChangeState(eGAME_STATE_COLOR_TILE);
-        session->frame();
+        session = benchgame::puzzleGame("colortile", eGAME_STATE_COLOR_TILE, eGAME_NAME_COLOR_TILE, kLargestStage);
         screen = GameBase::getShareGameBase()->getColorTileGamePlay();
         if (screen == nullptr || screen->board().size.columns != 12 ||
             !GamePopupMgr::getShareGamePopupMgr()->getPopupStack().empty())

@@ -16,6 +16,7 @@
 #include "popup/game_popup_mgr.h"
 #include "puzzles/fill_one_line/fill_one_line_rules.h"
 #include "puzzles/fill_one_line/fill_one_line_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -27,19 +28,9 @@ constexpr int kLargestStage = 7;
 
 struct FillGame {
     FillGame() {
-        std::string pattern = (fs::temp_directory_path() / "lumareef-bench-fill-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        options.settings.push_back({"Tutorial", 10000});
-        game = std::make_unique<soak::GameSession>(options);
-        game->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-        GamePopupMgr::sm_pGamePopupMgr->fnAllClosePopup();
+        game = benchgame::puzzleGame("fill", eGAME_STATE_FILL_ONE_LINE, eGAME_NAME_FILL_ONE_LINE, kLargestStage);
         GameUserData* user = GameUserData::getShareGameUserData();
-        for (int i = 1; i < kLargestStage; ++i) user->fnGameClearCountUpdate(eGAME_NAME_FILL_ONE_LINE);
         user->setCoinCount(1000);
-        GameBase::getShareGameBase()->fnChangeState(eGAME_STATE_FILL_ONE_LINE);
         screen = GameBase::getShareGameBase()->getFillOneLineGamePlay();
         solution = rules::boardOf(*screen->getStageData()).path;
         // A revealed hint, replayed, then the path drawn to the cell before the last.
@@ -48,17 +39,11 @@ struct FillGame {
         for (size_t i = 1; i + 1 < solution.size(); ++i) screen->fnAddFillTileInfoHistory(solution[i], false);
         screen->fnFillTileInfoHistoryShow();
     }
-    ~FillGame() {
-        game.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     eng::Vec2 design(lumareef::Cell cell) const {
         const tagFILLTILEINFO* tile = screen->fnGetFillTileInfoAtMapPos(cell);
         return soak::GameSession::worldToDesign(screen->getBoard()->convertToWorldSpace(tile->m_Pos));
     }
 
-    std::string dir;
     std::unique_ptr<soak::GameSession> game;
     FillOneLineGamePlay* screen = nullptr;
     std::vector<lumareef::Cell> solution;

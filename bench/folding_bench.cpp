@@ -17,6 +17,7 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "puzzles/folding/folding_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -30,31 +31,9 @@ constexpr int kTwelveBlockStage = 5;  // 8 x 6, twelve blocks of 2 x 2
 // One game per process, entered into the Folding state on the given stage.
 struct FoldingGame {
     explicit FoldingGame(int stage) {
-        std::string pattern = (fs::temp_directory_path() / "lumareef-bench-folding-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        options.settings = {{"Tutorial", 10000}};
-        session = std::make_unique<soak::GameSession>(options);
-        if (!session->runUntilState(eGAME_STATE_AQUARIUM, 5000)) std::abort();
-        // The day's entry popups close one by one, as a player closes them; the next opens after a while.
-        for (int round = 0; round < 8; ++round) {
-            for (int frame = 0; frame < 120; ++frame) session->frame();
-            if (lumareef::hubPopupMgr()->getPopupStack().empty()) break;
-            session->backKey();
-        }
-        for (int i = 1; i < stage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_FOLDING);
-        hostsim::enterPuzzleState(eGAME_STATE_FOLDING);
-        if (!session->runUntilState(eGAME_STATE_FOLDING, 600)) std::abort();
-        for (int frame = 0; frame < 90; ++frame) session->frame();  // the curtain lifts
+        session = benchgame::puzzleGame("folding", eGAME_STATE_FOLDING, eGAME_NAME_FOLDING, stage);
         screen = GameBase::getShareGameBase()->getFoldingGamePlay();
         if (screen == nullptr || screen->getTiles().empty()) std::abort();
-    }
-    ~FoldingGame() {
-        session.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     // The design point of a cell's centre.
     eng::Vec2 at(lumareef::Cell c) const {
@@ -63,7 +42,6 @@ struct FoldingGame {
             {(float(c.column) + 0.5f) * cell, (float(c.row) + 0.5f) * cell}));
     }
 
-    std::string dir;
     std::unique_ptr<soak::GameSession> session;
     FoldingGamePlay* screen = nullptr;
 };

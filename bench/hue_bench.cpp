@@ -12,6 +12,7 @@
 #include "data/game_user_data.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/hue/hue_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -24,22 +25,7 @@ constexpr int kLargestStage = 5;
 // One game in the Hue state on the largest stage, its start animation over.
 soak::GameSession& runningHue() {
     static std::unique_ptr<soak::GameSession> session = [] {
-        static const std::string dir = [] {
-            std::string pattern = (fs::temp_directory_path() / "lumareef-bench-hue-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) std::abort();
-            return pattern;
-        }();
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        options.settings.push_back({"Tutorial", 10000});
-        auto made = std::make_unique<soak::GameSession>(options);
-        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-        while (GamePopupMgr::sm_pGamePopupMgr != nullptr && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty()) {
-            made->backKey();
-            for (int f = 0; f < 90; ++f) made->frame();
-        }
-        for (int i = 1; i < kLargestStage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_HUE);
-        GameBase::sm_pGameBase->fnChangeState(eGAME_STATE_HUE);
+        auto made = benchgame::puzzleGame("hue", eGAME_STATE_HUE, eGAME_NAME_HUE, kLargestStage);
         const HueGamePlay* screen = GameBase::sm_pGameBase->getHueGamePlay();
         for (int f = 0; f < 60 * 12 && screen->getInputLock(); ++f) made->frame();
         return made;

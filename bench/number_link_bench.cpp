@@ -18,6 +18,7 @@
 #include "engine/sprite.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/number_link/number_link_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -26,35 +27,10 @@ namespace fs = std::filesystem;
 
 constexpr int kLargestStage = 6;
 
-std::string freshDir() {
-    std::string pattern = (fs::temp_directory_path() / "lumareef-bench-numberlink-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
 // A game in the NumberLink state on the 9 x 9 stage, no popup open.
 soak::GameSession& numberLinkGame() {
-    static std::unique_ptr<soak::GameSession> session = [] {
-        static const std::string dir = freshDir();
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        options.settings.push_back({"Tutorial", 10000});
-        auto made = std::make_unique<soak::GameSession>(options);
-        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-        for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
-            made->backKey();
-            for (int f = 0; f < 60; ++f) made->frame();
-        }
-        for (int i = 1; i < kLargestStage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_NUMBER_LINK);
-        hostsim::enterPuzzleState(eGAME_STATE_NUMBER_LINK);
-        made->runUntilState(eGAME_STATE_NUMBER_LINK, 600);
-        for (int f = 0; f < 120; ++f) made->frame();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        });
-        return made;
-    }();
+    static std::unique_ptr<soak::GameSession> session =
+        benchgame::puzzleGame("numberlink", eGAME_STATE_NUMBER_LINK, eGAME_NAME_NUMBER_LINK, kLargestStage);
     return *session;
 }
 

@@ -14,37 +14,25 @@
 #include "core/stand_in_host/shortcuts.h"
 #include "play/game_play_ui.h"
 #include "popup/game_popup_mgr.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string freshDir() {
-    std::string pattern = (fs::temp_directory_path() / "lumareef-bench-panel-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
+// A game in the pipe state: the curtain has opened and the gauge has slid in; the hard-stage banner, if any, is
+// closed.
+soak::GameSession& panelGame() {
+    static std::unique_ptr<soak::GameSession> session = [] {
+        auto made = benchgame::puzzleGame("panel", eGAME_STATE_PIPE, eGAME_NAME_PIPE, 1);
+        for (int f = 0; f < 60; ++f) made->frame();
+        benchgame::closePopups(*made);
+        return made;
+    }();
+    return *session;
 }
 
 void BM_PuzzleFrameWithPanel(benchmark::State& state) {
-    soak::SessionOptions options;
-    const std::string dir = freshDir();
-    options.dataDir = dir;
-    options.settings.push_back({"Tutorial", 10000});
-    auto game = std::make_unique<soak::GameSession>(options);
-    game->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-    for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
-        game->backKey();
-        for (int f = 0; f < 60; ++f) game->frame();
-    }
-    hostsim::enterPuzzleState(eGAME_STATE_PIPE);
-    game->runUntilState(eGAME_STATE_PIPE, 600);
-    // The curtain has opened and the gauge has slid in; the hard-stage banner, if any, is closed.
-    for (int f = 0; f < 180; ++f) game->frame();
-    for (int i = 0; i < 5 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
-        game->backKey();
-        for (int f = 0; f < 60; ++f) game->frame();
-    }
+    soak::GameSession* game = &panelGame();
     const GamePlayUI* panel = GameUIMgr::sm_pGameUIMgr->getGamePlayUI();
     if (panel == nullptr || !panel->isVisible() || panel->getNextNode() == nullptr) {
         state.SkipWithError("no in-puzzle panel with its gauge");
@@ -52,9 +40,6 @@ void BM_PuzzleFrameWithPanel(benchmark::State& state) {
         for (auto _ : state) game->frame();
     }
     state.counters["popups"] = double(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().size());
-    game.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_PuzzleFrameWithPanel)->Unit(benchmark::kMicrosecond);
 

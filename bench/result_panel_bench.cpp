@@ -11,31 +11,14 @@
 #include "core/stand_in_host/shortcuts.h"
 #include "play/game_result.h"
 #include "popup/game_popup_mgr.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 soak::GameSession& puzzleGame() {
-    static std::unique_ptr<soak::GameSession> session = [] {
-        static std::string dir = (fs::temp_directory_path() / "lumareef-bench-result-XXXXXX").string();
-        if (mkdtemp(dir.data()) == nullptr) std::abort();
-        soak::SessionOptions options;
-        options.dataDir = dir;
-        options.settings.push_back({"Tutorial", 10000});
-        auto made = std::make_unique<soak::GameSession>(options);
-        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-        // The day's entry popups close first: the take-coins press waits while one is open.
-        for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
-            made->backKey();
-            for (int f = 0; f < 60; ++f) made->frame();
-        }
-        hostsim::enterPuzzleState(eGAME_STATE_PIPE);
-        made->runUntilState(eGAME_STATE_PIPE, 600);
-        for (int f = 0; f < 120; ++f) made->frame();
-        return made;
-    }();
+    static std::unique_ptr<soak::GameSession> session =
+        benchgame::puzzleGame("result", eGAME_STATE_PIPE, eGAME_NAME_PIPE, 1);
     return *session;
 }
 

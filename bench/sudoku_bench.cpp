@@ -14,6 +14,7 @@
 #include "data/game_user_data.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/sudoku/sudoku_screen.h"
+#include "bench_game.h"
 #include "soak/game_session.h"
 
 namespace {
@@ -23,33 +24,11 @@ namespace sd = lumareef::sudoku;
 
 constexpr int kLargestStage = 5;
 
-std::string freshDir(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
 // A running game on the largest stage, its numbers landed, a player cell selected.
 soak::GameSession& sudokuGame() {
     static std::unique_ptr<soak::GameSession> session = [] {
-        soak::SessionOptions options;
-        static const std::string dir = freshDir("lumareef-bench-sudoku");
-        options.dataDir = dir;
-        options.settings.push_back({"Tutorial", 10000});
-        auto made = std::make_unique<soak::GameSession>(options);
-        made->runUntilState(eGAME_STATE_AQUARIUM, 5000);
-        for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
-            made->backKey();
-            for (int f = 0; f < 60; ++f) made->frame();
-        }
-        for (int clear = 1; clear < kLargestStage; ++clear)
-            GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_SUDOKU);
-        hostsim::enterPuzzleState(eGAME_STATE_SUDOKU);
-        made->runUntilState(eGAME_STATE_SUDOKU, 600);
-        for (int f = 0; f < 180; ++f) made->frame();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        });
+        auto made = benchgame::puzzleGame("sudoku", eGAME_STATE_SUDOKU, eGAME_NAME_SUDOKU, kLargestStage);
+        for (int f = 0; f < 60; ++f) made->frame();  // every number has landed
         return made;
     }();
     return *session;

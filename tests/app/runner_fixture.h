@@ -130,6 +130,23 @@ inline size_t find(const std::vector<TraceLine>& lines, const std::string& text,
     return lines.size();
 }
 
+// A sample script of app/scripts/ run in a child on a fresh data folder, from the fixed start in UTC; an
+// exit code of 2 and the reason when the script is missing or no folder could be made.
+inline RunResult runSampleScript(const std::string& name, double seconds,
+                                 std::vector<lumareef::app::PresetSetting> settings = {}) {
+    const fs::path script = sampleScript(name);
+    const TempDir dir("lumareef-" + fs::path(name).stem().string());
+    if (!fs::exists(script) || dir.path().empty()) return RunResult{2, "", "no script " + script.string() + " or no folder"};
+    lumareef::app::RunnerOptions options;
+    options.dataDir = (dir.path() / "data").string();
+    options.startTime = kStart;
+    options.timeZone = "UTC0";
+    options.scriptFile = script.string();
+    options.seconds = seconds;
+    options.settings = std::move(settings);
+    return runInChild(options);
+}
+
 // The player's coins when the run ended ("player: coins N"); -1 when the trace has no such line.
 inline int coinsAtEnd(const std::string& trace) {
     const std::string key = "player: coins ";

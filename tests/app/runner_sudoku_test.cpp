@@ -13,18 +13,7 @@ using runnertest::find;
 using runnertest::TraceLine;
 
 TEST(RunnerSudokuTest, TheTutorialStageIsPlayedToItsClearAndTheResultPanel) {
-    const runnertest::fs::path script = runnertest::sampleScript("sudoku.txt");
-    ASSERT_TRUE(runnertest::fs::exists(script)) << script;
-    const runnertest::TempDir dir("lumareef-sudoku");
-    ASSERT_FALSE(dir.path().empty());
-    lumareef::app::RunnerOptions options;
-    options.dataDir = (dir.path() / "data").string();
-    options.startTime = runnertest::kStart;
-    options.timeZone = "UTC0";
-    options.scriptFile = script.string();
-    options.seconds = 46;
-    options.settings = {{"Tutorial", 10000}};
-    const runnertest::RunResult run = runnertest::runInChild(options);
+    const runnertest::RunResult run = runnertest::runSampleScript("sudoku.txt", 46, {{"Tutorial", 10000}});
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);

@@ -1,0 +1,71 @@
+// The running game the frame benchmarks measure, on the built sample content: a later start with the tutorial
+// finished, the day's entry popups closed, and then, for a puzzle benchmark, one stage of a puzzle kind entered
+// through the curtain as the puzzle list does. One settings store per benchmark process, removed at its exit.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "core/game_enums.h"
+#include "core/stand_in_host/shortcuts.h"
+#include "data/game_user_data.h"
+#include "popup/game_popup_mgr.h"
+#include "soak/game_session.h"
+
+namespace benchgame {
+
+// A fresh temporary folder, removed when the process exits; one per process (the game's singletons are).
+inline std::string freshDataDir(const std::string& name) {
+    static const std::string dir = [&name] {
+        std::string made = (std::filesystem::temp_directory_path() / ("lumareef-bench-" + name + "-XXXXXX")).string();
+        if (mkdtemp(made.data()) == nullptr) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
+        return made;
+    }();
+    return dir;
+}
+
+// The back key until no popup is open (each closing lets the next of the day's popups come).
+inline void closePopups(soak::GameSession& game) {
+    for (int i = 0; i < 40 && !GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty(); ++i) {
+        game.backKey();
+        for (int f = 0; f < 60; ++f) game.frame();
+    }
+}
+
+// A later start with the tutorial finished, in the aquarium with no popup open.
+inline std::unique_ptr<soak::GameSession> aquariumGame(const std::string& name) {
+    soak::SessionOptions options;
+    options.dataDir = freshDataDir(name);
+    options.settings.push_back({"Tutorial", 10000});
+    auto game = std::make_unique<soak::GameSession>(options);
+    if (!game->runUntilState(eGAME_STATE_AQUARIUM, 5000)) std::abort();
+    closePopups(*game);
+    return game;
+}
+
+// The game of aquariumGame, entered into a puzzle kind's state on a stage of normal play, the curtain lifted.
+inline std::unique_ptr<soak::GameSession> puzzleGame(const std::string& name, eGAME_STATE state, eGAME_NAME kind,
+                                                     int stage) {
+    auto game = aquariumGame(name);
+    // Exactly the clears before the stage: a second game of the process finds the first one's clears stored.
+    GameUserData* user = GameUserData::getShareGameUserData();
+    while (user->fnGetGameClearCount(kind) < stage - 1) user->fnGameClearCountUpdate(kind);
+    for (const auto& record : user->fnGetGameClearData())
+        if (record->eGameName == kind) record->nClearCount = stage - 1;
+    user->fnGameClearDataSave();
+    hostsim::enterPuzzleState(state);
+    if (!game->runUntilState(state, 600)) std::abort();
+    for (int f = 0; f < 120; ++f) game->frame();
+    return game;
+}
+
+}  // namespace benchgame
