@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/plane_geometry.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -24,16 +25,6 @@ void GameMath::destroyShareGameMath() {
     sm_pGameMath = nullptr;
 }
 
-namespace {
-
-// The game's own degree factor (not 180 / pi), kept so angles compare equal with stored ones.
-constexpr double kDegreesPerRadian = 57.29747;
-constexpr float kRadiansPerDegree = 0.017444445f;
-
-float degreeOf(Vec2 a, Vec2 b) { return float(180.0 - std::atan2(a.y - b.y, a.x - b.x) * kDegreesPerRadian); }
-
-}  // namespace
-
 Vec2 GameMath::fnDisPlaySizeToPos(Size parent, Vec2 pos, Size design) const {
     if (design == Size(720.f, 1280.f)) {
         const Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
@@ -52,21 +43,16 @@ float GameMath::fnChildScale(float a, float b) const {
     return a / b;
 }
 
-float GameMath::fnDistanceOfPointInPoint(Vec2 a, Vec2 b) const {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return float(std::sqrt(double(dx * dx + dy * dy)));
-}
+float GameMath::fnDistanceOfPointInPoint(Vec2 a, Vec2 b) const { return lumareef::distanceOfPointInPoint(a, b); }
 
-float GameMath::fnDegreeOfPointInPoint(Vec2 a, Vec2 b) const { return degreeOf(a, b); }
+float GameMath::fnDegreeOfPointInPoint(Vec2 a, Vec2 b) const { return lumareef::degreeOfPointInPoint(a, b); }
 
 float GameMath::fnDegreeOfPointInPoint_ForColorGlow(Vec2 a, Vec2 b) const {
     return float(std::atan2(a.y - b.y, a.x - b.x) * 180.0 / -3.1415);
 }
 
 Vec2 GameMath::fnGetCoordinates(Vec2 p, float degrees, float distance) const {
-    const float r = degrees * kRadiansPerDegree;
-    return {p.x + std::trunc(std::cos(r) * distance), p.y + std::trunc(std::sin(r) * distance)};
+    return lumareef::coordinatesAt(p, degrees, distance);
 }
 
 float GameMath::fnSpeedCalculator(float distance, float time) const {
@@ -144,7 +130,7 @@ bool GameMath::fnPolygonInOutCheck(Vec2 p, std::vector<Vec2> polygon, bool lineC
         for (size_t i = 0; i < n; ++i) {
             const Vec2 vi = polygon[i];
             const Vec2 vj = polygon[(i + 1) % n];
-            if (degreeOf(vi, vj) == degreeOf(vi, p)) {
+            if (lumareef::degreeOfPointInPoint(vi, vj) == lumareef::degreeOfPointInPoint(vi, p)) {
                 eng::log("### fnPolygonInOutCheck islinecheck false ###");
                 return false;
             }
@@ -183,8 +169,8 @@ bool GameMath::fnCrossCheckofLinesAndArea(std::vector<Vec2> polygon, Vec2 p1, Ve
         const Vec2 vj = polygon[(i + 1) % n];
         if (fnLinetoLineCollition2(p1, p2, vi, vj, false) != 1) continue;
         // Running along the edge is no crossing.
-        const float m = degreeOf(p1, p2);
-        return m != degreeOf(vi, vj) && m != degreeOf(vj, vi);
+        const float m = lumareef::degreeOfPointInPoint(p1, p2);
+        return m != lumareef::degreeOfPointInPoint(vi, vj) && m != lumareef::degreeOfPointInPoint(vj, vi);
     }
     return false;
 }
