@@ -118,6 +118,9 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
     const eng::LocalTime now = eng::localTime(eng::Clock::instance().now());
     const float expected = float(86400 - (now.hour * 3600 + now.minute * 60 + now.second));
     EXPECT_NEAR(panel->getSecondsLeft(), expected, 1.f / 60.f);
+    world.step();
+    const std::string countdown = panel->getCountdownLabel()->getString();
+    EXPECT_TRUE(std::regex_match(countdown, std::regex("Next in [0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))) << countdown;
 }
 
 TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
@@ -141,6 +144,44 @@ TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissio
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
     EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_DAILY_MISSION);
     EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid once";
+}
+
+TEST_F(DailyMissionPanelTest, EventCoinsFlyToTheirBarAndTheBoardGoesOnWhenTheyLand) {
+    for (int i = 0; i < 2; ++i) data->fnGetDailyMissionData().at(i)->cleared = true;  // step 3 is played
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    const int eventCoins = user->getEventCoin();
+    world.step();
+    world.runFor(2.0);
+    EXPECT_EQ(user->getEventCoin(), eventCoins + 5);
+    EXPECT_EQ(user->getCoinCount(), coins);
+    ASSERT_NE(panel->getBar(2), nullptr);
+    EXPECT_TRUE(panel->getBar(2)->isVisible());
+    EXPECT_FALSE(panel->getBar(1)->isVisible());
+    // The 1.5 s flight, 0.5 s, the 0.3 s shrink and the indicator's 1.75 s: later than a coin box.
+    world.runFor(3.9);
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    world.runFor(0.3);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    EXPECT_EQ(user->getEventCoin(), eventCoins + 5) << "paid once";
+}
+
+TEST_F(DailyMissionPanelTest, ATileTurnsGreenAndTheIndicatorFollowsASecondLater) {
+    data->fnGetDailyMissionData().at(0)->cleared = true;  // step 2, without reward, is played
+    GameResultDailyMission* panel = takeCoins();
+    GameResultDailyMissionItem* tile = cellOf(panel, 2);
+    ASSERT_NE(tile->getTile(), nullptr);
+    EXPECT_EQ(tile->getTile()->getColor(), eng::Color3B(0, 134, 169)) << "the colour when the board was built";
+    world.step();
+    world.runFor(0.9);  // 0.5 s on, then the 0.3 s shrink
+    EXPECT_EQ(tile->getTile()->getColor(), eng::Color3B(156, 201, 58));
+    const eng::Vec2 before = panel->getIndicator()->getPosition();
+    world.runFor(0.8);
+    EXPECT_EQ(panel->getIndicator()->getPosition(), before) << "the tile's pop runs first";
+    world.runFor(1.0);
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 3)->getPosition());
+    world.runFor(1.0);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
 }
 
 TEST_F(DailyMissionPanelTest, WithoutABoardPictureThePanelStillLeads) {
