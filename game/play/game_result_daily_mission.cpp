@@ -184,6 +184,7 @@ void GameResultDailyMission::fnShow(bool count) {
     GameBase* base = hub();
     if (count) base->setDelayResultRoulettePuzzleClearCount(base->getDelayResultRoulettePuzzleClearCount() + 1);
     fnEventCoinUpdate();
+    stopAllActions();  // a way on still pending from an earlier showing must not act on this board
 
     for (GameResultDailyMissionItem* item : m_vecItems) item->removeFromParentAndCleanup(true);
     m_vecItems.clear();
