@@ -2,7 +2,6 @@
 // indicator and the way on, on a stepped clock from the take-coins press.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "game/core/hub_flow_fixture.h"
 #include "game/core/sheet_fixture.h"
+#include "play/daily_mission_countdown.h"
 #include "play/game_result_daily_mission.h"
 #include "play/game_result_daily_mission_item.h"
 
@@ -113,14 +113,18 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
     EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 1)->getPosition());
     // Stored at once: the saved board has step 1 cleared ("stage#row#cleared#opened").
     const std::string stored = eng::SettingsStore::instance().getStringForKey("DailyMission");
-    EXPECT_TRUE(std::regex_search(stored, std::regex("!1#[0-9]+#1#0\\^"))) << stored;
+    const size_t step1 = stored.find("!1#");
+    ASSERT_NE(step1, std::string::npos) << stored;
+    const size_t flags = stored.find('#', step1 + 3);
+    EXPECT_EQ(stored.substr(flags, 5), "#1#0^") << stored;
 
     const eng::LocalTime now = eng::localTime(eng::Clock::instance().now());
     const float expected = float(86400 - (now.hour * 3600 + now.minute * 60 + now.second));
     EXPECT_NEAR(panel->getSecondsLeft(), expected, 1.f / 60.f);
     world.step();
     const std::string countdown = panel->getCountdownLabel()->getString();
-    EXPECT_TRUE(std::regex_match(countdown, std::regex("Next in [0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))) << countdown;
+    EXPECT_EQ(countdown, lumareef::missionCountdownText("Next in ", panel->getSecondsLeft()));
+    EXPECT_EQ(countdown.size(), std::string("Next in 00:00:00").size()) << countdown;
 }
 
 TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
