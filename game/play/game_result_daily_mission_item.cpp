@@ -1,0 +1,329 @@
+// GameResultDailyMissionItem: building a cell, the box's bubble, opening and payout, and the step's completion.
+#include "play/game_result_daily_mission_item.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "core/game_base.h"
+#include "core/game_base_managers.h"
+#include "core/game_button_mgr.h"
+#include "core/game_common_action_mgr.h"
+#include "core/game_image_mgr.h"
+#include "core/game_label_mgr.h"
+#include "core/game_sound.h"
+#include "core/game_ui_mgr.h"
+#include "core/text_format.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "data/records/daily_mission_records.h"
+#include "data/records/event_records.h"
+#include "engine/action_ease.h"
+#include "engine/action_instant.h"
+#include "engine/action_interval.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/ui/button.h"
+#include "guide/game_tutorial_mgr.h"
+#include "play/game_result_daily_mission.h"
+#include "popup/game_popup_mgr.h"
+#include "skeleton/skeleton_animation.h"
+
+namespace {
+
+using lumareef::MissionBubbleRow;
+using lumareef::MissionContinue;
+using lumareef::MissionCurrency;
+using lumareef::MissionFlight;
+using TouchEventType = eng::ui::Widget::TouchEventType;
+
+constexpr float kBoxScale = 0.68f;
+constexpr int kBoxZOrder = 1;
+constexpr int kNumberZOrder = 5;
+constexpr int kFlightZOrder = 4000;
+constexpr float kFlightSeconds = 1.5f;
+constexpr float kOpenDelay = 2.f;        // from the box's opening to its payout
+constexpr float kSpineEndLead = 3.f;     // the button shows again this long before "open" ends
+constexpr float kCoinsContinue = 1.f;    // the board goes on this long after the payout when nothing lands
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kTileIndicatorLag = 1.f;  // a tile's pop (0.7 s) plus 0.3 s
+
+GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
+GameUserData* user() { return GameUserData::getShareGameUserData(); }
+void playSound(const char* name) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, 0); }
+
+eng::Color3B colourOf(lumareef::MissionRgb c) { return eng::Color3B(c.r, c.g, c.b); }
+
+eng::Label* makeLabel(const std::string& text, float size) {
+    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
+        text, "", size, eng::Size(), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
+    if (label != nullptr) label->setTextColor(eng::Color4B(255, 255, 255, 255));
+    return label;
+}
+
+eng::Sprite* sheetImage(const char* name) { return images()->fnCreateImgAtCash(name, false); }
+
+// Scale to 1.3, 1, 1.1, 0.92, 1.02 and 1 over 0.7 s.
+eng::ActionInterval* pop() {
+    return eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
+                                  eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 0.92f),
+                                  eng::ScaleTo::create(0.1f, 1.02f), eng::ScaleTo::create(0.1f, 1.f)});
+}
+
+eng::FiniteTimeAction* after(float seconds, std::function<void()> then) {
+    return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(then))});
+}
+
+}  // namespace
+
+GameResultDailyMissionItem* GameResultDailyMissionItem::create() {
+    auto* item = new GameResultDailyMissionItem();
+    item->init();
+    item->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    item->autorelease();
+    return item;
+}
+
+lumareef::MissionRewardFacts GameResultDailyMissionItem::rewardFacts() const {
+    const tagEVENTINFO* event = m_pPanel->getEventInfo();
+    return {event != nullptr, event != nullptr && event->eventkind == 2, m_pStep->rewardType, m_pStep->eventType,
+            m_pStep->rewardCount, m_pStep->eventCount};
+}
+
+bool GameResultDailyMissionItem::fnInit(GameResultDailyMission* panel, tagDAILYMISSIONINFO* step) {
+    if (panel == nullptr || step == nullptr) return false;
+    m_pPanel = panel;
+    m_pStep = step;
+    const lumareef::MissionCellLayout cell = lumareef::missionCellLayoutOf(step->stage, step->rewardType, step->cleared);
+    if (cell.endTile && (m_pEndTile = sheetImage(cell.endTilePicture)) != nullptr) {
+        m_pEndTile->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(m_pEndTile);
+    }
+    if (cell.tile && (m_pTile = sheetImage("daily_block.png")) != nullptr) {
+        m_pTile->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        m_pTile->setColor(colourOf(cell.tint));
+        addChild(m_pTile);
+    }
+    if (cell.numberShown && (m_pNumberLB = makeLabel(lumareef::formatText("%d", {cell.number}), 20.f)) != nullptr) {
+        m_pNumberLB->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(m_pNumberLB, kNumberZOrder);
+    }
+    if (!cell.box) return true;
+
+    const lumareef::MissionBoxPictures pictures =
+        lumareef::missionBoxPicturesOf(step->cleared && step->boxOpened, rewardFacts().wordEvent);
+    if ((m_pBoxBtn = makeBoxButton(pictures)) == nullptr) return true;
+    makeBoxSpine(pictures);
+    addChild(m_pBoxBtn, kBoxZOrder);
+    buildBubble(cell.endTile ? MissionBubbleRow::EndTileAtBuild : MissionBubbleRow::OtherAtBuild);
+    return true;
+}
+
+eng::ui::Button* GameResultDailyMissionItem::makeBoxButton(const lumareef::MissionBoxPictures& pictures) {
+    eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
+        pictures.button, pictures.button, pictures.button, eng::ui::Widget::TextureResType::LOCAL, false, true);
+    if (button == nullptr) return nullptr;
+    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    button->setScale(kBoxScale);
+    button->setOpacity(pictures.buttonShown ? 255 : 0);
+    button->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) { CBPresentBoxBtn(sender, type); });
+    return button;
+}
+
+void GameResultDailyMissionItem::makeBoxSpine(const lumareef::MissionBoxPictures& pictures) {
+    if (pictures.skeletonJson == nullptr || m_pBoxBtn == nullptr) return;
+    m_pBoxSpine = images()->fnCreateSpine(pictures.skeletonJson, pictures.skeletonAtlas, 1.f);
+    if (m_pBoxSpine == nullptr) return;
+    m_pBoxSpine->setSkin("normal");
+    m_pBoxSpine->setAnimation(0, "normal", true);
+    const eng::Size size = m_pBoxBtn->getContentSize();
+    m_pBoxSpine->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
+    m_pBoxBtn->addChild(m_pBoxSpine);
+}
+
+void GameResultDailyMissionItem::buildBubble(MissionBubbleRow row) {
+    if (m_pBubble != nullptr) m_pBubble->removeFromParentAndCleanup(true);
+    m_pBubble = nullptr;
+    if (m_pBoxBtn == nullptr || (m_pBubble = sheetImage("daily_speech bubble.png")) == nullptr) return;
+    const eng::Size button = m_pBoxBtn->getContentSize();
+    m_pBubble->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    m_pBubble->setPosition(eng::Vec2(button.width - 40.f, button.height));
+    m_pBubble->setScale(0.9f / kBoxScale);
+    m_pBubble->setGlobalZOrder(1.f);
+    m_pBubble->setVisible(false);
+    m_pBoxBtn->addChild(m_pBubble);
+
+    const tagEVENTINFO* event = m_pPanel->getEventInfo();
+    const lumareef::MissionBubbleLook look =
+        lumareef::missionBubbleOf(rewardFacts(), row, event != nullptr ? event->FolderName : std::string());
+    if (look.icon == MissionCurrency::None) return;
+    eng::Sprite* icon = look.iconFromSheet ? sheetImage(look.iconPath.c_str())
+                                           : images()->fnCreateImg(look.iconPath, false, false, false, false);
+    if (icon == nullptr) return;
+    eng::Node* content = eng::Node::create();
+    icon->setAnchorPoint(eng::Vec2(0.f, 0.f));
+    icon->setGlobalZOrder(1.f);
+    const eng::Size raw = icon->getContentSize();
+    const float side = look.fitHeight ? raw.height : raw.width;
+    if (side > 0.f) icon->setScale(look.iconSize / side);
+    content->addChild(icon);
+    const eng::Size iconSize(raw.width * icon->getScaleX(), raw.height * icon->getScaleY());
+    eng::Size labelSize;
+    if (look.countShown) {
+        if (eng::Label* count = makeLabel(lumareef::formatText("%d", {look.count}), 24.f)) {
+            count->setGlobalZOrder(1.f);
+            count->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+            count->setPosition(eng::Vec2(iconSize.width + look.gap, iconSize.height * 0.5f));
+            content->addChild(count);
+            labelSize = count->getContentSize();
+        }
+    }
+    const eng::Size size(iconSize.width + labelSize.width + look.gap, std::max(iconSize.height, labelSize.height));
+    content->setContentSize(size);
+    content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size bubble = m_pBubble->getContentSize();
+    content->setScale(size.width > 0.f ? std::min(1.f, 0.9f * bubble.width / size.width) : 1.f);
+    content->setPosition(eng::Vec2(bubble.width * 0.5f, bubble.height * 0.5f + look.lift));
+    m_pBubble->addChild(content);
+}
+
+void GameResultDailyMissionItem::CBPresentBoxBtn(eng::Ref* sender, TouchEventType type) {
+    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), type, false,
+                                                            nullptr);
+    if (type != TouchEventType::ENDED) return;
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    if (!popups->getPopupStack().empty() || popups->getLevelUpLock()) return;
+    if (!GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM(0), false)) return;
+    playSound("sound/Button");
+    m_pPanel->fnPresentBoxBallonHide(m_pStep);
+    if (m_pBubble != nullptr) m_pBubble->setVisible(!m_pBubble->isVisible());
+}
+
+void GameResultDailyMissionItem::fnPresentBoxOpenAction() {
+    if (m_pBoxBtn == nullptr) return;
+    const bool word = rewardFacts().wordEvent;
+    eng::ui::Button* empty = makeBoxButton(lumareef::missionBoxPicturesOf(true, word));
+    if (empty == nullptr) return;
+    empty->setOpacity(0);
+    m_pBoxBtn->removeFromParentAndCleanup(true);
+    m_pBoxBtn = empty;
+    m_pBubble = nullptr;
+    m_pBoxSpine = nullptr;
+    buildBubble(MissionBubbleRow::Opening);
+    if (m_pBubble != nullptr) m_pBubble->setVisible(true);
+    makeBoxSpine(lumareef::missionBoxPicturesOf(false, word));
+    addChild(m_pBoxBtn, kBoxZOrder);
+    runAction(after(kOpenDelay, [this] { fnPresentBoxOpenActionStart(); }));
+}
+
+void GameResultDailyMissionItem::fnPresentBoxOpenActionStart() {
+    const lumareef::MissionRewardFacts facts = rewardFacts();
+    const tagEVENTINFO* event = m_pPanel->getEventInfo();
+    bool letterDrawn = false;
+    if (facts.wordEvent) {
+        GameData* data = GameData::getShareGameData();
+        if (const tagWORDEVENTINFO* letter = data->fnWordEventResult(lumareef::missionWordColumnOf(m_pStep->stage))) {
+            letterDrawn = true;
+            user()->fnWordEventGoodUpdate(letter->spell,
+                                          std::max(data->fnEventMultipleValue(eEVENT_TYPE_WORD_GOODS), 1));
+            GamePopupMgr::getShareGamePopupMgr()->fnGamePopupGetWordGoods(
+                letter->spell, eng::Color4B(letter->colour.r, letter->colour.g, letter->colour.b, 255));
+        }
+    }
+    if (m_pBoxSpine != nullptr) {
+        m_pBoxSpine->setAnimation(0, "open", false);
+        m_pBoxSpine->setVisible(true);
+        if (const std::optional<float> length = m_pBoxSpine->findAnimation("open"))
+            runAction(after(std::max(0.f, *length - kSpineEndLead), [this] { fnPresentBoxSpineRemove(); }));
+    }
+    const lumareef::MissionPayout pay =
+        lumareef::missionPayoutOf(facts, letterDrawn, event != nullptr ? event->FolderName : std::string());
+    m_pPanel->fnEventCoinVisible(pay.bar);
+    switch (pay.currency) {
+        case MissionCurrency::Coins: {
+            GameBase* hub = GameBase::getShareGameBase();
+            hub->setisCumulativeCoins(false);
+            hub->setBeforeCoin(user()->getCoinCount());
+            user()->fnCoinUpdate(pay.count, true);
+            const eng::Vec2 from = m_pBoxBtn != nullptr ? convertToWorldSpace(m_pBoxBtn->getPosition()) : convertToWorldSpace(eng::Vec2());
+            hub->fnCoinAction(from, lumareef::hubUIMgr()->fnCoinUpdateActionPosition(), false);
+            break;
+        }
+        case MissionCurrency::EventCoins: user()->fnEventCoinUpdate(pay.count, true); break;
+        case MissionCurrency::FixedTermCoins: user()->fnFixedTermEventCoinUpdate(pay.count, true); break;
+        case MissionCurrency::None: break;
+    }
+    if (pay.flight == MissionFlight::Icon) flyIcon(pay);
+    if (pay.next == MissionContinue::AfterOneSecond)
+        runAction(after(kCoinsContinue, [this] { m_pPanel->fnNextMissionAction(); }));
+}
+
+void GameResultDailyMissionItem::flyIcon(const lumareef::MissionPayout& pay) {
+    eng::Sprite* icon = images()->fnCreateImg(pay.flightIcon, false, false, false, false);
+    const bool continues = pay.next == MissionContinue::OnLanding;
+    if (icon == nullptr || m_pBoxBtn == nullptr) {
+        // Nothing to fly: the currency lands at once.
+        m_pPanel->fnEventCoinUpdate();
+        if (continues) runAction(after(kCoinsContinue, [this] { m_pPanel->fnNextMissionAction(); }));
+        return;
+    }
+    const eng::Vec2 raised =
+        m_pBoxBtn->getPosition() + eng::Vec2(0.f, m_pBoxBtn->getContentSize().height * 0.5f);
+    const eng::Vec2 start = m_pPanel->convertToNodeSpace(convertToWorldSpace(raised));
+    const eng::Vec2 end = m_pPanel->convertToNodeSpace(lumareef::hubUIMgr()->fnCoinUpdateActionPosition());
+    const eng::Vec2 d = end - start;
+    icon->setPosition(start);
+    icon->setScale(pay.flightScale);
+    m_pPanel->addChild(icon, kFlightZOrder);
+    GameResultDailyMission* panel = m_pPanel;
+    eng::BezierConfig path{eng::Vec2(0.7f * d.x, 0.2f * d.y), eng::Vec2(0.6f * d.x, 0.8f * d.y), d};
+    icon->runAction(eng::Sequence::create(
+        {eng::EaseSineOut::create(eng::BezierBy::create(kFlightSeconds, path)), eng::CallFuncN::create([panel, continues](eng::Node* node) {
+             panel->fnEventCoinUpdate();
+             if (continues) panel->fnNextMissionAction();
+             GameCommonActionMgr::getShareGameCommonActionMgr()->fnDestroyImg(node);
+         })}));
+}
+
+void GameResultDailyMissionItem::fnPresentBoxSpineRemove() {
+    if (m_pBoxBtn != nullptr) m_pBoxBtn->setOpacity(255);
+    if (m_pBoxSpine != nullptr) m_pBoxSpine->removeFromParentAndCleanup(true);
+    m_pBoxSpine = nullptr;
+}
+
+bool GameResultDailyMissionItem::fnDailyMissionCompleteAction(tagDAILYMISSIONINFO* step) {
+    if (step == nullptr || step != m_pStep) return false;
+    for (eng::Node* piece : {static_cast<eng::Node*>(m_pNumberLB), static_cast<eng::Node*>(m_pEndTile),
+                             static_cast<eng::Node*>(m_pTile)})
+        if (piece != nullptr) piece->runAction(eng::ScaleTo::create(kShrinkSeconds, 0.f));
+    runAction(after(kShrinkSeconds, [this] { fnDailyMissionCompleteActionChange(); }));
+    return true;
+}
+
+void GameResultDailyMissionItem::fnDailyMissionCompleteActionChange() {
+    if (m_pNumberLB != nullptr) m_pNumberLB->runAction(pop());
+    if (m_pEndTile != nullptr) {
+        playSound("sound/Get");
+        m_pEndTile->removeFromParentAndCleanup(true);
+        if ((m_pEndTile = sheetImage("daily_startend_02.png")) != nullptr) {
+            m_pEndTile->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            m_pEndTile->setScale(0.f);
+            addChild(m_pEndTile);
+            m_pEndTile->runAction(pop());
+        }
+    }
+    if (m_pTile != nullptr) {
+        playSound("sound/Get");
+        m_pTile->setColor(colourOf(lumareef::kMissionTileCleared));
+        m_pTile->runAction(pop());
+    }
+    if (m_pBoxBtn != nullptr) {
+        m_pPanel->fnIndicatorNextStageJump();
+        return;
+    }
+    runAction(after(kTileIndicatorLag, [this] { m_pPanel->fnIndicatorNextStageJump(); }));
+}
+
+void GameResultDailyMissionItem::fnPresentBoxBallonHide(tagDAILYMISSIONINFO* step) {
+    if (step != m_pStep && m_pBubble != nullptr) m_pBubble->setVisible(false);
+}

@@ -1,0 +1,232 @@
+// The daily-mission result panel on a running hub: the board of the played step, the box's payout, the
+// indicator and the way on, on a stepped clock from the take-coins press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_base_managers.h"
+#include "core/game_ui_mgr.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "data/records/daily_mission_records.h"
+#include "engine/clock.h"
+#include "engine/label.h"
+#include "engine/scale9_sprite.h"
+#include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "engine/ui/button.h"
+#include "game/core/hub_flow_fixture.h"
+#include "game/core/sheet_fixture.h"
+#include "play/daily_mission_countdown.h"
+#include "play/game_result_daily_mission.h"
+#include "play/game_result_daily_mission_item.h"
+
+namespace {
+
+using TouchEventType = eng::ui::Widget::TouchEventType;
+
+// Steps 1..20 of one board: step 1 pays 50 coins, step 3 and 6 five event coins, the others nothing.
+std::string boardSteps() {
+    std::string text = "rewardType,eventType,stage,stageLevelMin,stageLevelMax,rewardCount,eventCount\r\n";
+    for (int stage = 1; stage <= 20; ++stage) {
+        const int reward = stage == 1 ? 1 : (stage == 3 || stage == 6) ? 2 : 0;
+        const int count = reward == 1 ? 50 : 5;
+        text += std::to_string(reward) + ",1," + std::to_string(stage) + ",1,1," + std::to_string(count) + ",9\r\n";
+    }
+    return text;
+}
+
+class DailyMissionPanelTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        world.writeContent("data/DailyMissionLevelData.csv", boardSteps());
+        std::string stages = "gameindex,index,stage,level\r\n";
+        for (int i = 0; i < 30; ++i) stages += "7," + std::to_string(101 + i) + "," + std::to_string(i + 1) + ",1\r\n";
+        world.writeContent("data/GameStageLevelData.csv", stages);
+        world.writeContent("language/Language_en.csv", "Index,Text\r\n641,Next in \r\n");
+        world.writeContent("fonts/BMJUA_ttf.ttf", "font");
+        world.writePng("img/aquarium/treasurebox/chest_lock_hide.png", 100, 90);
+        world.writePng("img/aquarium/treasurebox/chest_empty.png", 100, 90);
+        world.writePng("img/common/event_coin.png", 30, 30);
+        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256,
+                            {{"ui_bg.png", {0, 0, 124, 124}}, {"ui_coin_35.png", {0, 124, 35, 35}},
+                             {"aquarium_coin_bg.png", {35, 124, 180, 50}}});
+        writeSheet(true);
+        flowtest::setTutorialFinished(true);
+        ui = GameUIMgr::getShareGameUIMgr();
+        user = GameUserData::getShareGameUserData();
+        data = GameData::getShareGameData();
+        data->fnSetDailyMissionChoisePuzzle({eGAME_NAME_PIPE});
+        data->fnNewDailyMissionSetting();
+        user->setDailyMissionUpdateTime(eng::Clock::instance().now());
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    }
+
+    void writeSheet(bool board) {
+        testkit::writeSheet(world, "img/ui/game_result.plist", "img/ui/game_result.png", 256, 64,
+                            {{"Completed.png", {0, 0, 200, 60}}});
+        std::vector<testkit::SheetFrame> frames = {
+            {"daily_lo.png", {0, 60, 40, 50}},
+            {"daily_block.png", {40, 60, 60, 60}},    {"daily_startend.png", {100, 60, 60, 60}},
+            {"daily_startend_02.png", {160, 60, 60, 60}}, {"daily_speech bubble.png", {220, 60, 90, 60}},
+            {"popup_coin_35.png", {310, 60, 35, 35}}};
+        if (board) frames.push_back({"daily_back.png", {0, 128, 510, 600}});
+        testkit::writeSheet(world, "img/ui/daily_mission.plist", "img/ui/daily_mission.png", 512, 1024, frames);
+    }
+
+    // The stage result panel's hand-over: prepared hidden at the clear, shown by the take-coins press.
+    GameResultDailyMission* takeCoins() {
+        ui->fnGameResultDailyMissionUIView(true);
+        GameResultDailyMission* panel = ui->getGameResultDailyMission();
+        panel->setVisible(false);
+        world.step();
+        ui->fnDailyMissionVisible(true);
+        ui->fnDailyMissionAction();
+        return panel;
+    }
+
+    GameResultDailyMissionItem* cellOf(GameResultDailyMission* panel, int stage) {
+        for (GameResultDailyMissionItem* item : panel->getItems())
+            if (item->getStep()->stage == stage) return item;
+        return nullptr;
+    }
+
+    GameUIMgr* ui = nullptr;
+    GameUserData* user = nullptr;
+    GameData* data = nullptr;
+};
+
+TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsDownToMidnight) {
+    const int roulette = hub->getDelayResultRoulettePuzzleClearCount();
+    tagDAILYMISSIONINFO* played = data->fnFindCurrentDailyMissionData();
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->stage, 1);
+    GameResultDailyMission* panel = takeCoins();
+    EXPECT_TRUE(played->cleared);
+    EXPECT_EQ(hub->getDelayResultRoulettePuzzleClearCount(), roulette + 1);
+    EXPECT_EQ(panel->getItems().size(), 20u);
+    ASSERT_NE(panel->getIndicator(), nullptr);
+    EXPECT_TRUE(panel->getIndicator()->isVisible());
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 1)->getPosition());
+    // Stored at once: the saved board has step 1 cleared ("stage#row#cleared#opened").
+    const std::string stored = eng::SettingsStore::instance().getStringForKey("DailyMission");
+    const size_t step1 = stored.find("!1#");
+    ASSERT_NE(step1, std::string::npos) << stored;
+    const size_t flags = stored.find('#', step1 + 3);
+    EXPECT_EQ(stored.substr(flags, 5), "#1#0^") << stored;
+
+    const eng::LocalTime now = eng::localTime(eng::Clock::instance().now());
+    const float expected = float(86400 - (now.hour * 3600 + now.minute * 60 + now.second));
+    EXPECT_NEAR(panel->getSecondsLeft(), expected, 1.f / 60.f);
+    world.step();
+    const std::string countdown = panel->getCountdownLabel()->getString();
+    EXPECT_EQ(countdown, lumareef::missionCountdownText("Next in ", panel->getSecondsLeft()));
+    EXPECT_EQ(countdown.size(), std::string("Next in 00:00:00").size()) << countdown;
+}
+
+TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    world.step();  // arrival
+    GameResultDailyMissionItem* box = cellOf(panel, 1);
+    ASSERT_NE(box->getBoxButton(), nullptr);
+    EXPECT_TRUE(box->getStep()->boxOpened);
+    ASSERT_NE(box->getBubble(), nullptr);
+    EXPECT_TRUE(box->getBubble()->isVisible());
+    EXPECT_EQ(user->getCoinCount(), coins);
+    world.runFor(2.0);
+    EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid 2 s after the box opened";
+    // 1 s on, then 0.5 s, the 0.3 s shrink, and the indicator's 1.75 s.
+    world.runFor(3.4);
+    EXPECT_FALSE(panel->getGoNext());
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    world.runFor(0.3);
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 2)->getPosition());
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_DAILY_MISSION);
+    EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid once";
+}
+
+TEST_F(DailyMissionPanelTest, EventCoinsFlyToTheirBarAndTheBoardGoesOnWhenTheyLand) {
+    for (int i = 0; i < 2; ++i) data->fnGetDailyMissionData().at(i)->cleared = true;  // step 3 is played
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    const int eventCoins = user->getEventCoin();
+    world.step();
+    world.runFor(2.0);
+    EXPECT_EQ(user->getEventCoin(), eventCoins + 5);
+    EXPECT_EQ(user->getCoinCount(), coins);
+    ASSERT_NE(panel->getBar(2), nullptr);
+    EXPECT_TRUE(panel->getBar(2)->isVisible());
+    EXPECT_FALSE(panel->getBar(1)->isVisible());
+    // The 1.5 s flight, 0.5 s, the 0.3 s shrink and the indicator's 1.75 s: later than a coin box.
+    world.runFor(3.9);
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    world.runFor(0.3);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+    EXPECT_EQ(user->getEventCoin(), eventCoins + 5) << "paid once";
+}
+
+TEST_F(DailyMissionPanelTest, ATileTurnsGreenAndTheIndicatorFollowsASecondLater) {
+    data->fnGetDailyMissionData().at(0)->cleared = true;  // step 2, without reward, is played
+    GameResultDailyMission* panel = takeCoins();
+    GameResultDailyMissionItem* tile = cellOf(panel, 2);
+    ASSERT_NE(tile->getTile(), nullptr);
+    EXPECT_EQ(tile->getTile()->getColor(), eng::Color3B(0, 134, 169)) << "the colour when the board was built";
+    world.step();
+    world.runFor(0.9);  // 0.5 s on, then the 0.3 s shrink
+    EXPECT_EQ(tile->getTile()->getColor(), eng::Color3B(156, 201, 58));
+    const eng::Vec2 before = panel->getIndicator()->getPosition();
+    world.runFor(0.8);
+    EXPECT_EQ(panel->getIndicator()->getPosition(), before) << "the tile's pop runs first";
+    world.runFor(1.0);
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 3)->getPosition());
+    world.runFor(1.0);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
+TEST_F(DailyMissionPanelTest, WithoutABoardPictureThePanelStillLeads) {
+    writeSheet(false);
+    GameResultDailyMission* panel = takeCoins();
+    EXPECT_TRUE(panel->getItems().empty());
+    world.runFor(1.0);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
+TEST_F(DailyMissionPanelTest, MissionsOfAnEarlierDayKeepTheCountdownAndReturnToTheAquarium) {
+    user->setDailyMissionUpdateTime(eng::Clock::instance().now() - 86400);
+    GameResultDailyMission* panel = takeCoins();
+    world.runFor(3.4);  // arrival, the payout's 2 s, 1 s on and 0.5 s
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    world.runFor(0.2);
+    EXPECT_EQ(panel->getCountdownLabel()->getString(), "00:00:00");
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+}
+
+TEST_F(DailyMissionPanelTest, BoxTapsToggleTheirBubbleAndCloseTheOthers) {
+    data->fnGetDailyMissionData().at(0)->cleared = true;  // step 2 is played; steps 3 and 6 hold boxes
+    GameResultDailyMission* panel = takeCoins();
+    GameResultDailyMissionItem* three = cellOf(panel, 3);
+    GameResultDailyMissionItem* six = cellOf(panel, 6);
+    ASSERT_NE(three->getBubble(), nullptr);
+    ASSERT_NE(six->getBubble(), nullptr);
+    auto tap = [](GameResultDailyMissionItem* item) {
+        item->CBPresentBoxBtn(item->getBoxButton(), TouchEventType::BEGAN);
+        item->CBPresentBoxBtn(item->getBoxButton(), TouchEventType::ENDED);
+    };
+    tap(three);
+    EXPECT_TRUE(three->getBubble()->isVisible());
+    tap(six);
+    EXPECT_FALSE(three->getBubble()->isVisible());
+    EXPECT_TRUE(six->getBubble()->isVisible());
+    tap(six);
+    EXPECT_FALSE(six->getBubble()->isVisible());
+    ASSERT_TRUE(openPopup());
+    tap(three);
+    EXPECT_FALSE(three->getBubble()->isVisible()) << "a popup covers the board";
+}
+
+}  // namespace
