@@ -321,4 +321,18 @@ TEST_F(PuzzleListTest, PlayPuzzlesWithoutTheAquariumPanelOnlyClosesThePopups) {
     EXPECT_FALSE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
 }
 
+TEST_F(PuzzleListTest, TitleAndTotalRiseToGlobalZOneOnlyWhileTheListIsOnTop) {
+    GamePopupPuzzleList* list = openList();
+    ASSERT_NE(list, nullptr);
+    world.runFor(0.2);
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 0.f);
+    world.runFor(0.2);
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 1.f);
+    EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 1.f);
+    popups->fnGamePopupTextPopup("title", "text");
+    world.step();
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 0.f);
+    EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 0.f);
+}
+
 }  // namespace
