@@ -335,4 +335,12 @@ TEST_F(PuzzleListTest, TitleAndTotalRiseToGlobalZOneOnlyWhileTheListIsOnTop) {
     EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 0.f);
 }
 
+TEST_F(PuzzleListTest, AFullyClearedKindCongratulatesOverTheList) {
+    clears(0, 5);
+    openList();
+    tapCell(0);
+    EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_PUZZLE_LIST, ePOPUP_NUMBER_CONGRATS}));
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_START);
+}
+
 }  // namespace
