@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "play/puzzle_list_message.h"
 #include "popup/game_popup_mgr.h"
 
 namespace {
@@ -132,15 +133,9 @@ void GameBase::fnEndOfExperiencePopupOpen() {
     if (m_eEndOfExperience == eGAME_NAME_NONE || m_eEndOfExperience == 999) return;
     tagPUZZLEGAMEINFO* puzzle = GameData::getShareGameData()->fnFindPuzzleGameInfoAtIndex(m_eEndOfExperience);
     if (puzzle == nullptr) return;
-    const std::string image = "popup/common/" + puzzle->strPuzzleIcon + ".png";
-    const int remaining =
-        puzzle->nLimitLevel - GameUserData::getShareGameUserData()->fnGetGameClearAddCount(puzzle->vecLimitPuzzle);
     const bool anyKind = !puzzle->vecLimitPuzzle.empty() && puzzle->vecLimitPuzzle.front() == 999;
-    // The text holds one "%d" for the remaining clears; it comes from the content, so it is not handed to printf.
-    std::string message = text(anyKind ? 225 : 187);
-    if (const size_t at = message.find("%d"); at != std::string::npos)
-        message.replace(at, 2, std::to_string(remaining));
-    lumareef::hubPopupMgr()->fnGamePopupEndofExperience(image, text(186), message, "", puzzle);
+    const std::string message = lumareef::puzzleLockMessage(anyKind ? 225 : 187, *puzzle);
+    lumareef::hubPopupMgr()->fnGamePopupEndofExperience(lumareef::puzzleIconPath(*puzzle), text(186), message, "", puzzle);
     m_eEndOfExperience = eGAME_NAME_NONE;
 }
 

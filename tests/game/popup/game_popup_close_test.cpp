@@ -74,6 +74,9 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP || kind == ePOPUP_NUMBER_REVIEW ||
                 kind == ePOPUP_NUMBER_OPINION)
                 return Outcome::NotApplicable;
+            // The locked-kind popup's button leads back to the list; the list's own button animates its close.
+            if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
+            if (kind == ePOPUP_NUMBER_PUZZLE_LIST) return Outcome::Closes;
             [[fallthrough]];
         case Action::BackKey:
             if (kind == ePOPUP_NUMBER_TERMS) return Outcome::Stays;
@@ -258,9 +261,9 @@ TEST_F(GamePopupCloseTest, AnOutsideTouchIsMeasuredAgainstTheFrameRectangle) {
         Vec2 point;
         bool closes;
     };
-    // The frame spans (45, 434.5) to (675, 829.5).
+    // The frame spans (45, 343.5) to (675, 920.5).
     const std::vector<Case> cases = {
-        {{45.f, 434.5f}, false}, {{675.f, 829.5f}, false}, {{44.f, 632.f}, true}, {{360.f, 830.f}, true}};
+        {{45.f, 343.5f}, false}, {{675.f, 920.5f}, false}, {{44.f, 632.f}, true}, {{360.f, 921.f}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
         clearPopups();

@@ -142,7 +142,7 @@ TEST_F(GamePopupMgrTest, ATapDuringACloseReachesNeitherThePopupBelowNorTheHub) {
     // Once it is gone the popup below takes the touches, and closes by its own button.
     settle();
     ASSERT_EQ(popup(kCoin), nullptr);
-    world.tap(closeBtn);
+    world.tap(centreOf(popup(kFull)->getCloseBtn()));
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(below->began, 0);
     world.tap(frameCentre);  // during that close too

@@ -1,0 +1,346 @@
+// The puzzle list, the locked-kind and end-of-trial popups, the hard-stage banner and the lack-of-coin popup on
+// the hub in the aquarium.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game_base.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "data/records/puzzle_records.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/ui/button.h"
+#include "game/core/hub_flow_fixture.h"
+#include "game/core/sheet_fixture.h"
+#include "play/game_popup_endof_experience.h"
+#include "play/game_popup_hard_puzzle.h"
+#include "play/game_popup_lack_of_coin.h"
+#include "play/game_popup_lock_puzzle_game.h"
+#include "play/game_popup_puzzle_list.h"
+#include "popup/game_popup_mgr.h"
+
+namespace {
+
+using Stack = std::vector<ePOPUP_NUMBER>;
+using TouchEventType = eng::ui::Widget::TouchEventType;
+
+// Kind 0 open from the start; kind 1 opened by 3 clears of kind 0; kind 2 by 4 clears of any kind; kind 4 (sort
+// index 5) names a prerequisite without a record. Sort index 4 has no kind.
+const char* kPuzzles =
+    "index,sortindex,stagetotalcount,puzzlename,limitlevel,StartLimitLevel,opencoin,use_game,limitPuzzle,puzzleicon\r\n"
+    "0,1,5,5000,0,0,0,1,999,ico_numberlink\r\n"
+    "1,2,5,5001,3,0,300,1,0,ico_hexaglow\r\n"
+    "2,3,5,5002,4,0,0,1,999,ico_oneline\r\n"
+    "4,5,5,5004,2,0,300,1,16,ico_slide\r\n";
+
+const char* kTexts =
+    "Index,Text\r\n6,Puzzles\r\n186,Trial over\r\n187,%d more to open\r\n188,Open\r\n189,Try\r\n193,Locked\r\n"
+    "194,%d more clears\r\n196,%d left\r\n225,%d more of any\r\n226,%d more of any kind\r\n293,OK\r\n"
+    "331,Hard\r\n5000,NumberLink\r\n5001,HexaGlow\r\n5002,OneLine\r\n5004,Slide\r\n";
+
+class PuzzleListTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        // The popup manager reads its sheets when the hub builds it.
+        testkit::writeSheet(world, "img/popup/plist/popup_01.plist", "img/popup/plist/popup_01.png", 512, 256,
+                            {{"bg_color.png", eng::Rect(0, 0, 4, 4)},
+                             {"common_bg.png", eng::Rect(4, 0, 124, 124)},
+                             {"close.png", eng::Rect(128, 0, 40, 40)},
+                             {"popup_bottom_bg.png", eng::Rect(168, 0, 124, 124)},
+                             {"popup_bottom_left_half_btn.png", eng::Rect(292, 0, 60, 60)},
+                             {"popup_bottom_right_half_btn.png", eng::Rect(352, 0, 60, 60)},
+                             {"0.png", eng::Rect(412, 0, 20, 20)},
+                             {"red_dot.png", eng::Rect(432, 0, 10, 10)},
+                             {"ads_button.png", eng::Rect(442, 0, 20, 20)},
+                             {"popup_coin_35.png", eng::Rect(462, 0, 35, 35)},
+                             {"event_littleboard.png", eng::Rect(0, 128, 200, 80)},
+                             // Popup pictures come from the sheets by their file name.
+                             {"game_bg.png", eng::Rect(200, 96, 125, 160)},
+                             {"bg_bottom.png", eng::Rect(325, 96, 125, 40)},
+                             {"ico_numberlink.png", eng::Rect(450, 96, 50, 50)},
+                             {"ico_hexaglow.png", eng::Rect(450, 146, 50, 50)},
+                             {"ico_oneline.png", eng::Rect(450, 196, 50, 50)},
+                             {"ico_slide.png", eng::Rect(325, 136, 50, 50)}});
+        for (int sheet = 2; sheet <= 6; ++sheet) {
+            const std::string base = "img/popup/plist/popup_0" + std::to_string(sheet);
+            testkit::writeSheet(world, base + ".plist", base + ".png", 8, 8,
+                                {{"sheet_" + std::to_string(sheet) + ".png", eng::Rect(0, 0, 8, 8)}});
+        }
+        FlowTest::SetUp();
+        world.writeContent("data/PuzzleGameInfo.csv", kPuzzles);
+        world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n0,3,2\r\n");
+        world.writeContent("language/Language_en.csv", kTexts);
+        world.writeContent("fonts/BMJUA_ttf.ttf", "");
+        flowtest::setTutorialFinished(true);
+        goThrough({eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM});
+        popups = GamePopupMgr::getShareGamePopupMgr();
+        user = GameUserData::getShareGameUserData();
+    }
+
+    GamePopupPuzzleList* openList() {
+        popups->fnGamePopupPuzzleList();
+        world.step();
+        return dynamic_cast<GamePopupPuzzleList*>(popups->fnGetPopup(ePOPUP_NUMBER_PUZZLE_LIST));
+    }
+    // The row and cell of a kind in the open list; nulls when it has none.
+    std::pair<GamePopupPuzzleListItem*, tagPUZZLEITEMUI*> cellOf(GamePopupPuzzleList* list, int kind) {
+        for (GamePopupPuzzleListItem* row : list->getRows())
+            for (tagPUZZLEITEMUI* cell : row->getCells())
+                if (int(cell->pInfo->eIndex) == kind) return {row, cell};
+        return {nullptr, nullptr};
+    }
+    void tapCell(int kind) {
+        GamePopupPuzzleList* list = dynamic_cast<GamePopupPuzzleList*>(popups->fnGetPopup(ePOPUP_NUMBER_PUZZLE_LIST));
+        ASSERT_NE(list, nullptr);
+        auto [row, cell] = cellOf(list, kind);
+        ASSERT_NE(cell, nullptr);
+        row->CBBtn(cell->Btn, TouchEventType::BEGAN);
+        row->CBBtn(cell->Btn, TouchEventType::ENDED);
+        world.step();
+    }
+    static void press(eng::ui::Button* button, const std::function<void(eng::Ref*, TouchEventType)>& handler) {
+        handler(button, TouchEventType::BEGAN);
+        handler(button, TouchEventType::ENDED);
+    }
+    void clears(int kind, int n) {
+        for (int i = 0; i < n; ++i) user->fnGameClearCountUpdate(eGAME_NAME(kind));
+    }
+    const Stack& stack() const { return popups->getPopupStack(); }
+    bool shown(ePOPUP_NUMBER kind) const {
+        const GamePopupBase* popup = popups->fnGetPopup(kind);
+        return popup != nullptr && popup->isVisible();
+    }
+
+    GamePopupMgr* popups = nullptr;
+    GameUserData* user = nullptr;
+};
+
+TEST_F(PuzzleListTest, CellsFollowTheSortIndexAndTheTotalCountsTheListedStages) {
+    clears(0, 2);
+    GamePopupPuzzleList* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRows().size(), 6u);
+    const GamePopupPuzzleListItem* first = list->getRows()[0];
+    ASSERT_EQ(first->getCells().size(), 3u);
+    EXPECT_EQ(first->getCells()[0]->pInfo->eIndex, eGAME_NAME(0));
+    EXPECT_EQ(first->getCells()[0]->Btn->getPosition().x, 140.5f);
+    EXPECT_EQ(first->getCells()[2]->Btn->getPosition().x, 490.5f);
+    // Sort index 4 has no kind: the second row holds only sort index 5, in its second column.
+    ASSERT_EQ(list->getRows()[1]->getCells().size(), 1u);
+    EXPECT_EQ(list->getRows()[1]->getCells()[0]->Btn->getPosition().x, 315.5f);
+    EXPECT_TRUE(list->getRows()[5]->getCells().empty());
+    EXPECT_EQ(list->getTotalLabel()->getString(), "2 / 20");
+}
+
+TEST_F(PuzzleListTest, LookOfOpenAndLockedCells) {
+    clears(0, 2);
+    GamePopupPuzzleList* list = openList();
+    ASSERT_NE(list, nullptr);
+    const tagPUZZLEITEMUI* open = cellOf(list, 0).second;
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->Card, nullptr);
+    ASSERT_NE(open->BottomBar, nullptr);
+    ASSERT_NE(open->IconBg, nullptr);
+    ASSERT_NE(open->LockLB, nullptr);
+    EXPECT_FALSE(open->LockLB->isVisible());
+    EXPECT_TRUE(open->ProgressLB->isVisible());
+    EXPECT_EQ(open->ProgressLB->getString(), "2 / 5");
+
+    const tagPUZZLEITEMUI* byKind = cellOf(list, 1).second;
+    EXPECT_TRUE(byKind->LockLB->isVisible());
+    EXPECT_EQ(byKind->LockLB->getString(), "1 left");
+    EXPECT_FALSE(byKind->ProgressLB->isVisible());
+    EXPECT_FALSE(byKind->RedDot->isVisible());
+    ASSERT_NE(byKind->LimitIcon, nullptr);
+    EXPECT_EQ(byKind->LimitIcon->getParent(), byKind->LockLB);
+
+    const tagPUZZLEITEMUI* anyKind = cellOf(list, 2).second;
+    EXPECT_EQ(anyKind->LockLB->getString(), "2 left");
+    EXPECT_EQ(anyKind->LimitIcon, nullptr);
+    EXPECT_EQ(anyKind->LockLB->getPosition().x, anyKind->BottomBar->getContentSize().width * 0.5f);
+
+    const tagPUZZLEITEMUI* orphan = cellOf(list, 4).second;
+    EXPECT_EQ(orphan->LimitIcon, nullptr);
+}
+
+TEST_F(PuzzleListTest, AnOpenKindWithStagesLeftStartsUnderTheCurtain) {
+    openList();
+    tapCell(0);
+    EXPECT_FALSE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE(12));
+    EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_NORMAL);
+}
+
+TEST_F(PuzzleListTest, ALockedKindOpensTheLockedKindPopupWithItsMessage) {
+    clears(0, 1);
+    openList();
+    tapCell(1);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_LOCK_PUZZLE_GAME});
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getMessageLabel()->getString(), "2 more clears");
+    EXPECT_EQ(lock->getTitleLabel()->getString(), "Locked");
+    // A price: two half buttons.
+    EXPECT_NE(lock->getLeftHalfBtn(), nullptr);
+    EXPECT_NE(lock->getRightHalfBtn(), nullptr);
+    EXPECT_EQ(lock->getOKBtn(), nullptr);
+}
+
+TEST_F(PuzzleListTest, AKindWithoutAPriceShowsOnlyTheCloseButton) {
+    openList();
+    tapCell(2);
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getMessageLabel()->getString(), "4 more of any kind");
+    EXPECT_NE(lock->getOKBtn(), nullptr);
+    EXPECT_EQ(lock->getLeftHalfBtn(), nullptr);
+    EXPECT_EQ(lock->getRightHalfBtn(), nullptr);
+}
+
+TEST_F(PuzzleListTest, OpeningWithCoinsNeedsThePriceAndTakesItOnce) {
+    openList();
+    tapCell(1);
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    user->setCoinCount(299);
+    press(lock->getLeftHalfBtn(), [lock](eng::Ref* s, TouchEventType e) { lock->fnOpenWithCoin(s, e); });
+    EXPECT_EQ(user->getCoinCount(), 299);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_LOCK_PUZZLE_GAME});
+    EXPECT_FALSE(user->fnPuzzleGameOpenAtCoin(eGAME_NAME(1)));
+
+    user->setCoinCount(300);
+    press(lock->getLeftHalfBtn(), [lock](eng::Ref* s, TouchEventType e) { lock->fnOpenWithCoin(s, e); });
+    EXPECT_EQ(user->getCoinCount(), 0);
+    EXPECT_TRUE(user->fnPuzzleGameOpenAtCoin(eGAME_NAME(1)));
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE(13));
+    EXPECT_TRUE(stack().empty());
+}
+
+TEST_F(PuzzleListTest, ATrialAtFourClearsGoesBackInAndAtFiveEnds) {
+    user->fnOpenPuzzleAtADS(eGAME_NAME(1));
+    for (int i = 0; i < 4; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME(1));
+    openList();
+    tapCell(1);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_LOCK_PUZZLE_GAME});
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getMessageLabel()->getString(), "3 more clears");
+    press(lock->getRightHalfBtn(), [lock](eng::Ref* s, TouchEventType e) { lock->fnPuzzleIn(s, e); });
+    EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_EXPERIENCE);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE(13));
+}
+
+TEST_F(PuzzleListTest, AUsedUpTrialOpensTheEndOfTrialPopupOverTheList) {
+    user->fnOpenPuzzleAtADS(eGAME_NAME(1));
+    for (int i = 0; i < 5; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME(1));
+    openList();
+    tapCell(1);
+    EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_PUZZLE_LIST, ePOPUP_NUMBER_END_OF_EXPERIENCE}));
+    auto* end = dynamic_cast<GamePopupEndofExperience*>(popups->fnGetPopup(ePOPUP_NUMBER_END_OF_EXPERIENCE));
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->getMessageLabel()->getString(), "3 more to open");
+    EXPECT_EQ(end->getTitleLabel()->getString(), "Trial over");
+}
+
+TEST_F(PuzzleListTest, TheHardBannerShowsItsFactorOnceAndClosesAfterTwoSeconds) {
+    popups->fnGamePopupHardPuzzle(eGAME_NAME(0), 3);
+    auto* banner = dynamic_cast<GamePopupHardPuzzle*>(popups->fnGetPopup(ePOPUP_NUMBER_HARD_PUZZLE));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_HARD_PUZZLE});
+    EXPECT_EQ(banner->getBonusLabel()->getString(), "2");
+    world.runFor(1.9);
+    EXPECT_TRUE(shown(ePOPUP_NUMBER_HARD_PUZZLE));
+    world.runFor(0.2);
+    EXPECT_TRUE(stack().empty());
+    // Not a hard stage: nothing shows.
+    world.runFor(1.0);
+    popups->fnGamePopupHardPuzzle(eGAME_NAME(0), 4);
+    EXPECT_TRUE(stack().empty());
+}
+
+TEST_F(PuzzleListTest, TheTrialOfferGrantsTheTrialFiveFramesLaterAndStartsIt) {
+    openList();
+    tapCell(1);
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    press(lock->getRightHalfBtn(), [lock](eng::Ref* s, TouchEventType e) { lock->fnADSLimitedOpen(s, e); });
+    world.step(3);
+    EXPECT_FALSE(user->fnPuzzleGameOpenAtADS(eGAME_NAME(1)));
+    world.step(3);
+    EXPECT_TRUE(user->fnPuzzleGameOpenAtADS(eGAME_NAME(1)));
+    EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_EXPERIENCE);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE(13));
+    EXPECT_FALSE(shown(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    EXPECT_FALSE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
+}
+
+TEST_F(PuzzleListTest, ClosingTheLockedKindPopupReopensTheListAndClosingTheEndOfTrialOneDoesNot) {
+    openList();
+    tapCell(1);
+    auto* lock = dynamic_cast<GamePopupLockPuzzleGame*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_PUZZLE_GAME));
+    ASSERT_NE(lock, nullptr);
+    press(lock->getCloseBtn(), [lock](eng::Ref* s, TouchEventType e) { lock->CBCloseBtn(s, e); });
+    world.runFor(1.0);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_PUZZLE_LIST});
+    EXPECT_TRUE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
+
+    user->fnOpenPuzzleAtADS(eGAME_NAME(1));
+    for (int i = 0; i < 5; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME(1));
+    popups->fnClosePopup(ePOPUP_NUMBER_PUZZLE_LIST);
+    world.runFor(1.0);
+    openList();
+    tapCell(1);
+    auto* end = dynamic_cast<GamePopupEndofExperience*>(popups->fnGetPopup(ePOPUP_NUMBER_END_OF_EXPERIENCE));
+    ASSERT_NE(end, nullptr);
+    world.runFor(1.0);
+    press(end->getCloseBtn(), [end](eng::Ref* s, TouchEventType e) { end->CBCloseBtn(s, e); });
+    world.runFor(1.0);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_PUZZLE_LIST});
+}
+
+TEST_F(PuzzleListTest, TheSamePairAskedAgainWhileTheBannerIsCoveredClosesIt) {
+    popups->fnGamePopupHardPuzzle(eGAME_NAME(0), 3);
+    popups->fnGamePopupTextPopup("title", "text");
+    ASSERT_EQ(stack(), (Stack{ePOPUP_NUMBER_HARD_PUZZLE, ePOPUP_NUMBER_TEXT_POPUP}));
+    popups->fnGamePopupHardPuzzle(eGAME_NAME(0), 3);
+    EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_TEXT_POPUP});
+}
+
+TEST_F(PuzzleListTest, PlayPuzzlesWithoutTheAquariumPanelOnlyClosesThePopups) {
+    popups->fnGamePopupTextPopup("title", "text");
+    popups->fnGamePopupLackOfCoin();
+    auto* lack = dynamic_cast<GamePopupLackOfCoin*>(popups->fnGetPopup(ePOPUP_NUMBER_LACK_OF_COIN));
+    ASSERT_NE(lack, nullptr);
+    ASSERT_NE(lack->getOKBtn(), nullptr);
+    press(lack->getOKBtn(), [lack](eng::Ref* s, TouchEventType e) { lack->CBPuzzleGameBtn(s, e); });
+    world.runFor(1.0);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_FALSE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
+}
+
+TEST_F(PuzzleListTest, TitleAndTotalRiseToGlobalZOneOnlyWhileTheListIsOnTop) {
+    GamePopupPuzzleList* list = openList();
+    ASSERT_NE(list, nullptr);
+    world.runFor(0.2);
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 0.f);
+    world.runFor(0.2);
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 1.f);
+    EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 1.f);
+    popups->fnGamePopupTextPopup("title", "text");
+    world.step();
+    EXPECT_EQ(list->getTitleLabel()->getGlobalZOrder(), 0.f);
+    EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 0.f);
+}
+
+TEST_F(PuzzleListTest, AFullyClearedKindCongratulatesOverTheList) {
+    clears(0, 5);
+    openList();
+    tapCell(0);
+    EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_PUZZLE_LIST, ePOPUP_NUMBER_CONGRATS}));
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_START);
+}
+
+}  // namespace
