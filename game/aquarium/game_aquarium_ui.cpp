@@ -2,6 +2,8 @@
 // the panel's layout.
 #include "aquarium/game_aquarium_ui.h"
 
+#include "aquarium/aquarium_panel_guard.h"
+
 #include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
 #include "core/game_math.h"
@@ -57,30 +59,59 @@ void GameAquariumUI::fnTopUICreate() {
     }
 }
 
-bool GameAquariumUI::fnButtonActs(TouchEventType type) {
-    if (type != TouchEventType::ENDED) return false;
-    if (!GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false)) return false;
-    GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
-    guide->fnNotGuideTouch();
-    if (guide->m_eGuideKind != eGUIDE_KIND_NONE && guide->m_eGuideKind != eGUIDE_KIND_PLAY) return false;
-    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
-    return popups->getPopupStack().empty() && !popups->getLevelUpLock();
+namespace {
+
+// The guard's questions, answered by the tutorial, the guide and the popup manager.
+class ManagerQueries final : public aquarium_panel::GuardQueries {
+public:
+    bool tutorialAllows(int32_t step) override {
+        return GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM(step), false);
+    }
+    bool guideAllowsTouch() override {
+        GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
+        guide->fnNotGuideTouch();
+        return guide->m_eGuideKind == eGUIDE_KIND_NONE || guide->m_eGuideKind == eGUIDE_KIND_PLAY;
+    }
+    bool popupOpen() override { return !GamePopupMgr::getShareGamePopupMgr()->getPopupStack().empty(); }
+    bool levelUpLock() override { return GamePopupMgr::getShareGamePopupMgr()->getLevelUpLock(); }
+};
+
+}  // namespace
+
+aquarium_panel::GuardResult GameAquariumUI::fnButtonGuard(aquarium_panel::PanelButton button, eng::Ref* sender,
+                                                          TouchEventType type) {
+    const aquarium_panel::ButtonRule& rule = aquarium_panel::buttonRule(button);
+    if (rule.pressedLook) {
+        GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), type, false,
+                                                                nullptr);
+    }
+    ManagerQueries queries;
+    const aquarium_panel::GuardResult result = aquarium_panel::panelGuard(button, type == TouchEventType::ENDED, queries);
+    if (result != aquarium_panel::GuardResult::Refused) GameSound::getShareGameSound()->fnPlaySoundEffect(rule.sound, 0);
+    return result;
 }
 
 void GameAquariumUI::CBThemeBtn(eng::Ref* sender, TouchEventType type) {
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), type, false,
-                                                            nullptr);
-    if (!fnButtonActs(type)) return;
-    GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
+    if (fnButtonGuard(aquarium_panel::PanelButton::Theme, sender, type) == aquarium_panel::GuardResult::Refused) return;
     GamePopupMgr::getShareGamePopupMgr()->fnThemePopup();
 }
 
 void GameAquariumUI::CBOptionBtn(eng::Ref* sender, TouchEventType type) {
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), type, false,
-                                                            nullptr);
-    if (!fnButtonActs(type)) return;
-    GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
+    if (fnButtonGuard(aquarium_panel::PanelButton::Option, sender, type) == aquarium_panel::GuardResult::Refused) {
+        return;
+    }
     GamePopupMgr::getShareGamePopupMgr()->fnOptionPopupView();
+}
+
+// Code presses it with no sender (the UI manager's game-tap opener); at the tutorial's play step it also moves
+// the tutorial on.
+void GameAquariumUI::fnGameBtn(eng::Ref* sender, TouchEventType type) {
+    const aquarium_panel::GuardResult result = fnButtonGuard(aquarium_panel::PanelButton::Play, sender, type);
+    if (result == aquarium_panel::GuardResult::Refused) return;
+    GamePopupMgr::getShareGamePopupMgr()->fnGamePopupPuzzleList();
+    if (result == aquarium_panel::GuardResult::ActsAtTutorialStep) {
+        GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_GAME_SLOT);
+    }
 }
 
 bool GameAquariumUI::fnTick(float /*dt*/) { return false; }
@@ -104,5 +135,4 @@ bool GameAquariumUI::fnAttendenceDecoAction(tagAQUARIUMDECODATA* /*deco*/, eAQUA
                                             eng::Vec2 /*from*/) {
     return false;
 }
-void GameAquariumUI::fnGameBtn(eng::Ref* /*sender*/, eng::ui::Widget::TouchEventType /*type*/) {}
 void GameAquariumUI::fnCoinUpdate() {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "aquarium/aquarium_enums.h"
+#include "aquarium/aquarium_panel_guard.h"
 #include "core/game_ui_base.h"
 #include "data/aquarium_enums.h"
 #include "engine/types.h"
@@ -60,8 +61,9 @@ public:
     bool m_bFeedVisible = true;
 
 private:
-    // The guard every panel button passes before it acts.
-    static bool fnButtonActs(eng::ui::Widget::TouchEventType type);
+    // The pressed look, the common guard and, when the button acts, its sound.
+    static aquarium_panel::GuardResult fnButtonGuard(aquarium_panel::PanelButton button, eng::Ref* sender,
+                                                     eng::ui::Widget::TouchEventType type);
 
     eCREATURE_SHOP_OPEN m_eCurrencyTab = eCREATURE_SHOP_OPEN_NONE;
     eng::ui::Button* m_pThemeBtn = nullptr;   // owned by the node tree

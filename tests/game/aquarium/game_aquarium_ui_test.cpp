@@ -65,3 +65,13 @@ TEST_F(GameAquariumUITest, TheButtonsOpenTheirPopupsOnlyWhenNothingElseHoldsTheS
     panel->CBThemeBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
     EXPECT_EQ(requestsOf(ePOPUP_NUMBER_THEME), 1u);
 }
+
+TEST_F(GameAquariumUITest, PressingPlayFromCodeOpensThePuzzleListUnderTheGuard) {
+    popups->fnGamePopupTextPopup("title", "text");
+    panel->fnGameBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(requestsOf(ePOPUP_NUMBER_PUZZLE_LIST), 0u);
+    clearPopups();
+    panel->fnGameBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(requestsOf(ePOPUP_NUMBER_PUZZLE_LIST), 1u);
+    EXPECT_EQ(popuptest::plays(world, "sound/Tap.ogg"), 1u);
+}
