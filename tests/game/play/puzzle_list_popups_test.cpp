@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_base.h"
+#include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/puzzle_records.h"
@@ -309,16 +310,25 @@ TEST_F(PuzzleListTest, TheSamePairAskedAgainWhileTheBannerIsCoveredClosesIt) {
     EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_TEXT_POPUP});
 }
 
-TEST_F(PuzzleListTest, PlayPuzzlesWithoutTheAquariumPanelOnlyClosesThePopups) {
-    popups->fnGamePopupTextPopup("title", "text");
-    popups->fnGamePopupLackOfCoin();
-    auto* lack = dynamic_cast<GamePopupLackOfCoin*>(popups->fnGetPopup(ePOPUP_NUMBER_LACK_OF_COIN));
-    ASSERT_NE(lack, nullptr);
-    ASSERT_NE(lack->getOKBtn(), nullptr);
-    press(lack->getOKBtn(), [lack](eng::Ref* s, TouchEventType e) { lack->CBPuzzleGameBtn(s, e); });
-    world.runFor(1.0);
-    EXPECT_TRUE(stack().empty());
-    EXPECT_FALSE(shown(ePOPUP_NUMBER_PUZZLE_LIST));
+// Play puzzles closes every popup and presses the aquarium panel's play button, which opens the list; with no
+// panel shown it only closes.
+TEST_F(PuzzleListTest, PlayPuzzlesClosesThePopupsAndOpensTheListThroughThePlayButton) {
+    for (const bool panel : {true, false}) {
+        SCOPED_TRACE(panel ? "panel shown" : "no panel");
+        if (!panel) GameUIMgr::getShareGameUIMgr()->fnGameAquariumUIDestroy();
+        ASSERT_EQ(GameUIMgr::getShareGameUIMgr()->getGameAquariumUI() != nullptr, panel);
+        popups->fnGamePopupTextPopup("title", "text");
+        popups->fnGamePopupLackOfCoin();
+        auto* lack = dynamic_cast<GamePopupLackOfCoin*>(popups->fnGetPopup(ePOPUP_NUMBER_LACK_OF_COIN));
+        ASSERT_NE(lack, nullptr);
+        ASSERT_NE(lack->getOKBtn(), nullptr);
+        press(lack->getOKBtn(), [lack](eng::Ref* s, TouchEventType e) { lack->CBPuzzleGameBtn(s, e); });
+        world.runFor(1.0);
+        EXPECT_EQ(shown(ePOPUP_NUMBER_PUZZLE_LIST), panel);
+        EXPECT_EQ(stack(), panel ? Stack{ePOPUP_NUMBER_PUZZLE_LIST} : Stack{});
+        popups->fnAllClosePopup();
+        world.runFor(1.0);
+    }
 }
 
 TEST_F(PuzzleListTest, TitleAndTotalRiseToGlobalZOneOnlyWhileTheListIsOnTop) {
