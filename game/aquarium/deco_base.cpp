@@ -4,6 +4,7 @@
 
 #include "core/game_math.h"
 #include "data/game_data.h"
+#include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
 
 namespace {
@@ -42,4 +43,12 @@ void DecoBase::fnNameChange() {
     fnUICreatureNameChange(GameData::getShareGameData()->fnFindLanguageByIndex(m_pDecoData->nNameIndex));
 }
 
-void DecoBase::fnGotoInven(eWHERE_ADD_CREATURE /*where*/) { removeFromParentAndCleanup(true); }
+void DecoBase::fnGotoInven(eWHERE_ADD_CREATURE where) {
+    // A display copy stands for no placed copy; an aquarium one goes back into stock, whatever matched.
+    if (where != eWHERE_ADD_CREATURE_SHOW && m_pDecoData != nullptr) {
+        GameUserData* user = GameUserData::getShareGameUserData();
+        m_pDecoData->fnGoToInve(m_eColor, user->getAquariumTheme(), getPosition());
+        user->fnAquariumDecoSave();
+    }
+    removeFromParentAndCleanup(true);
+}

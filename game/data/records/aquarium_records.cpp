@@ -1,5 +1,9 @@
-// Constructors of the fish and decoration records: each cell knows its colour (and, for fish, its size).
+// The fish and decoration records: each cell knows its colour (and, for fish, its size); a placed decoration
+// copy goes back into stock.
 #include "data/records/aquarium_records.h"
+
+#include <cfloat>
+#include <cmath>
 
 tagAQUARIUMFISHDATA::tagAQUARIUMFISHDATA() {
     for (size_t i = 0; i < arrCell.size(); ++i) {
@@ -10,4 +14,23 @@ tagAQUARIUMFISHDATA::tagAQUARIUMFISHDATA() {
 
 tagAQUARIUMDECODATA::tagAQUARIUMDECODATA() {
     for (size_t i = 0; i < arrCell.size(); ++i) arrCell[i].eColor = eAQUARIUM_COLOR_KIND(int(i) + 1);
+}
+
+bool tagAQUARIUMDECODATA::fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEME theme, eng::Vec2 position) {
+    bool found = false;
+    for (tagAQUARIUMDECOCELL& cell : arrCell) {
+        if (cell.eColor != colour) continue;
+        for (auto copy = cell.vecObject.begin(); copy != cell.vecObject.end(); ++copy) {
+            const tagAQUARIUMDECOOBJECTINFO& info = **copy;
+            // The stored position went through text and back, so it is matched within the float epsilon.
+            if (info.eTheme != theme || std::fabs(info.Position.x - position.x) >= FLT_EPSILON ||
+                std::fabs(info.Position.y - position.y) >= FLT_EPSILON)
+                continue;
+            cell.vecObject.erase(copy);
+            ++cell.nCount;
+            found = true;
+            break;
+        }
+    }
+    return found;
 }

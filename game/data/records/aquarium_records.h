@@ -34,6 +34,9 @@ struct tagAQUARIUMFISHDATA {
     std::string fnSaveInfo() const;
     // Parses one cell text into the cells; null does nothing.
     void fnLoadInfo(char* text);
+    // Takes one placed copy of the colour back into stock: the first of the theme at the position (each axis
+    // within the single-precision epsilon) leaves the copies and the stock grows by 1. False when none matched.
+    bool fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEME theme, eng::Vec2 position);
 
     eAQUARIUM_FISH_KIND eKind = eAQUARIUM_FISH_KIND(0);
     int32_t nMoveType = 0;
@@ -81,6 +84,9 @@ struct tagAQUARIUMDECODATA {
     std::string fnSaveData() const;
     // Parses one cell text into the cells; null does nothing.
     void fnLoadInfo(char* text);
+    // Takes one placed copy of the colour back into stock: the first of the theme at the position (each axis
+    // within the single-precision epsilon) leaves the copies and the stock grows by 1. False when none matched.
+    bool fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEME theme, eng::Vec2 position);
 
     int32_t nSortIndex = 0;
     int32_t nExp = 0;
