@@ -72,7 +72,7 @@ public:
 
     // The theme: sheets, backdrop with light stripes, water effects, theme 1's bubbles, cells, event skin.
     void fnLoadingBackGroundInfo(eAQUARIUM_THEME theme);
-    // Removes the water effects (low-specification mode) or builds them and re-arms the frame-rate check.
+    // Removes the water effects (the reduced-effects mode for weak devices) or builds them and re-arms the frame-rate check.
     void fnBackGroundEffect(eAQUARIUM_THEME theme);
     // The seven rays and the glow.
     void fnBackGroundLightEffectInit(eAQUARIUM_THEME theme);

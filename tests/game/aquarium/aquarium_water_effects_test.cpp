@@ -1,4 +1,4 @@
-// The water effects: specks, the wave grid, the rays and the glow; the low-specification switch; the rays'
+// The water effects: specks, the wave grid, the rays and the glow; the reduced-effects switch; the rays'
 // restarts with scripted draws.
 #include <gtest/gtest.h>
 
