@@ -29,6 +29,7 @@ declare -A script_options=(
   [sudoku]="--seconds 46 --setting Tutorial=10000"
   [tap_and_back]="--seconds 24"
   [result_panel]="--seconds 8 --setting Tutorial=10000"
+  [puzzle_list]="--seconds 32 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
 )

@@ -80,9 +80,21 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# The puzzle list opened by the aquarium panel's play button (puzzle_list.txt, before its cell is tapped); the
+# locked-kind popup of HexaGlow's cell; the hard-stage banner at the start of NumberLink's stage 2, after the first
+# stage was handed over as solved and its coins taken.
+"${run[@]}" --seconds 29.4 --setting Tutorial=10000 --script app/scripts/puzzle_list.txt --snapshot 29.4 \
+  > "$out/trace_puzzle_list.txt"
+mv "$raw/snapshot_029.400.png" "$out/puzzle_list.png"
+"${run[@]}" --seconds 31 --setting Tutorial=10000 --script app/scripts/snapshots_lock_puzzle.txt --snapshot 31 \
+  > "$out/trace_lock_puzzle.txt"
+mv "$raw/snapshot_031.000.png" "$out/lock_puzzle_popup.png"
+"${run[@]}" --seconds 40 --setting Tutorial=10000 --script app/scripts/snapshots_hard_stage.txt --snapshot 40 \
+  > "$out/trace_hard_stage.txt"
+mv "$raw/snapshot_040.000.png" "$out/hard_stage_banner.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
   "(trace*.txt: the runs' traces)"

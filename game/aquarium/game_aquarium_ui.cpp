@@ -1,11 +1,12 @@
-// GameAquariumUI: the panel node with its icon bar; the other bars, buttons and counters arrive with the rest of
-// the panel's layout.
+// GameAquariumUI: the panel node with its icon bar and play button; the other bars, buttons and counters arrive
+// with the rest of the panel's layout.
 #include "aquarium/game_aquarium_ui.h"
 
 #include "aquarium/aquarium_panel_guard.h"
 
 #include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
+#include "core/game_label_mgr.h"
 #include "core/game_math.h"
 #include "core/game_sound.h"
 #include "engine/director.h"
@@ -23,6 +24,8 @@ const eng::Vec2 kNoButtonPoint(360.f, 1280.f);
 const eng::Vec2 kIconBarAt(360.f, 1190.f);  // design point
 constexpr float kThemeBtnX = 64.f;          // in the icon bar
 constexpr float kOptionBtnX = 130.f;
+const eng::Vec2 kPlayBtnCorner(690.f, 131.f);  // design point: the play button's right edge and its height
+constexpr float kBottomMargin = 10.f;          // design units below the bottom buttons
 
 // A sheet button with one picture for all three states.
 eng::ui::Button* iconButton(const char* picture) {
@@ -32,7 +35,10 @@ eng::ui::Button* iconButton(const char* picture) {
 
 }  // namespace
 
-void GameAquariumUI::fnInit() { fnTopUICreate(); }
+void GameAquariumUI::fnInit() {
+    fnTopUICreate();
+    fnBottomUICreate();
+}
 
 void GameAquariumUI::fnTopUICreate() {
     GameMath* math = GameMath::getShareGameMath();
@@ -57,6 +63,26 @@ void GameAquariumUI::fnTopUICreate() {
         m_pOptionBtn->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBOptionBtn(s, e); });
         iconBar->addChild(m_pOptionBtn);
     }
+}
+
+// The play button in the bottom-right corner; the aquarium-list button comes with the creature shop.
+void GameAquariumUI::fnBottomUICreate() {
+    GameMath* math = GameMath::getShareGameMath();
+    const float scale = math->fnScreenViewSizeScale();
+    const bool japanese = GameLabelMgr::getShareGameLabelMgr()->fnGetCurrentLanguage() == "ja";
+    m_pGameBtn = iconButton(japanese ? "play_ja.png" : "play.png");
+    if (m_pGameBtn == nullptr) return;
+    const eng::Size size = m_pGameBtn->getContentSize();
+    const eng::Vec2 corner = math->fnDisPlaySizeToPos(getContentSize(), kPlayBtnCorner);
+    // Never closer to the bottom edge than the margin.
+    const float y = corner.y - size.height / 2.f < kBottomMargin ? kBottomMargin + size.height / 2.f : corner.y;
+    m_pGameBtn->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pGameBtn->setPosition(eng::Vec2(corner.x - size.width * scale / 2.f, y));
+    m_pGameBtn->setScale(scale);
+    m_pGameBtn->setPressedActionEnabled(true);
+    m_pGameBtn->setGlobalZOrder(2.f);
+    m_pGameBtn->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { fnGameBtn(s, e); });
+    addChild(m_pGameBtn);
 }
 
 namespace {
@@ -117,7 +143,10 @@ void GameAquariumUI::fnGameBtn(eng::Ref* sender, TouchEventType type) {
 bool GameAquariumUI::fnTick(float /*dt*/) { return false; }
 void GameAquariumUI::fnExpUpdate(bool /*flag*/) {}
 bool GameAquariumUI::fnTouchTopManuBarCheck(eng::Touch* /*touch*/) const { return false; }
-eng::Vec2 GameAquariumUI::fnPuzzleGamePosition() const { return kNoButtonPoint; }
+eng::Vec2 GameAquariumUI::fnPuzzleGamePosition() const {
+    if (m_pGameBtn == nullptr || m_pGameBtn->getParent() == nullptr) return kNoButtonPoint;
+    return m_pGameBtn->getParent()->convertToWorldSpace(m_pGameBtn->getPosition());
+}
 eng::Vec2 GameAquariumUI::fnExpUpdateActionPosition() const { return kNoButtonPoint; }
 eng::Vec2 GameAquariumUI::fnCoinUpdateActionPosition() const { return kNoButtonPoint; }
 

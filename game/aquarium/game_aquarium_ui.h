@@ -24,6 +24,8 @@ public:
     void fnInit() override;
     void fnDestroy() override {}
     void fnTopUICreate();
+    // The play button, bottom right.
+    void fnBottomUICreate();
     // The icon bar's buttons: each opens its popup on touch-ended, under the panel's common guard.
     void CBThemeBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
     void CBOptionBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
@@ -52,6 +54,8 @@ public:
     eCREATURE_SHOP_OPEN getCurrencyTab() const { return m_eCurrencyTab; }
     // The play button's callback; opens the puzzle list on touch-ended.
     void fnGameBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    eng::ui::Button* getGameBtn() const { return m_pGameBtn; }
+    void setGameBtn(eng::ui::Button* button) { m_pGameBtn = button; }
     void fnCoinUpdate();
 
     const char* typeName() const override { return "GameAquariumUI"; }
@@ -68,4 +72,5 @@ private:
     eCREATURE_SHOP_OPEN m_eCurrencyTab = eCREATURE_SHOP_OPEN_NONE;
     eng::ui::Button* m_pThemeBtn = nullptr;   // owned by the node tree
     eng::ui::Button* m_pOptionBtn = nullptr;
+    eng::ui::Button* m_pGameBtn = nullptr;
 };

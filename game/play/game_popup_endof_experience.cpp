@@ -46,8 +46,9 @@ void GamePopupEndofExperience::fnOpenWithCoin(eng::Ref* sender, TouchEventType e
     if (!lumareef::lockPopupButtonActs(kSelf, sender, event) || m_parts.kind == nullptr) return;
     lumareef::playButtonSound();
     if (!lumareef::openKindWithCoins(*m_parts.kind)) return;
-    fnPuzzleGameOpen();
+    // Closed first: a fully cleared kind's congratulation opens next and stays.
     GamePopupMgr::getShareGamePopupMgr()->fnAllClosePopup();
+    fnPuzzleGameOpen();
 }
 
 void GamePopupEndofExperience::fnPuzzleGameOpen() {

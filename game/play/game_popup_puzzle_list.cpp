@@ -44,6 +44,7 @@ constexpr int kColumns = 3;
 constexpr float kIconSquare = 107.f;  // design units
 constexpr float kBoardRefresh = 1.f;  // seconds
 constexpr float kDrawCallDelay = 0.3f;
+constexpr int kDrawCallTag = 0x2401;  // the labels' pending rise to global z-order 1
 
 const eng::Color4B kNameColour{81, 158, 164, 255};
 const eng::Color4B kLockColour{81, 158, 164, 255};
@@ -405,23 +406,31 @@ void GamePopupPuzzleList::fnTick(float dt) {
 
 void GamePopupPuzzleList::fnDrawCallDown() {
     eng::Node* labels[] = {m_pTitleLB, m_pTotalLB};
+    // Back to 0, and a rise still waiting is dropped: a list covered or closing within its 0.3 s stays at 0.
+    const auto lower = [&labels] {
+        for (eng::Node* node : labels) {
+            if (node == nullptr) continue;
+            node->stopActionByTag(kDrawCallTag);
+            node->setGlobalZOrder(0.f);
+        }
+    };
     if (getCloseAction()) {
-        for (eng::Node* node : labels)
-            if (node != nullptr) node->setGlobalZOrder(0.f);
+        lower();
         return;
     }
     if (m_pTitleLB == nullptr) return;
     const bool onTop = (popups()->fnGetTopPopupNumber() == kSelf);
     if (onTop && m_pTitleLB->getGlobalZOrder() == 0.f) {
         for (eng::Node* node : labels) {
-            if (node == nullptr) continue;
-            node->runAction(eng::Sequence::create(eng::DelayTime::create(kDrawCallDelay), eng::CallFunc::create([node] {
-                                                      GamePopupMgr::getShareGamePopupMgr()->fnDrawCallGlobalZOrerChange(node);
-                                                  })));
+            if (node == nullptr || node->getActionByTag(kDrawCallTag) != nullptr) continue;
+            eng::Action* rise = eng::Sequence::create(eng::DelayTime::create(kDrawCallDelay), eng::CallFunc::create([node] {
+                GamePopupMgr::getShareGamePopupMgr()->fnDrawCallGlobalZOrerChange(node);
+            }));
+            rise->setTag(kDrawCallTag);
+            node->runAction(rise);
         }
-    } else if (!onTop && m_pTitleLB->getGlobalZOrder() == 1.f) {
-        for (eng::Node* node : labels)
-            if (node != nullptr) node->setGlobalZOrder(0.f);
+    } else if (!onTop) {
+        lower();
     }
 }
 

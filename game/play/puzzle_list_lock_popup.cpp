@@ -171,6 +171,11 @@ bool openKindWithCoins(tagPUZZLEGAMEINFO& kind) {
         eng::log("### open with coins: kind %d has no price ###", int(kind.eIndex));
         return false;
     }
+    // The opening is kept in the kind's clear record: without one the coins would buy nothing.
+    if (puzzleKindEntryOfKind(kind.eIndex) == nullptr) {
+        eng::log("### open with coins: kind %d is no puzzle kind ###", int(kind.eIndex));
+        return false;
+    }
     if (!user->fnCoinDecreaseCheck(kind.nOpenCoin)) return false;
     const UserDataBatch batch;
     user->fnOpenPuzzleAtCoin(kind.eIndex);
