@@ -223,6 +223,16 @@ std::optional<SoakEvent> EventSource::menuEvent() {
     return e;
 }
 
+std::optional<SoakEvent> EventSource::trialOffer() {
+    const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_LOCK_PUZZLE_GAME || below(3) != 0)
+        return std::nullopt;
+    SoakEvent e;
+    e.kind = SoakEvent::Kind::Reward;
+    e.popup = ePOPUP_NUMBER_LOCK_PUZZLE_GAME;
+    return e;
+}
+
 eng::Vec2 EventSource::anyPoint() { return {float(below(720 * 4 + 1)) / 4.f, float(below(1280 * 4 + 1)) / 4.f}; }
 
 std::optional<eng::Vec2> EventSource::widgetPoint() {
@@ -330,6 +340,7 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         return std::nullopt;
     }
     if (below(8) != 0) return std::nullopt;
+    if (std::optional<SoakEvent> offer = trialOffer()) return offer;
     const int roll = below(100);
     if (roll < 20) {
         e.kind = SoakEvent::Kind::Tap;

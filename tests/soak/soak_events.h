@@ -53,6 +53,8 @@ private:
     SoakEvent cloudText();
     // Shortcuts to the screens the aquarium's menus will lead to; nothing when the game is not there.
     std::optional<SoakEvent> menuEvent();
+    // At the locked-kind popup, now and then the player accepts its trial offer; nothing elsewhere.
+    std::optional<SoakEvent> trialOffer();
 
     std::mt19937_64 random_;
 };

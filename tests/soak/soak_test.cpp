@@ -14,6 +14,7 @@
 #include "core/game_base.h"
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"
+#include "popup/popup_numbers.h"
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/soak.h"
@@ -72,6 +73,25 @@ TEST_F(SoakTest, PlayersOneClearFromTheEndReachTheCongratulations) {
     const soak::SoakResult result = soak::runSoak(o, progress);
     EXPECT_TRUE(result.passed) << result.failure;
     EXPECT_TRUE(result.states.count(eGAME_STATE_CONGRATS)) << progress.str();
+}
+
+// The random taps reach the puzzle list's cells (a locked one opens the locked-kind popup), and accepting that
+// popup's offer grants a trial, which the player's store then keeps.
+TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
+    std::ostringstream progress;
+    soak::SoakOptions o = options(2, 3, 3000);
+    const fs::path granted = dir_ / "trial granted";
+    o.hook = [granted](long) {
+        GameUserData* user = GameUserData::sm_pGameUserData;
+        if (user == nullptr || fs::exists(granted)) return;
+        for (int kind = 0; kind < 18; ++kind)
+            if (user->fnPuzzleGameOpenAtADS(eGAME_NAME(kind))) std::ofstream{granted};
+    };
+    const soak::SoakResult result = soak::runSoak(o, progress);
+    EXPECT_TRUE(result.passed) << result.failure;
+    EXPECT_TRUE(result.popups.count(ePOPUP_NUMBER_PUZZLE_LIST)) << progress.str();
+    EXPECT_TRUE(result.popups.count(ePOPUP_NUMBER_LOCK_PUZZLE_GAME)) << progress.str();
+    EXPECT_TRUE(fs::exists(granted));
 }
 
 TEST_F(SoakTest, ASessionReplaysExactly) {
