@@ -198,7 +198,12 @@ TEST_F(PuzzleListEventTest, TheBoardCountsDownOnceASecondAndHidesWhenTheEventEnd
     EXPECT_FALSE(list->getEventBoard()->isVisible());
 }
 
-TEST_F(PuzzleListEventTest, TheBoardHidesWithoutTheBonusOrBeforeTheTutorialEnds) {
+TEST_F(PuzzleListEventTest, TheBoardHidesWithoutAnEventItsBonusOrAFinishedTutorial) {
+    GamePopupPuzzleList* plain = openList();
+    ASSERT_NE(plain, nullptr);
+    world.runFor(1.1);
+    EXPECT_FALSE(plain->getEventBoard()->isVisible()) << "no event";
+    popups->fnAllClosePopup();
     for (const bool bonus : {false, true}) {
         SCOPED_TRACE(bonus ? "bonus, tutorial running" : "no bonus");
         startEvent(bonus);
