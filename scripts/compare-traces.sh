@@ -30,6 +30,8 @@ declare -A script_options=(
   [tap_and_back]="--seconds 24"
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [puzzle_list]="--seconds 32 --setting Tutorial=10000"
+  [snapshots_lock_puzzle]="--seconds 31 --setting Tutorial=10000 --snapshot 31"
+  [snapshots_hard_stage]="--seconds 40 --setting Tutorial=10000 --snapshot 40"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
 )
