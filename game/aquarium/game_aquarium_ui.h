@@ -19,8 +19,8 @@ public:
     GameAquariumUI() = default;
     ~GameAquariumUI() override = default;
 
-    // Builds the icon bar with the theme and option buttons; the currency bars, the columns and the bottom
-    // buttons come with the rest of the panel.
+    // Builds the icon bar with the theme and option buttons, and the play button; the currency bars, the columns
+    // and the aquarium-list button come with the rest of the panel.
     void fnInit() override;
     void fnDestroy() override {}
     void fnTopUICreate();
