@@ -278,3 +278,61 @@ TEST_F(DecoBaseTest, TheButtonsParticleSitsAtItsCentreAndGoesWhenBurntOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The info panel's buttons act on touch-ended only, with no popup open and no level-up lock.
+TEST_F(DecoBaseTest, InfoPanelButtonsOpenTheirPopupsOnlyWhenNothingCoversThem) {
+    Aquarium* aquarium = enter(1);
+    open();
+    writeDeco(5);
+    tagAQUARIUMDECODATA r = record(5, 1);
+    ASSERT_TRUE(aquarium->fnDecoLoading(&r, kColour, {200.f, 40.f}, eWHERE_ADD_CREATURE_LOAD));
+    DecoBase* deco = last(aquarium);
+    ASSERT_NE(deco->getInvenBtn(), nullptr);
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    const auto top = [&] { return popups->getPopupStack().empty() ? ePOPUP_NUMBER(0) : popups->getPopupStack().back(); };
+    deco->CBGotoInvenBtn(deco->getInvenBtn(), eng::ui::Widget::TouchEventType::BEGAN);
+    EXPECT_EQ(top(), ePOPUP_NUMBER(0));
+    popups->fnGamePopupTextPopup("title", "text");
+    deco->CBGotoInvenBtn(deco->getInvenBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_NE(top(), ePOPUP_NUMBER_GO_TO_INVEN);
+    popups->fnAllClosePopup();
+    deco->CBGotoInvenBtn(deco->getInvenBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(top(), ePOPUP_NUMBER_GO_TO_INVEN);
+    popups->fnAllClosePopup();
+    deco->fnUIVIsible(true);
+    deco->CBCreatureInfoBtn(deco->getInfoBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(top(), ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
+    EXPECT_FALSE(deco->fnGetUIVisible());
+}
+
+// The name label stands where the kind puts it, also after a language change.
+TEST_F(DecoBaseTest, NameLabelKeepsItsKindsPlace) {
+    Aquarium* aquarium = enter(1);
+    open();
+    struct Case {
+        int kind;
+        float share;  // of the content width
+        bool gap;     // 20 units below the label's height
+    };
+    const Case cases[] = {{7, 0.65f, true}, {10, 0.53f, true}, {13, 0.35f, false}, {19, 0.35f, true},
+                          {20, 0.35f, true}, {28, 0.35f, true}, {5, 0.5f, true}};
+    std::vector<tagAQUARIUMDECODATA> kept(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.kind);
+        writeDeco(c.kind);
+        kept[i] = record(c.kind, 1);
+        ASSERT_TRUE(aquarium->fnDecoLoading(&kept[i], kColour, {200.f, 40.f}, eWHERE_ADD_CREATURE_LOAD));
+        DecoBase* deco = last(aquarium);
+        deco->fnNameChange();
+        const eng::Label* label = deco->getNameLabel();
+        ASSERT_NE(label, nullptr);
+        const float height = label->getContentSize().height;
+        EXPECT_FLOAT_EQ(label->getPositionX(), 80.f * c.share);
+        EXPECT_FLOAT_EQ(label->getPositionY(), c.gap ? -(height + 20.f) : -height);
+    }
+}
+
+}  // namespace
