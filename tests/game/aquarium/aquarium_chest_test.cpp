@@ -62,14 +62,16 @@ TEST_F(ChestTest, ComesOnlyToALaterStartWithTheTutorialDoneAfterFiveMinutes) {
         bool heldBack;
         bool tutorialDone;
         int ago;
-        bool chest;
+        bool chest;       // on the first frame
+        bool chestLater;  // a second on
     };
     const Case cases[] = {
-        {"due", true, false, true, 300, true},
-        {"the very first run", false, false, true, 400, false},
-        {"held back by the tutorial", true, true, true, 400, false},
-        {"tutorial running", true, false, false, 400, false},
-        {"not five minutes yet", true, false, true, 299, false},
+        {"due", true, false, true, 300, true, true},
+        {"the very first run", false, false, true, 400, false, false},
+        // The finished tutorial's tick lets it come on the next frame.
+        {"held back by the tutorial", true, true, true, 400, false, true},
+        {"tutorial running", true, false, false, 400, false, false},
+        {"not five minutes yet", true, false, true, 299, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,8 +81,9 @@ TEST_F(ChestTest, ComesOnlyToALaterStartWithTheTutorialDoneAfterFiveMinutes) {
         user->setTreasureBoxNotOpen(c.heldBack);
         aquatest::setTutorialFinished(c.tutorialDone);
         open();
-        world.runFor(1.0);
         EXPECT_EQ(aquarium->getTreasureBox() != nullptr, c.chest);
+        world.runFor(0.5);
+        EXPECT_EQ(aquarium->getTreasureBox() != nullptr, c.chestLater);
         aquatest::setTutorialFinished(true);
         goThrough({eGAME_STATE_DATA_LOAD});
     }
