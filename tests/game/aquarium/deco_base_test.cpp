@@ -205,6 +205,10 @@ TEST_F(DecoBaseTest, PlacedDecorationFallsIsStoredAndGuidesOnce) {
     world.step(20);
     EXPECT_EQ(deco->getGuideCountdown(), held);
     GamePopupMgr::getShareGamePopupMgr()->fnAllClosePopup();
+    GamePopupMgr::getShareGamePopupMgr()->setLevelUpLock(true);  // so does the level-up lock
+    world.step(20);
+    EXPECT_EQ(deco->getGuideCountdown(), held);
+    GamePopupMgr::getShareGamePopupMgr()->setLevelUpLock(false);
     world.step(held - 1);
     EXPECT_TRUE(deco->getGuidePending());
     world.step();
