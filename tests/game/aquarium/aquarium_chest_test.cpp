@@ -169,8 +169,9 @@ TEST_F(ChestTest, OpeningPaysOnceThenDustAndRemovalFollowTheAnimation) {
     offer->fnADSBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
     ASSERT_TRUE(onTop(ePOPUP_NUMBER_TREASURE_BOX_RESULT));
     auto* result = popup<GamePopupTreasureBoxResult>(ePOPUP_NUMBER_TREASURE_BOX_RESULT);
-    EXPECT_GE(result->getCoins(), 150);
-    EXPECT_EQ(user->getCoinCount(), coins + result->getCoins());
+    const int paid = result->getCoins();  // the popup is released once closed
+    EXPECT_GE(paid, 150);
+    EXPECT_EQ(user->getCoinCount(), coins + paid);
     EXPECT_EQ(user->getTreasureBoxOpenCount(), 1);
     result->CBCloseBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
     eng::ui::Button* chest = aquarium->getTreasureBox();
@@ -186,7 +187,7 @@ TEST_F(ChestTest, OpeningPaysOnceThenDustAndRemovalFollowTheAnimation) {
     EXPECT_NE(aquarium->getTreasureBox(), nullptr);
     world.runFor(0.1);
     EXPECT_EQ(aquarium->getTreasureBox(), nullptr);
-    EXPECT_EQ(user->getCoinCount(), coins + result->getCoins());
+    EXPECT_EQ(user->getCoinCount(), coins + paid);  // the opening pays nothing more
 }
 
 // Without the opening animation the chest still goes, instead of staying disabled on the floor for good.
