@@ -31,6 +31,7 @@ declare -A script_options=(
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
+  [aquarium_panel]="--seconds 12.5 --start-time 1796644800 --setting Tutorial=10000 --setting UserFirstSetting=true --setting NewsVersion=0 --setting RouletteFirstOpen=true --snapshot 12.5"
 )
 runs=("main job|")
 for script in app/scripts/*.txt; do

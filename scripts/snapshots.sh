@@ -80,9 +80,15 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# The aquarium panel alone once the entry chain has closed: coin bar, icon and experience bar, the roulette, unread
+# news over the achievement button, the bottom buttons with their red dots and the sample event's tag on play.
+"${run[@]}" --start-time 1796644800 --seconds 12.5 --setting Tutorial=10000 --setting UserFirstSetting=true \
+  --setting NewsVersion=0 --setting RouletteFirstOpen=true --script app/scripts/aquarium_panel.txt --snapshot 12.5 \
+  > "$out/trace_aquarium_panel.txt"
+mv "$raw/snapshot_012.500.png" "$out/aquarium_panel.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png aquarium_panel.png" \
   "(trace*.txt: the runs' traces)"
