@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "aquarium/deco_base.h"
 #include "aquarium/fish_base.h"
 #include "aquarium/game_aquarium_ui_parts.h"
 #include "core/game_button_mgr.h"
@@ -16,7 +15,6 @@
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
 #include "engine/director.h"
-#include "engine/event.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"

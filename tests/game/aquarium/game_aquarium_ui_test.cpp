@@ -161,13 +161,14 @@ TEST_F(AquariumPanelTreeTest, AnEventStartingLaterChangesNothingAndAReloadLeaves
 }
 
 TEST_F(AquariumPanelTreeTest, OnAShortScreenTheBottomButtonsRiseToKeepTheirLowerEdgeTenAboveTheBottom) {
-    // A panel only 400 high: design y 131 maps to 41, under half the buttons' 140.
-    panel = new GameAquariumUI();
-    panel->setContentSize(eng::Size(720.f, 400.f));
-    panel->fnInit();
-    world.scene()->addChild(panel);
+    // A view showing only 400 design points of height: design y 131 maps to 41, under half the buttons' 140.
+    eng::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(720.f, 400.f, eng::ResolutionPolicy::ShowAll);
+    ASSERT_EQ(eng::Director::getInstance()->getVisibleSize(), eng::Size(720.f, 400.f));
+    build();
     EXPECT_FLOAT_EQ(nodes().aquariumBtn->getPosition().y, 10.f + 70.f);
     EXPECT_FLOAT_EQ(nodes().gameBtn->getPosition().y, 10.f + 70.f);
+    // The scale still follows the screen.
+    EXPECT_FLOAT_EQ(nodes().gameBtn->getScale(), 400.f / 1280.f);
 }
 
 TEST_F(AquariumPanelTreeTest, AnchorQueriesPointAtTheirNodesInWorldSpace) {

@@ -294,6 +294,10 @@ TEST_F(AquariumPanelTickTest, TheCoinLabelCountsUpAsTheFlyInArrives) {
 
 TEST_F(AquariumPanelTickTest, AGainOfOneAndAHalfLevelsClimbsOnePercentAFrameWithOneLevelUpPerWrap) {
     world.writeContent("data/Level_Table.csv", "level,exp,coin\r\n1,0,0\r\n2,100,0\r\n3,200,0\r\n4,300,0\r\n");
+    // Only theme 2, opening at level 2: a level-up carrying another level's theme would carry none.
+    world.writeContent("data/aquarium_theme.csv",
+                       "index,limitlevel,title,limitcountfish,limitcountdeco,popup_img,AllDeco,DecoPart,DecoInitPosX,"
+                       "DecoInitPosY\r\n2,2,5101,2,2,popup/theme/theme_02.png,1@0@0,-1,360,250\r\n");
     build();
     GameUserData::getShareGameUserData()->setDecoAdditionalEXP(150);  // level 2 at 50 %
     popups->setLevelUpLock(true);
@@ -314,6 +318,8 @@ TEST_F(AquariumPanelTickTest, AGainOfOneAndAHalfLevelsClimbsOnePercentAFrameWith
     EXPECT_FLOAT_EQ(nodes().expGauge->getPercentage(), 50.f);
     EXPECT_EQ(GameGuideMgr::getShareGameGuideMgr()->getCurrentLevel(), 2);
     EXPECT_EQ(requestsOf(ePOPUP_NUMBER_LEVEL_UP), 1u);
+    EXPECT_TRUE(popups->fnLevelUpPending() || popups->fnGetTopPopupNumber() == ePOPUP_NUMBER_LEVEL_UP)
+        << "with the theme of level 2";
     // Caught up: the lock goes on the next frame.
     panel->fnExpUpdate(false);
     EXPECT_FALSE(popups->getLevelUpLock());
