@@ -18,7 +18,12 @@
 namespace {
 
 using TouchEventType = eng::ui::Widget::TouchEventType;
-using Handler = void (GameAquariumUI::*)(eng::Ref*, TouchEventType);
+// Presses a handler with no sender.
+using Handler = void (*)(GameAquariumUI*, TouchEventType);
+template <void (GameAquariumUI::*H)(eng::Ref*, TouchEventType)>
+void press(GameAquariumUI* panel, TouchEventType type) {
+    (panel->*H)(nullptr, type);
+}
 
 struct Facts {
     int tutorial = popuptest::kTutorialFinished;  // the stored step
@@ -52,7 +57,7 @@ TEST_P(AquariumPanelGuardTest, TheHandlerOpensItsPopupExactlyWhenTheGuardPasses)
     if (c.facts.popup) popups->fnGamePopupTextPopup("title", "text");
     popups->setLevelUpLock(c.facts.lock);
     const size_t before = requestsOf(c.kind);
-    (panel->*c.handler)(nullptr, c.facts.event);
+    c.handler(panel, c.facts.event);
     EXPECT_EQ(requestsOf(c.kind) - before, c.opens ? 1u : 0u);
 }
 
@@ -60,37 +65,37 @@ constexpr int kStep2 = 2;
 constexpr int kStep8 = 8;
 
 const GuardCase kGuardCases[] = {
-    {"ThemeOnRelease", &GameAquariumUI::CBThemeBtn, ePOPUP_NUMBER_THEME, {}, true},
-    {"ThemeOnPress", &GameAquariumUI::CBThemeBtn, ePOPUP_NUMBER_THEME, {.event = TouchEventType::BEGAN}, false},
-    {"OptionUnderAPopup", &GameAquariumUI::CBOptionBtn, ePOPUP_NUMBER_OPTION, {.popup = true}, false},
-    {"NewsUnderTheLevelUpLock", &GameAquariumUI::fnNewsBtn, ePOPUP_NUMBER_NEWS, {.lock = true}, false},
-    {"AchievementWhileTheThemeGuideRuns", &GameAquariumUI::fnAchievementBtn, ePOPUP_NUMBER_ACHIEVEMENT,
+    {"ThemeOnRelease", &press<&GameAquariumUI::CBThemeBtn>, ePOPUP_NUMBER_THEME, {}, true},
+    {"ThemeOnPress", &press<&GameAquariumUI::CBThemeBtn>, ePOPUP_NUMBER_THEME, {.event = TouchEventType::BEGAN}, false},
+    {"OptionUnderAPopup", &press<&GameAquariumUI::CBOptionBtn>, ePOPUP_NUMBER_OPTION, {.popup = true}, false},
+    {"NewsUnderTheLevelUpLock", &press<&GameAquariumUI::fnNewsBtn>, ePOPUP_NUMBER_NEWS, {.lock = true}, false},
+    {"AchievementWhileTheThemeGuideRuns", &press<&GameAquariumUI::fnAchievementBtn>, ePOPUP_NUMBER_ACHIEVEMENT,
      {.guide = eGUIDE_KIND_THEME}, false},
-    {"AchievementEndsTheShopGuide", &GameAquariumUI::fnAchievementBtn, ePOPUP_NUMBER_ACHIEVEMENT,
+    {"AchievementEndsTheShopGuide", &press<&GameAquariumUI::fnAchievementBtn>, ePOPUP_NUMBER_ACHIEVEMENT,
      {.guide = eGUIDE_KIND_SHOP}, true},
-    {"RouletteDuringTheTutorial", &GameAquariumUI::CBRouletteBtn, ePOPUP_NUMBER_ROULETTE, {.tutorial = kStep2}, false},
-    {"LevelGuideOnThePress", &GameAquariumUI::CBLevelGuideBtn, ePOPUP_NUMBER_LEVEL_GUIDE,
+    {"RouletteDuringTheTutorial", &press<&GameAquariumUI::CBRouletteBtn>, ePOPUP_NUMBER_ROULETTE, {.tutorial = kStep2}, false},
+    {"LevelGuideOnThePress", &press<&GameAquariumUI::CBLevelGuideBtn>, ePOPUP_NUMBER_LEVEL_GUIDE,
      {.event = TouchEventType::BEGAN}, true},
-    {"LevelGuideLaterEventsFindAPopup", &GameAquariumUI::CBLevelGuideBtn, ePOPUP_NUMBER_LEVEL_GUIDE,
+    {"LevelGuideLaterEventsFindAPopup", &press<&GameAquariumUI::CBLevelGuideBtn>, ePOPUP_NUMBER_LEVEL_GUIDE,
      {.popup = true, .event = TouchEventType::MOVED}, false},
-    {"AquariumListAtTutorialStep2", &GameAquariumUI::fnAquariumBtn, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
+    {"AquariumListAtTutorialStep2", &press<&GameAquariumUI::fnAquariumBtn>, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
      {.tutorial = kStep2}, true},
-    {"AquariumListAtAnotherStep", &GameAquariumUI::fnAquariumBtn, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
+    {"AquariumListAtAnotherStep", &press<&GameAquariumUI::fnAquariumBtn>, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
      {.tutorial = kStep8}, false},
-    {"AquariumListUnderTheLock", &GameAquariumUI::fnAquariumBtn, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
+    {"AquariumListUnderTheLock", &press<&GameAquariumUI::fnAquariumBtn>, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST,
      {.lock = true}, false},
-    {"PlayAtTutorialStep8", &GameAquariumUI::fnGameBtn, ePOPUP_NUMBER_PUZZLE_LIST, {.tutorial = kStep8}, true},
-    {"PlayAtStep8UnderAPopup", &GameAquariumUI::fnGameBtn, ePOPUP_NUMBER_PUZZLE_LIST,
+    {"PlayAtTutorialStep8", &press<&GameAquariumUI::fnGameBtn>, ePOPUP_NUMBER_PUZZLE_LIST, {.tutorial = kStep8}, true},
+    {"PlayAtStep8UnderAPopup", &press<&GameAquariumUI::fnGameBtn>, ePOPUP_NUMBER_PUZZLE_LIST,
      {.tutorial = kStep8, .popup = true}, false},
-    {"PlayAtStep2", &GameAquariumUI::fnGameBtn, ePOPUP_NUMBER_PUZZLE_LIST, {.tutorial = kStep2}, false},
-    {"PlayDuringThePlayGuide", &GameAquariumUI::fnGameBtn, ePOPUP_NUMBER_PUZZLE_LIST, {.guide = eGUIDE_KIND_PLAY},
+    {"PlayAtStep2", &press<&GameAquariumUI::fnGameBtn>, ePOPUP_NUMBER_PUZZLE_LIST, {.tutorial = kStep2}, false},
+    {"PlayDuringThePlayGuide", &press<&GameAquariumUI::fnGameBtn>, ePOPUP_NUMBER_PUZZLE_LIST, {.guide = eGUIDE_KIND_PLAY},
      true},
     // The skip button's short guard: touch-ended and no popup, whatever the tutorial, guide or lock.
-    {"SkipDuringTheTutorialUnderTheLock", &GameAquariumUI::fnTutorialSkipBtn, ePOPUP_NUMBER_TUTORIAL_SKIP,
+    {"SkipDuringTheTutorialUnderTheLock", &press<&GameAquariumUI::fnTutorialSkipBtn>, ePOPUP_NUMBER_TUTORIAL_SKIP,
      {.tutorial = kStep2, .guide = eGUIDE_KIND_THEME, .lock = true}, true},
-    {"SkipUnderAPopup", &GameAquariumUI::fnTutorialSkipBtn, ePOPUP_NUMBER_TUTORIAL_SKIP,
+    {"SkipUnderAPopup", &press<&GameAquariumUI::fnTutorialSkipBtn>, ePOPUP_NUMBER_TUTORIAL_SKIP,
      {.tutorial = kStep2, .popup = true}, false},
-    {"SkipOnPress", &GameAquariumUI::fnTutorialSkipBtn, ePOPUP_NUMBER_TUTORIAL_SKIP,
+    {"SkipOnPress", &press<&GameAquariumUI::fnTutorialSkipBtn>, ePOPUP_NUMBER_TUTORIAL_SKIP,
      {.tutorial = kStep2, .event = TouchEventType::BEGAN}, false},
 };
 
