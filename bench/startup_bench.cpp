@@ -15,7 +15,9 @@
 #include <string>
 
 #include "aquarium/aquarium.h"
+#include "aquarium/game_aquarium_ui.h"
 #include "core/game_base.h"
+#include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
@@ -154,11 +156,19 @@ void BM_AquariumFrame(benchmark::State& state) {
     }
     if (state.range(0) != 0) fillAquarium(aquarium);
     for (int f = 0; f < 120; ++f) game.frame();
-    for (auto _ : state) game.frame();
+    // The panel would hide after two idle minutes of game time; kept shown so that it ticks in every frame.
+    GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
+    for (auto _ : state) {
+        ui->fnGameAquariumUIVIew(true);
+        game.frame();
+    }
     state.counters["popups"] = double(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().size());
     state.counters["fish"] = double(aquarium->getFishList().size());
     state.counters["decorations"] = double(aquarium->getDecoList().size());
     state.counters["water_effects"] = double(aquarium->getWaterEffects().size());
+    // The aquarium panel ticks in every one of these frames.
+    const GameAquariumUI* panel = ui->getGameAquariumUI();
+    state.counters["panel_shown"] = panel != nullptr && panel->isVisible() ? 1. : 0.;
     emptyAquarium(aquarium);
     game.frame();
 }

@@ -100,10 +100,17 @@ deco="28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3
   --setting TreasureBoxTime=1767614000 --script app/scripts/snapshots_decorations.txt --snapshot 20 \
   > "$out/trace_decorations.txt"
 mv "$raw/snapshot_020.000.png" "$out/aquarium_decorations.png"
+# The aquarium panel alone once the entry chain has closed: coin bar, icon and experience bar, the roulette, unread
+# news over the achievement button, the bottom buttons with their red dots and the sample event's tag on play.
+"${run[@]}" --start-time 1796644800 --seconds 12.5 --setting Tutorial=10000 --setting UserFirstSetting=true \
+  --setting NewsVersion=0 --setting RouletteFirstOpen=true --script app/scripts/aquarium_panel.txt --snapshot 12.5 \
+  > "$out/trace_aquarium_panel.txt"
+mv "$raw/snapshot_012.500.png" "$out/aquarium_panel.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
   "folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
   "aquarium_decorations.png" \
+  "aquarium_panel.png" \
   "(trace*.txt: the runs' traces)"

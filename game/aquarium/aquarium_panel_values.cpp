@@ -75,7 +75,7 @@ constexpr PopupRule kOtherPopup{};
 
 constexpr std::array kPopupRules{
     PopupRule{ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, true, true, false, false, Dimmer::Hidden, true,
-              TickEnd::ReturnFalse},
+              TickEnd::ReturnFalse, true},
     PopupRule{ePOPUP_NUMBER_LACK_OF_EVENT_COIN, true, false, false, false, Dimmer::Hidden, false, TickEnd::Continue},
     PopupRule{ePOPUP_NUMBER_BUY_CREATURE, true, false, false, false, Dimmer::Hidden, false, TickEnd::Continue},
     PopupRule{ePOPUP_NUMBER_ROULETTE, true, true, true, true, Dimmer::Shown, false, TickEnd::ReturnTrue},

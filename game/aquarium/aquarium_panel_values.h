@@ -75,6 +75,7 @@ struct PopupRule {
     bool coinBarOverPopup = false;   // the coin bar's whole subtree at global z-order 1
     // Where the tick stops: the dimmer serves the popup (true), the coin bar stands over it (false).
     TickEnd end = TickEnd::Continue;
+    bool keepsLevelInfo = false;     // the experience bar's drawing order is left as it was
 };
 
 // The rule of the top popup; ePOPUP_NUMBER_NONE is the empty stack, unlisted kinds share one rule.

@@ -285,6 +285,9 @@ void GameUIMgr::fnExpUpdate(bool flag) {
 bool GameUIMgr::fnTouchTopManuBarCheck(eng::Touch* touch) {
     return isShown(m_pGameAquariumUI) && m_pGameAquariumUI->fnTouchTopManuBarCheck(touch);
 }
+bool GameUIMgr::fnPositionTopMenuBarCheck(eng::Vec2 point) {
+    return isShown(m_pGameAquariumUI) && m_pGameAquariumUI->fnPositionTopMenuBarCheck(point);
+}
 eng::ui::Button* GameUIMgr::fnAquariumBtnPosition() {
     return isShown(m_pGameAquariumUI) ? m_pGameAquariumUI->fnAquariumBtnPosition() : nullptr;
 }

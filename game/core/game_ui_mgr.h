@@ -73,6 +73,7 @@ public:
     bool fnAquariumUITick(float dt);
     void fnExpUpdate(bool flag);
     bool fnTouchTopManuBarCheck(eng::Touch* touch);
+    bool fnPositionTopMenuBarCheck(eng::Vec2 point);
     eng::ui::Button* fnAquariumBtnPosition();
     eng::Vec2 fnGameBtnPosition();
     eng::Vec2 fnExpUpdateActionPosition();

@@ -54,6 +54,11 @@ void GameGuideMgr::fnNotGuideTouch() {
     }
 }
 
+// Ends the play guide whether or not an animation runs; the previous kind stays as it was.
+void GameGuideMgr::fnMoveingTurn() {
+    if (m_eGuideKind == eGUIDE_KIND_PLAY) m_eGuideKind = eGUIDE_KIND_NONE;
+}
+
 void GameGuideMgr::fnGuildFinishNow() {
     m_eGuideKind = eGUIDE_KIND_NONE;
     m_eBeforeGuideKind = eGUIDE_KIND_NONE;

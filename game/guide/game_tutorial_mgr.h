@@ -5,6 +5,10 @@
 #include "engine/scene.h"
 #include "guide/tutorial_numbers.h"
 
+namespace eng::ui {
+class Button;
+}
+
 class GameTutorialMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 3000.
@@ -24,8 +28,20 @@ public:
     // Forgets the text balloon so that the next step builds it in the current language.
     void fnChangeLanguage() {}
 
+    // The aquarium panel's nodes the steps point at; null while the panel has none.
+    virtual eng::Node* getAquariumCoinBG() const { return m_pAquariumCoinBG; }
+    virtual void setAquariumCoinBG(eng::Node* node) { m_pAquariumCoinBG = node; }
+    virtual eng::ui::Button* getAquariumBtn() const { return m_pAquariumBtn; }
+    virtual void setAquariumBtn(eng::ui::Button* button) { m_pAquariumBtn = button; }
+    virtual eng::ui::Button* getGameBtn() const { return m_pGameBtn; }
+    virtual void setGameBtn(eng::ui::Button* button) { m_pGameBtn = button; }
+
     const char* typeName() const override { return "GameTutorialMgr"; }
 
 private:
+    // Plain pointers: the nodes belong to the aquarium panel, which clears them when it goes.
+    eng::Node* m_pAquariumCoinBG = nullptr;
+    eng::ui::Button* m_pAquariumBtn = nullptr;
+    eng::ui::Button* m_pGameBtn = nullptr;
     eTUTORIAL_NUM m_eTutorialNum = eTUTORIAL_NUM_NONE;
 };

@@ -168,6 +168,8 @@ TEST(AquariumPanelValues, EveryPopupKindHasAConsistentRule) {
         if (rule.raisesLevelInfo) {
             EXPECT_TRUE(rule.raisesCoinInfo);
         }
+        // Only the creature shop leaves the experience bar's order alone.
+        EXPECT_EQ(rule.keepsLevelInfo, n == ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
     }
 }
 
