@@ -22,10 +22,12 @@
 #include "engine/action_interval.h"
 #include "engine/clock.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/daily_mission_board.h"
 #include "play/daily_mission_countdown.h"
+#include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission_item.h"
 #include "popup/game_popup_mgr.h"
 
@@ -231,18 +233,30 @@ void GameResultDailyMission::fnAction() {
 }
 
 void GameResultDailyMission::fnArrival() {
-    GameResultDailyMissionItem* cell = nullptr;
-    if (m_pCurrentStep != nullptr && m_pCurrentStep->rewardType != 0) {
-        for (GameResultDailyMissionItem* item : m_vecItems)
-            if (item->getStep() == m_pCurrentStep && item->getBoxButton() != nullptr) cell = item;
-    }
-    if (cell == nullptr || m_pCurrentStep->boxOpened) {
+    if (m_pCurrentStep == nullptr || m_pCurrentStep->rewardType == 0 || m_pCurrentStep->boxOpened) {
         fnNextMissionAction();
         return;
     }
-    cell->fnPresentBoxOpenAction();
+    GameResultDailyMissionItem* cell = nullptr;
+    GameResultDailyMissionItem* box = nullptr;
+    for (GameResultDailyMissionItem* item : m_vecItems) {
+        if (item->getStep() != m_pCurrentStep) continue;
+        cell = item;
+        if (item->getBoxButton() != nullptr) box = item;
+    }
+    // Marked before the payout, so that the box opens and pays once.
     m_pCurrentStep->boxOpened = true;
     data()->fnDailyMissionSave();
+    if (box != nullptr) {
+        box->fnPresentBoxOpenAction();
+        return;
+    }
+    // No box to open (its picture or the board is missing): the reward is paid all the same, at once.
+    eng::log("### daily mission step %d paid without its box ###", m_pCurrentStep->stage);
+    eng::Node* origin = cell != nullptr ? static_cast<eng::Node*>(cell) : m_pBoard;
+    const eng::Vec2 from = origin != nullptr ? origin->convertToWorldSpace(eng::Vec2())
+                                             : convertToWorldSpace(math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 670.f}));
+    payDailyMissionStep(*this, *m_pCurrentStep, {from, from});
 }
 
 void GameResultDailyMission::fnTick(float dt) {

@@ -2,6 +2,7 @@
 // indicator and the way on, on a stepped clock from the take-coins press.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,88 +17,16 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
-#include "game/core/hub_flow_fixture.h"
-#include "game/core/sheet_fixture.h"
+#include "game/play/daily_mission_fixture.h"
 #include "play/daily_mission_countdown.h"
 #include "play/game_result_daily_mission.h"
 #include "play/game_result_daily_mission_item.h"
+#include "popup/game_popup_mgr.h"
 
 namespace {
 
+using missiontest::DailyMissionPanelTest;
 using TouchEventType = eng::ui::Widget::TouchEventType;
-
-// Steps 1..20 of one board: step 1 pays 50 coins, step 3 and 6 five event coins, the others nothing.
-std::string boardSteps() {
-    std::string text = "rewardType,eventType,stage,stageLevelMin,stageLevelMax,rewardCount,eventCount\r\n";
-    for (int stage = 1; stage <= 20; ++stage) {
-        const int reward = stage == 1 ? 1 : (stage == 3 || stage == 6) ? 2 : 0;
-        const int count = reward == 1 ? 50 : 5;
-        text += std::to_string(reward) + ",1," + std::to_string(stage) + ",1,1," + std::to_string(count) + ",9\r\n";
-    }
-    return text;
-}
-
-class DailyMissionPanelTest : public flowtest::FlowTest {
-protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        world.writeContent("data/DailyMissionLevelData.csv", boardSteps());
-        std::string stages = "gameindex,index,stage,level\r\n";
-        for (int i = 0; i < 30; ++i) stages += "7," + std::to_string(101 + i) + "," + std::to_string(i + 1) + ",1\r\n";
-        world.writeContent("data/GameStageLevelData.csv", stages);
-        world.writeContent("language/Language_en.csv", "Index,Text\r\n641,Next in \r\n");
-        world.writeContent("fonts/BMJUA_ttf.ttf", "font");
-        world.writePng("img/aquarium/treasurebox/chest_lock_hide.png", 100, 90);
-        world.writePng("img/aquarium/treasurebox/chest_empty.png", 100, 90);
-        world.writePng("img/common/event_coin.png", 30, 30);
-        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256,
-                            {{"ui_bg.png", {0, 0, 124, 124}}, {"ui_coin_35.png", {0, 124, 35, 35}},
-                             {"aquarium_coin_bg.png", {35, 124, 180, 50}}});
-        writeSheet(true);
-        flowtest::setTutorialFinished(true);
-        ui = GameUIMgr::getShareGameUIMgr();
-        user = GameUserData::getShareGameUserData();
-        data = GameData::getShareGameData();
-        data->fnSetDailyMissionChoisePuzzle({eGAME_NAME_PIPE});
-        data->fnNewDailyMissionSetting();
-        user->setDailyMissionUpdateTime(eng::Clock::instance().now());
-        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
-        hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
-    }
-
-    void writeSheet(bool board) {
-        testkit::writeSheet(world, "img/ui/game_result.plist", "img/ui/game_result.png", 256, 64,
-                            {{"Completed.png", {0, 0, 200, 60}}});
-        std::vector<testkit::SheetFrame> frames = {
-            {"daily_lo.png", {0, 60, 40, 50}},
-            {"daily_block.png", {40, 60, 60, 60}},    {"daily_startend.png", {100, 60, 60, 60}},
-            {"daily_startend_02.png", {160, 60, 60, 60}}, {"daily_speech bubble.png", {220, 60, 90, 60}},
-            {"popup_coin_35.png", {310, 60, 35, 35}}};
-        if (board) frames.push_back({"daily_back.png", {0, 128, 510, 600}});
-        testkit::writeSheet(world, "img/ui/daily_mission.plist", "img/ui/daily_mission.png", 512, 1024, frames);
-    }
-
-    // The stage result panel's hand-over: prepared hidden at the clear, shown by the take-coins press.
-    GameResultDailyMission* takeCoins() {
-        ui->fnGameResultDailyMissionUIView(true);
-        GameResultDailyMission* panel = ui->getGameResultDailyMission();
-        panel->setVisible(false);
-        world.step();
-        ui->fnDailyMissionVisible(true);
-        ui->fnDailyMissionAction();
-        return panel;
-    }
-
-    GameResultDailyMissionItem* cellOf(GameResultDailyMission* panel, int stage) {
-        for (GameResultDailyMissionItem* item : panel->getItems())
-            if (item->getStep()->stage == stage) return item;
-        return nullptr;
-    }
-
-    GameUIMgr* ui = nullptr;
-    GameUserData* user = nullptr;
-    GameData* data = nullptr;
-};
 
 TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsDownToMidnight) {
     const int roulette = hub->getDelayResultRoulettePuzzleClearCount();
@@ -192,7 +121,7 @@ TEST_F(DailyMissionPanelTest, WithoutABoardPictureThePanelStillLeads) {
     writeSheet(false);
     GameResultDailyMission* panel = takeCoins();
     EXPECT_TRUE(panel->getItems().empty());
-    world.runFor(1.0);
+    world.runFor(1.7);  // step 1's coins paid at once, 1 s on, 0.5 s, and no indicator to move
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
 }
 
@@ -224,9 +153,31 @@ TEST_F(DailyMissionPanelTest, BoxTapsToggleTheirBubbleAndCloseTheOthers) {
     EXPECT_TRUE(six->getBubble()->isVisible());
     tap(six);
     EXPECT_FALSE(six->getBubble()->isVisible());
-    ASSERT_TRUE(openPopup());
-    tap(three);
-    EXPECT_FALSE(three->getBubble()->isVisible()) << "a popup covers the board";
+
+    // Gated: each gate alone keeps a tap from acting, and the tap acts again once it is lifted.
+    struct Gate {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    GamePopupMgr* popups = lumareef::hubPopupMgr();
+    const Gate gates[] = {
+        {"a popup covers the board",
+         [&](bool on) { on ? void(openPopup()) : popups->fnAllClosePopup(); }},
+        {"the tutorial is not finished",
+         [](bool on) { eng::SettingsStore::instance().setIntegerForKey("Tutorial", on ? 5 : eTUTORIAL_NUM_END); }},
+        {"the level-up lock", [&](bool on) { popups->setLevelUpLock(on); }},
+    };
+    for (const Gate& gate : gates) {
+        SCOPED_TRACE(gate.name);
+        gate.set(true);
+        tap(three);
+        EXPECT_FALSE(three->getBubble()->isVisible());
+        gate.set(false);
+        world.step();
+        tap(three);
+        EXPECT_TRUE(three->getBubble()->isVisible());
+        tap(three);
+    }
 }
 
 }  // namespace
