@@ -101,4 +101,5 @@ void payDailyMissionStep(GameResultDailyMission& panel, const tagDAILYMISSIONINF
     }
     if (pay.flight == MissionFlight::Icon) flyIcon(panel, pay, from.icon);
     if (pay.next == MissionContinue::AfterOneSecond) continueLater(panel);
+    if (pay.next == MissionContinue::OnNoticeClose) panel.awaitLetterNotice();
 }

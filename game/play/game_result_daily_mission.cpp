@@ -2,6 +2,7 @@
 // countdown, and the way on to the next mission stage.
 #include "play/game_result_daily_mission.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -218,6 +219,8 @@ void GameResultDailyMission::fnShow(bool count) {
     m_bGoNext = false;
     m_bMovedOn = false;
     m_bInPlay = false;
+    m_bArrived = false;
+    m_bLetterWait = false;
     m_fSecondsLeft = lumareef::missionSecondsLeft(user()->getDailyMissionUpdateTime(), eng::Clock::instance().now());
     m_strCountdownPrefix = data()->fnFindLanguageByIndex(kCountdownPrefixText);
     data()->fnDailyMissionSave();
@@ -266,15 +269,23 @@ void GameResultDailyMission::fnTick(float dt) {
         const bool letterOnTop = !stack.empty() && stack.back() == ePOPUP_NUMBER_GET_WORD_GOODS;
         setVisible(!letterOnTop);
         hub()->fnPuzzleVisible(!letterOnTop);
+        // A notice closed before this panel saw it on top still brings the arrival back.
+        if (m_bLetterWait && std::find(stack.begin(), stack.end(), ePOPUP_NUMBER_GET_WORD_GOODS) == stack.end()) {
+            m_bLetterWait = false;
+            m_bArrived = false;
+        }
     }
     if (!isVisible()) {
+        m_bArrived = false;
         if (m_pBG.get() != nullptr && m_pBG->isVisible()) m_pBG->setVisible(false);
         return;
     }
-    // The first visible frame, and again after the letter notice: the box opens or the board goes on.
-    if (m_pBG.get() != nullptr && !m_pBG->isVisible()) {
+    // The first visible frame, and again after the letter notice: the box opens or the board goes on. Kept
+    // apart from the background, whose picture may be missing.
+    if (!m_bArrived) {
+        m_bArrived = true;
         fnArrival();
-        m_pBG->setVisible(true);
+        if (m_pBG.get() != nullptr) m_pBG->setVisible(true);
     }
     if (m_bGoNext && !popupOpen()) {
         // The roulette first; the flag stays set, so the way on is taken once it has closed.

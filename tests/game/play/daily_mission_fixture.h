@@ -57,9 +57,10 @@ protected:
         world.writePng("img/aquarium/treasurebox/chest_lock_hide.png", 100, 90);
         world.writePng("img/aquarium/treasurebox/chest_empty.png", 100, 90);
         world.writePng("img/common/event_coin.png", 30, 30);
-        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256,
-                            {{"ui_bg.png", {0, 0, 124, 124}}, {"ui_coin_35.png", {0, 124, 35, 35}},
-                             {"aquarium_coin_bg.png", {35, 124, 180, 50}}});
+        std::vector<testkit::SheetFrame> frames = {{"ui_coin_35.png", {0, 124, 35, 35}},
+                                                   {"aquarium_coin_bg.png", {35, 124, 180, 50}}};
+        if (backgroundPicture()) frames.push_back({"ui_bg.png", {0, 0, 124, 124}});
+        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256, frames);
         writeSheet(true);
         flowtest::setTutorialFinished(true);
         if (writeEvent()) GameData::fnClassDestroy();  // the content instance reads the running events when built
@@ -74,6 +75,7 @@ protected:
     }
 
     virtual std::vector<StepReward> rewards() const { return standardRewards(); }
+    virtual bool backgroundPicture() const { return true; }
     // Writes the event tables of a test that plays under a running event; true when it wrote any.
     virtual bool writeEvent() { return false; }
 

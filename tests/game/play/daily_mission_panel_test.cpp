@@ -125,6 +125,23 @@ TEST_F(DailyMissionPanelTest, WithoutABoardPictureThePanelStillLeads) {
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
 }
 
+class DailyMissionPanelWithoutBackground : public DailyMissionPanelTest {
+protected:
+    bool backgroundPicture() const override { return false; }
+};
+
+TEST_F(DailyMissionPanelWithoutBackground, TheBoxStillOpensAndTheBoardGoesOn) {
+    GameResultDailyMission* panel = takeCoins();
+    ASSERT_EQ(panel->getBackground(), nullptr);
+    const int coins = user->getCoinCount();
+    world.step();
+    EXPECT_TRUE(panel->getArrived());
+    EXPECT_TRUE(cellOf(panel, 1)->getStep()->boxOpened);
+    world.runFor(2.0 + 1.0 + 0.5 + 0.3 + 1.75 + 0.1);
+    EXPECT_EQ(user->getCoinCount(), coins + 50);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
 TEST_F(DailyMissionPanelTest, MissionsOfAnEarlierDayKeepTheCountdownAndReturnToTheAquarium) {
     user->setDailyMissionUpdateTime(eng::Clock::instance().now() - 86400);
     GameResultDailyMission* panel = takeCoins();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct FlightCase {
     float iconWidth;  // tells the pictures apart: the event coin is 30 wide, the candy 40
     float scale;
 };
+
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 
 class EventFlight : public DailyMissionPanelTest, public ::testing::WithParamInterface<FlightCase> {
 protected:
@@ -138,6 +141,8 @@ struct WordCase {
     int coins;           // paid besides the letter
 };
 
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
 int heldCount(const GameUserData& user, const std::string& letter) {
     for (const auto& good : user.fnGetWordEventGoods())
         if (good->name == letter) return good->count;
@@ -219,6 +224,23 @@ TEST_P(WordEventBox, TheBoxGivesItsColumnsLetterAndTheBoardWaitsHiddenUnderItsNo
     EXPECT_EQ(user->getCoinCount(), coins + c.coins) << "paid once";
 }
 
+// The notice closed before the panel's next frame, so that the panel never saw it on top: the board goes on.
+class WordNoticeClosedAtOnce : public WordEventBox {};
+
+TEST_P(WordNoticeClosedAtOnce, TheBoardStillLeadsOn) {
+    GamePopupMgr* popups = lumareef::hubPopupMgr();
+    popups->fnAllClosePopup();
+    world.step();
+    play(GetParam().stage);
+    takeCoins();
+    world.step();
+    for (int i = 0; i < 400 && popups->getPopupStack().empty(); ++i) world.step();
+    ASSERT_EQ(popups->fnGetTopPopupNumber(), ePOPUP_NUMBER_GET_WORD_GOODS);
+    popups->fnAllClosePopup();
+    world.runFor(0.5 + 0.3 + 1.75 + 0.1);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, WordEventBox,
     ::testing::Values(WordCase{"Step4Column0Threefold", 4, 3, kLetters, "A", 3, 30},
@@ -226,6 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"Step1Column2", 1, 1, kLetters, "C", 1, 30},
                       WordCase{"FixedTermStepDrawsNoLetter", 2, 1, kLettersWithoutColumn2, "", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Steps, WordNoticeClosedAtOnce,
+                         ::testing::Values(WordCase{"Step4", 4, 3, kLetters, "A", 3, 30},
+                                           WordCase{"Step1", 1, 1, kLetters, "C", 1, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A reward step whose box cannot be shown still pays its reward, once, when the panel arrives.
 class BoxlessRewardStep : public DailyMissionPanelTest, public ::testing::WithParamInterface<bool> {};
