@@ -85,7 +85,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
     case SoakEvent::Kind::Reward: session.rewardAccepted(e.popup); break;
     case SoakEvent::Kind::Memory: session.memoryCheck(e.memory); break;
     case SoakEvent::Kind::Open: openPopup(e.opener); break;
-    case SoakEvent::Kind::Screen: pickPuzzle(e.state); break;
+    case SoakEvent::Kind::Screen: e.mission ? pickMission() : pickPuzzle(e.state); break;
     case SoakEvent::Kind::Clear: hostsim::clearStage(); break;
     }
 }
