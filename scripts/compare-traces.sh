@@ -30,6 +30,7 @@ declare -A script_options=(
   [tap_and_back]="--seconds 24"
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
+  [daily_mission]="--seconds 16 --setting Tutorial=10000 --setting UserFirstSetting=true --setting DailyMissionUpdateTime=1767614400 --setting DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0"
   [terms_agree]="--language ko"
 )
 runs=("main job|")

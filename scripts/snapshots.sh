@@ -80,9 +80,16 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# The daily-mission result panel over a mission stage of NumberLink: step 5's box open on the stored board, its bubble
+# shown, its coins on their way to the counter, the letter notice closed.
+"${run[@]}" --seconds 10.5 --setting Tutorial=10000 --setting UserFirstSetting=true \
+  --setting DailyMissionUpdateTime=1767614400 \
+  --setting 'DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0' \
+  --script app/scripts/daily_mission.txt --snapshot 10.5 > "$out/trace_daily_mission.txt"
+mv "$raw/snapshot_010.500.png" "$out/daily_mission_result.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png daily_mission_result.png" \
   "(trace*.txt: the runs' traces)"

@@ -58,6 +58,13 @@ eng::ActionInterval* pop() {
                                   eng::ScaleTo::create(0.1f, 1.02f), eng::ScaleTo::create(0.1f, 1.f)});
 }
 
+// The closed box is an invisible button under its chest skeleton: only the button's own pictures fade, so
+// that the skeleton and the bubble on it stay seen.
+void setBoxPictureOpacity(eng::ui::Button* button, uint8_t opacity) {
+    for (eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
+        if (picture != nullptr) picture->setOpacity(opacity);
+}
+
 eng::FiniteTimeAction* after(float seconds, std::function<void()> then) {
     return eng::Sequence::create({eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(then))});
 }
@@ -113,7 +120,7 @@ eng::ui::Button* GameResultDailyMissionItem::makeBoxButton(const lumareef::Missi
     if (button == nullptr) return nullptr;
     button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     button->setScale(kBoxScale);
-    button->setOpacity(pictures.buttonShown ? 255 : 0);
+    setBoxPictureOpacity(button, pictures.buttonShown ? 255 : 0);
     button->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) { CBPresentBoxBtn(sender, type); });
     return button;
 }
@@ -193,7 +200,7 @@ void GameResultDailyMissionItem::fnPresentBoxOpenAction() {
     // Without the empty picture the closed box stays; it still opens and pays.
     eng::ui::Button* empty = makeBoxButton(lumareef::missionBoxPicturesOf(true, word));
     if (empty != nullptr) {
-        empty->setOpacity(0);
+        setBoxPictureOpacity(empty, 0);
         m_pBoxBtn->removeFromParentAndCleanup(true);
         m_pBoxBtn = empty;
         m_pBubble = nullptr;
@@ -225,7 +232,7 @@ void GameResultDailyMissionItem::fnPresentBoxOpenActionStart() {
 }
 
 void GameResultDailyMissionItem::fnPresentBoxSpineRemove() {
-    if (m_pBoxBtn != nullptr) m_pBoxBtn->setOpacity(255);
+    if (m_pBoxBtn != nullptr) setBoxPictureOpacity(m_pBoxBtn, 255);
     if (m_pBoxSpine != nullptr) m_pBoxSpine->removeFromParentAndCleanup(true);
     m_pBoxSpine = nullptr;
 }

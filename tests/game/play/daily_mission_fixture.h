@@ -56,6 +56,11 @@ protected:
         world.writeContent("fonts/BMJUA_ttf.ttf", "font");
         world.writePng("img/aquarium/treasurebox/chest_lock_hide.png", 100, 90);
         world.writePng("img/aquarium/treasurebox/chest_empty.png", 100, 90);
+        world.writeContent("img/aquarium/treasurebox/chest.json",
+                           "{\"animations\": {\"normal\": {\"duration\": 1.0}, \"open\": {\"duration\": 3.5}},"
+                           " \"skeleton\": {\"width\": 150.0, \"height\": 130.0, \"x\": -75.0, \"y\": -65.0},"
+                           " \"skins\": [\"normal\"]}");
+        world.writeContent("img/aquarium/treasurebox/chest.atlas", "page chest.png\nregion body 0 0 150 130\n");
         world.writePng("img/common/event_coin.png", 30, 30);
         std::vector<testkit::SheetFrame> frames = {{"ui_coin_35.png", {0, 124, 35, 35}},
                                                    {"aquarium_coin_bg.png", {35, 124, 180, 50}}};

@@ -22,6 +22,7 @@
 #include "play/game_result_daily_mission.h"
 #include "play/game_result_daily_mission_item.h"
 #include "popup/game_popup_mgr.h"
+#include "skeleton/skeleton_animation.h"
 
 namespace {
 
@@ -97,6 +98,35 @@ TEST_F(DailyMissionPanelTest, EventCoinsFlyToTheirBarAndTheBoardGoesOnWhenTheyLa
     world.runFor(0.3);
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
     EXPECT_EQ(user->getEventCoin(), eventCoins + 5) << "paid once";
+}
+
+// A closed box is its chest skeleton over an invisible button; the bubble on it is seen whole. The opened box's
+// empty chest shows once the "open" animation is 3 s from its end.
+TEST_F(DailyMissionPanelTest, TheChestShowsOverAnInvisibleButtonUntilItsOpenAnimationEnds) {
+    GameResultDailyMission* panel = takeCoins();
+    GameResultDailyMissionItem* closed = cellOf(panel, 3);
+    ASSERT_NE(closed->getBoxButton(), nullptr);
+    ASSERT_NE(closed->getBoxSpine(), nullptr);
+    EXPECT_EQ(closed->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 0);
+    EXPECT_EQ(closed->getBoxSpine()->getDisplayedOpacity(), 255);
+    EXPECT_EQ(closed->getBoxSpine()->getCurrent()->getAnimationName(), "normal");
+    closed->CBPresentBoxBtn(closed->getBoxButton(), TouchEventType::ENDED);
+    ASSERT_TRUE(closed->getBubble()->isVisible());
+    EXPECT_EQ(closed->getBubble()->getDisplayedOpacity(), 255);
+
+    world.step();  // arrival: step 1's box opens
+    GameResultDailyMissionItem* box = cellOf(panel, 1);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 0);
+    EXPECT_EQ(box->getBubble()->getDisplayedOpacity(), 255);
+    world.runFor(2.0);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxSpine()->getCurrent()->getAnimationName(), "open");
+    world.runFor(0.45);
+    EXPECT_NE(box->getBoxSpine(), nullptr);
+    world.runFor(0.1);  // 3.5 s of "open" less 3 s
+    EXPECT_EQ(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);
 }
 
 TEST_F(DailyMissionPanelTest, ATileTurnsGreenAndTheIndicatorFollowsASecondLater) {
