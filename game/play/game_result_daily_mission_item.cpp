@@ -219,8 +219,10 @@ void GameResultDailyMissionItem::fnPresentBoxOpenActionStart() {
     if (m_pBoxSpine != nullptr) {
         m_pBoxSpine->setAnimation(0, "open", false);
         m_pBoxSpine->setVisible(true);
-        if (const std::optional<float> length = m_pBoxSpine->findAnimation("open"))
-            runAction(after(std::max(0.f, *length - kSpineEndLead), [this] { fnPresentBoxSpineRemove(); }));
+        if (const std::optional<float> length = m_pBoxSpine->findAnimation("open")) {
+            if (*length <= kSpineEndLead) fnPresentBoxSpineRemove();
+            else runAction(after(*length - kSpineEndLead, [this] { fnPresentBoxSpineRemove(); }));
+        }
     }
     MissionPayoutOrigin from{convertToWorldSpace(eng::Vec2()), convertToWorldSpace(eng::Vec2())};
     if (m_pBoxBtn != nullptr) {

@@ -2,11 +2,14 @@
 // indicator and the way on, on a stepped clock from the take-coins press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game_base_managers.h"
+#include "core/game_jni_helper.h"
+#include "core/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
@@ -48,6 +51,13 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
     const size_t flags = stored.find('#', step1 + 3);
     EXPECT_EQ(stored.substr(flags, 5), "#1#0^") << stored;
 
+    // The analytics event of the played step, with the attendance day.
+    const tagHOSTCALL expectedEvent{"fnFirebaseLogJNI",
+                                    {"D_event", "d_event", "1", "d_event_day",
+                                     "1_" + std::to_string(user->getAttenceGift()), "Empty", "Empty"}};
+    const auto& calls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), expectedEvent), calls.end());
+
     const eng::LocalTime now = eng::localTime(eng::Clock::instance().now());
     const float expected = float(86400 - (now.hour * 3600 + now.minute * 60 + now.second));
     EXPECT_NEAR(panel->getSecondsLeft(), expected, 1.f / 60.f);
@@ -60,6 +70,10 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
 TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
     GameResultDailyMission* panel = takeCoins();
     const int coins = user->getCoinCount();
+    // The board grows sideways from nothing after 0.7 s, in 0.2 s.
+    const float scale = GameMath::getShareGameMath()->fnScreenViewSizeScale();
+    EXPECT_EQ(panel->getBoard()->getScaleX(), 0.f);
+    EXPECT_EQ(panel->getBoard()->getScaleY(), scale);
     world.step();  // arrival
     GameResultDailyMissionItem* box = cellOf(panel, 1);
     ASSERT_NE(box->getBoxButton(), nullptr);
@@ -67,7 +81,11 @@ TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissio
     ASSERT_NE(box->getBubble(), nullptr);
     EXPECT_TRUE(box->getBubble()->isVisible());
     EXPECT_EQ(user->getCoinCount(), coins);
-    world.runFor(2.0);
+    world.runFor(0.65);
+    EXPECT_EQ(panel->getBoard()->getScaleX(), 0.f);
+    world.runFor(0.25);
+    EXPECT_FLOAT_EQ(panel->getBoard()->getScaleX(), scale) << "in by 0.9 s";
+    world.runFor(2.0 - 0.9);
     EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid 2 s after the box opened";
     // 1 s on, then 0.5 s, the 0.3 s shrink, and the indicator's 1.75 s.
     world.runFor(3.4);
@@ -129,6 +147,49 @@ TEST_F(DailyMissionPanelTest, TheChestShowsOverAnInvisibleButtonUntilItsOpenAnim
     EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);
 }
 
+// After the indicator's 0.75 s hop the background and the countdown fade out in 0.5 s and the board is hidden.
+TEST_F(DailyMissionPanelTest, AnOpenedBoxGoesStraightOnAndTheBoardFadesAfterTheIndicator) {
+    data->fnGetDailyMissionData().front()->boxOpened = true;  // step 1's box was opened before
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    world.step();
+    world.runFor(0.5 + 0.3);  // on at once, then the completion's shrink; a box starts the indicator at once
+    EXPECT_EQ(user->getCoinCount(), coins) << "nothing is paid again";
+    EXPECT_TRUE(panel->getBoard()->isVisible());
+    world.runFor(0.78);
+    EXPECT_FALSE(panel->getBoard()->isVisible());
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 2)->getPosition());
+    world.runFor(0.25);
+    EXPECT_GT(panel->getBackground()->getOpacity(), 0);
+    EXPECT_LT(panel->getBackground()->getOpacity(), 229);
+    EXPECT_LT(panel->getCountdownLabel()->getOpacity(), 255);
+    world.runFor(0.3);
+    EXPECT_EQ(panel->getBackground()->getOpacity(), 0);
+    EXPECT_EQ(panel->getCountdownLabel()->getOpacity(), 0);
+    world.runFor(0.5);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE) << "go-next 1.75 s after the hop began";
+}
+
+TEST_F(DailyMissionPanelTest, AShortOpenAnimationShowsTheEmptyChestAtThePayout) {
+    world.writeContent("img/aquarium/treasurebox/chest.json",
+                       "{\"animations\": {\"normal\": {\"duration\": 1.0}, \"open\": {\"duration\": 2.0}},"
+                       " \"skeleton\": {\"width\": 150.0, \"height\": 130.0}, \"skins\": [\"normal\"]}");
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    world.step();
+    GameResultDailyMissionItem* box = cellOf(panel, 1);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    for (int i = 0; i < 400 && user->getCoinCount() == coins; ++i) {
+        world.step();
+        if (user->getCoinCount() == coins) {
+            EXPECT_NE(box->getBoxSpine(), nullptr);
+        }
+    }
+    EXPECT_EQ(user->getCoinCount(), coins + 50);
+    EXPECT_EQ(box->getBoxSpine(), nullptr) << "no wait below zero";
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);
+}
+
 TEST_F(DailyMissionPanelTest, ATileTurnsGreenAndTheIndicatorFollowsASecondLater) {
     data->fnGetDailyMissionData().at(0)->cleared = true;  // step 2, without reward, is played
     GameResultDailyMission* panel = takeCoins();
@@ -170,6 +231,50 @@ TEST_F(DailyMissionPanelWithoutBackground, TheBoxStillOpensAndTheBoardGoesOn) {
     world.runFor(2.0 + 1.0 + 0.5 + 0.3 + 1.75 + 0.1);
     EXPECT_EQ(user->getCoinCount(), coins + 50);
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
+TEST_F(DailyMissionPanelTest, TheWayOnFollowsTheNextStepsPuzzleOrEndsInTheAquarium) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        eGAME_STATE target;
+        bool followUp;
+    };
+    const Case cases[] = {
+        {"the next step's kind 3 (Unblock) gives state 29",
+         [this] {
+             play(2);
+             data->fnGetDailyMissionData().at(2)->pStageLevelData->gameindex = eGAME_NAME(3);
+         },
+         eGAME_STATE(29), false},
+        {"the next step without a chosen stage",
+         [this] {
+             play(2);
+             data->fnGetDailyMissionData().at(2)->pStageLevelData = nullptr;
+         },
+         eGAME_STATE_AQUARIUM, true},
+        {"the board complete after the last step", [this] { play(20); }, eGAME_STATE_AQUARIUM,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (tagDAILYMISSIONINFO* step : data->fnGetDailyMissionData()) step->cleared = step->boxOpened = false;
+        hub->setDailyMissionCompletePopupOpen(false);
+        c.arrange();
+        GameResultDailyMission* panel = takeCoins();
+        // The curtain starts at the go-next: 1.75 s after a tile step's indicator, at once on a complete board.
+        for (int i = 0; i < 400 && hub->getViewChangeTargetState() == eGAME_STATE_START; ++i) world.step();
+        EXPECT_EQ(hub->getViewChangeTargetState(), c.target);
+        if (!c.followUp) {
+            EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_DAILY_MISSION);
+        }
+        EXPECT_EQ(hub->getDailyMissionCompletePopupOpen(), c.followUp);
+        EXPECT_FALSE(panel->isVisible());
+        // Back under the puzzle for the next case, as a new clear would find it.
+        world.runFor(3.0);
+        goThrough({eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    }
 }
 
 TEST_F(DailyMissionPanelTest, MissionsOfAnEarlierDayKeepTheCountdownAndReturnToTheAquarium) {
