@@ -33,6 +33,7 @@ declare -A script_options=(
   [snapshots_lock_puzzle]="--seconds 31 --setting Tutorial=10000 --snapshot 31"
   [snapshots_hard_stage]="--seconds 40 --setting Tutorial=10000 --snapshot 40"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
+  [daily_mission]="--seconds 16 --setting Tutorial=10000 --setting UserFirstSetting=true --setting DailyMissionUpdateTime=1767614400 --setting DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0"
   [terms_agree]="--language ko"
   [snapshots_decorations]="--seconds 20 --setting Tutorial=10000 --setting UserFirstSetting=true --setting TreasureBoxTime=1767614000 --setting AquariumDeco=28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@ --snapshot 20"
   [aquarium_panel]="--seconds 12.5 --start-time 1796644800 --setting Tutorial=10000 --setting UserFirstSetting=true --setting NewsVersion=0 --setting RouletteFirstOpen=true --snapshot 12.5"

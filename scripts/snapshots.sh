@@ -106,6 +106,13 @@ mv "$raw/snapshot_020.000.png" "$out/aquarium_decorations.png"
   --setting NewsVersion=0 --setting RouletteFirstOpen=true --script app/scripts/aquarium_panel.txt --snapshot 12.5 \
   > "$out/trace_aquarium_panel.txt"
 mv "$raw/snapshot_012.500.png" "$out/aquarium_panel.png"
+# The daily-mission result panel over a mission stage of NumberLink: step 5's box open on the stored board, its bubble
+# shown, its coins on their way to the counter, the letter notice closed.
+"${run[@]}" --seconds 10.5 --setting Tutorial=10000 --setting UserFirstSetting=true \
+  --setting DailyMissionUpdateTime=1767614400 \
+  --setting 'DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0' \
+  --script app/scripts/daily_mission.txt --snapshot 10.5 > "$out/trace_daily_mission.txt"
+mv "$raw/snapshot_010.500.png" "$out/daily_mission_result.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
@@ -113,4 +120,5 @@ echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_ope
   "folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
   "aquarium_decorations.png" \
   "aquarium_panel.png" \
+  "daily_mission_result.png" \
   "(trace*.txt: the runs' traces)"

@@ -39,12 +39,13 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back, Screen, Clear };
+    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
     int touchId = 0;  // screen: the puzzle state
     std::string note;  // printed when the step starts a gesture
+    std::vector<eGAME_NAME> missionKinds = {};  // mission screen: picked when no board is chosen yet
 };
 
 long firstFrameAtOrAfter(double seconds) { return long(std::ceil(seconds * kFramesPerSecond - 1e-9)); }
@@ -67,6 +68,16 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
         case ScriptEvent::Kind::Host:  // delivered by the stand-in host
             continue;
         case ScriptEvent::Kind::Screen:
+            if (event.mission) {
+                std::string note = "input screen mission";
+                std::vector<eGAME_NAME> kinds;
+                for (int kind : event.missionKinds) {
+                    note += " " + std::to_string(kind);
+                    kinds.push_back(eGAME_NAME(kind));
+                }
+                steps.push_back({frame, InputStep::Phase::MissionScreen, {}, 0, note, kinds});
+                continue;
+            }
             steps.push_back({frame, InputStep::Phase::Screen, {}, event.state,
                              "input screen " + std::to_string(event.state)});
             continue;
@@ -121,6 +132,9 @@ void deliver(const InputStep& step) {
         break;
     case InputStep::Phase::Screen:
         hostsim::enterPuzzleState(step.touchId);
+        break;
+    case InputStep::Phase::MissionScreen:
+        hostsim::enterDailyMissionStage(step.missionKinds);
         break;
     case InputStep::Phase::Clear:
         hostsim::clearStage();

@@ -1,8 +1,10 @@
-// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE", "T clear",
+// Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
+// "T screen mission [KIND ...]", "T clear",
 // "T host CALLBACK [ARGUMENTS]".
 #include "runner/script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "core/puzzle_kind_table.h"
@@ -47,6 +49,26 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         event.kind = ScriptEvent::Kind::Back;
     } else if (kind == "screen") {
         event.kind = ScriptEvent::Kind::Screen;
+        if (in >> std::ws && in.peek() == 'm') {
+            std::string word;
+            in >> word;
+            if (word != "mission") {
+                reason = "screen needs a puzzle state, 12 to 29, or mission";
+                return false;
+            }
+            event.mission = true;
+            for (std::string token; in >> token;) {
+                int value = -1;
+                const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+                if (error != std::errc() || end != token.data() + token.size() ||
+                    lumareef::puzzleKindEntryOfKind(value) == nullptr) {
+                    reason = "screen mission takes puzzle kinds, 0 to 17";
+                    return false;
+                }
+                event.missionKinds.push_back(value);
+            }
+            return true;
+        }
         if (!(in >> event.state) || lumareef::puzzleKindEntry(event.state) == nullptr) {
             reason = "screen needs a puzzle state, 12 to 29";
             return false;

@@ -18,6 +18,8 @@ struct ScriptEvent {
     std::string callback;      // host: the native callback's name
     std::string callbackArgs;  // host: its arguments as written
     int state = 0;             // screen: the puzzle state entered as the puzzle list would
+    bool mission = false;      // screen mission: the current daily-mission step's puzzle, in mission play
+    std::vector<int> missionKinds;  // screen mission: the puzzle kinds picked when no board is chosen yet
     int line = 0;
 };
 

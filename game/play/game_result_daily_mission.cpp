@@ -2,6 +2,7 @@
 // countdown, and the way on to the next mission stage.
 #include "play/game_result_daily_mission.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -22,10 +23,12 @@
 #include "engine/action_interval.h"
 #include "engine/clock.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/daily_mission_board.h"
 #include "play/daily_mission_countdown.h"
+#include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission_item.h"
 #include "popup/game_popup_mgr.h"
 
@@ -216,6 +219,8 @@ void GameResultDailyMission::fnShow(bool count) {
     m_bGoNext = false;
     m_bMovedOn = false;
     m_bInPlay = false;
+    m_bArrived = false;
+    m_bLetterWait = false;
     m_fSecondsLeft = lumareef::missionSecondsLeft(user()->getDailyMissionUpdateTime(), eng::Clock::instance().now());
     m_strCountdownPrefix = data()->fnFindLanguageByIndex(kCountdownPrefixText);
     data()->fnDailyMissionSave();
@@ -231,18 +236,30 @@ void GameResultDailyMission::fnAction() {
 }
 
 void GameResultDailyMission::fnArrival() {
-    GameResultDailyMissionItem* cell = nullptr;
-    if (m_pCurrentStep != nullptr && m_pCurrentStep->rewardType != 0) {
-        for (GameResultDailyMissionItem* item : m_vecItems)
-            if (item->getStep() == m_pCurrentStep && item->getBoxButton() != nullptr) cell = item;
-    }
-    if (cell == nullptr || m_pCurrentStep->boxOpened) {
+    if (m_pCurrentStep == nullptr || m_pCurrentStep->rewardType == 0 || m_pCurrentStep->boxOpened) {
         fnNextMissionAction();
         return;
     }
-    cell->fnPresentBoxOpenAction();
+    GameResultDailyMissionItem* cell = nullptr;
+    GameResultDailyMissionItem* box = nullptr;
+    for (GameResultDailyMissionItem* item : m_vecItems) {
+        if (item->getStep() != m_pCurrentStep) continue;
+        cell = item;
+        if (item->getBoxButton() != nullptr) box = item;
+    }
+    // Marked before the payout, so that the box opens and pays once.
     m_pCurrentStep->boxOpened = true;
     data()->fnDailyMissionSave();
+    if (box != nullptr) {
+        box->fnPresentBoxOpenAction();
+        return;
+    }
+    // No box to open (its picture or the board is missing): the reward is paid all the same, at once.
+    eng::log("### daily mission step %d paid without its box ###", m_pCurrentStep->stage);
+    eng::Node* origin = cell != nullptr ? static_cast<eng::Node*>(cell) : m_pBoard;
+    const eng::Vec2 from = origin != nullptr ? origin->convertToWorldSpace(eng::Vec2())
+                                             : convertToWorldSpace(math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 670.f}));
+    payDailyMissionStep(*this, *m_pCurrentStep, {from, from});
 }
 
 void GameResultDailyMission::fnTick(float dt) {
@@ -252,15 +269,23 @@ void GameResultDailyMission::fnTick(float dt) {
         const bool letterOnTop = !stack.empty() && stack.back() == ePOPUP_NUMBER_GET_WORD_GOODS;
         setVisible(!letterOnTop);
         hub()->fnPuzzleVisible(!letterOnTop);
+        // A notice closed before this panel saw it on top still brings the arrival back.
+        if (m_bLetterWait && std::find(stack.begin(), stack.end(), ePOPUP_NUMBER_GET_WORD_GOODS) == stack.end()) {
+            m_bLetterWait = false;
+            m_bArrived = false;
+        }
     }
     if (!isVisible()) {
+        m_bArrived = false;
         if (m_pBG.get() != nullptr && m_pBG->isVisible()) m_pBG->setVisible(false);
         return;
     }
-    // The first visible frame, and again after the letter notice: the box opens or the board goes on.
-    if (m_pBG.get() != nullptr && !m_pBG->isVisible()) {
+    // The first visible frame, and again after the letter notice: the box opens or the board goes on. Kept
+    // apart from the background, whose picture may be missing.
+    if (!m_bArrived) {
+        m_bArrived = true;
         fnArrival();
-        m_pBG->setVisible(true);
+        if (m_pBG.get() != nullptr) m_pBG->setVisible(true);
     }
     if (m_bGoNext && !popupOpen()) {
         // The roulette first; the flag stays set, so the way on is taken once it has closed.

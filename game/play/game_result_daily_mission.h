@@ -41,11 +41,15 @@ public:
     void fnGoNextPuzzleStage();
     void fnNextDailyMissionStage();
     void fnPresentBoxBallonHide(tagDAILYMISSIONINFO* step);
+    // A box's letter notice has opened: the board goes on through the arrival once it has closed.
+    void awaitLetterNotice() { m_bLetterWait = true; }
 
     const std::vector<GameResultDailyMissionItem*>& getItems() const { return m_vecItems; }
     tagDAILYMISSIONINFO* getCurrentStep() const { return m_pCurrentStep; }
     float getSecondsLeft() const { return m_fSecondsLeft; }
     bool getGoNext() const { return m_bGoNext; }
+    // The panel has arrived on screen in this showing and opened its box or gone on.
+    bool getArrived() const { return m_bArrived; }
     eng::Sprite* getBoard() const { return m_pBoard; }
     eng::Sprite* getIndicator() const { return m_pIndicator; }
     eng::Label* getCountdownLabel() const { return m_pCountdownLB; }
@@ -80,4 +84,6 @@ private:
     bool m_bGoNext = false;
     bool m_bMovedOn = false;  // the board went on for this showing
     bool m_bInPlay = false;   // shown by the take-coins press, until the way on is taken
+    bool m_bArrived = false;  // seen visible since it was last hidden
+    bool m_bLetterWait = false;  // a letter notice opened by the box is still to close
 };

@@ -5,26 +5,20 @@
 #include <functional>
 #include <optional>
 
-#include "core/game_base.h"
-#include "core/game_base_managers.h"
 #include "core/game_button_mgr.h"
-#include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
-#include "core/game_ui_mgr.h"
 #include "core/text_format.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/daily_mission_records.h"
-#include "data/records/event_records.h"
-#include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "guide/game_tutorial_mgr.h"
+#include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 #include "skeleton/skeleton_animation.h"
@@ -32,24 +26,18 @@
 namespace {
 
 using lumareef::MissionBubbleRow;
-using lumareef::MissionContinue;
 using lumareef::MissionCurrency;
-using lumareef::MissionFlight;
 using TouchEventType = eng::ui::Widget::TouchEventType;
 
 constexpr float kBoxScale = 0.68f;
 constexpr int kBoxZOrder = 1;
 constexpr int kNumberZOrder = 5;
-constexpr int kFlightZOrder = 4000;
-constexpr float kFlightSeconds = 1.5f;
 constexpr float kOpenDelay = 2.f;        // from the box's opening to its payout
 constexpr float kSpineEndLead = 3.f;     // the button shows again this long before "open" ends
-constexpr float kCoinsContinue = 1.f;    // the board goes on this long after the payout when nothing lands
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kTileIndicatorLag = 1.f;  // a tile's pop (0.7 s) plus 0.3 s
 
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
-GameUserData* user() { return GameUserData::getShareGameUserData(); }
 void playSound(const char* name) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, 0); }
 
 eng::Color3B colourOf(lumareef::MissionRgb c) { return eng::Color3B(c.r, c.g, c.b); }
@@ -68,6 +56,13 @@ eng::ActionInterval* pop() {
     return eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
                                   eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 0.92f),
                                   eng::ScaleTo::create(0.1f, 1.02f), eng::ScaleTo::create(0.1f, 1.f)});
+}
+
+// The closed box is an invisible button under its chest skeleton: only the button's own pictures fade, so
+// that the skeleton and the bubble on it stay seen.
+void setBoxPictureOpacity(eng::ui::Button* button, uint8_t opacity) {
+    for (eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
+        if (picture != nullptr) picture->setOpacity(opacity);
 }
 
 eng::FiniteTimeAction* after(float seconds, std::function<void()> then) {
@@ -125,7 +120,7 @@ eng::ui::Button* GameResultDailyMissionItem::makeBoxButton(const lumareef::Missi
     if (button == nullptr) return nullptr;
     button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     button->setScale(kBoxScale);
-    button->setOpacity(pictures.buttonShown ? 255 : 0);
+    setBoxPictureOpacity(button, pictures.buttonShown ? 255 : 0);
     button->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) { CBPresentBoxBtn(sender, type); });
     return button;
 }
@@ -202,91 +197,44 @@ void GameResultDailyMissionItem::CBPresentBoxBtn(eng::Ref* sender, TouchEventTyp
 void GameResultDailyMissionItem::fnPresentBoxOpenAction() {
     if (m_pBoxBtn == nullptr) return;
     const bool word = rewardFacts().wordEvent;
+    // Without the empty picture the closed box stays; it still opens and pays.
     eng::ui::Button* empty = makeBoxButton(lumareef::missionBoxPicturesOf(true, word));
-    if (empty == nullptr) return;
-    empty->setOpacity(0);
-    m_pBoxBtn->removeFromParentAndCleanup(true);
-    m_pBoxBtn = empty;
-    m_pBubble = nullptr;
-    m_pBoxSpine = nullptr;
+    if (empty != nullptr) {
+        setBoxPictureOpacity(empty, 0);
+        m_pBoxBtn->removeFromParentAndCleanup(true);
+        m_pBoxBtn = empty;
+        m_pBubble = nullptr;
+        m_pBoxSpine = nullptr;
+    }
     buildBubble(MissionBubbleRow::Opening);
     if (m_pBubble != nullptr) m_pBubble->setVisible(true);
-    makeBoxSpine(lumareef::missionBoxPicturesOf(false, word));
-    addChild(m_pBoxBtn, kBoxZOrder);
+    if (empty != nullptr) {
+        makeBoxSpine(lumareef::missionBoxPicturesOf(false, word));
+        addChild(m_pBoxBtn, kBoxZOrder);
+    }
     runAction(after(kOpenDelay, [this] { fnPresentBoxOpenActionStart(); }));
 }
 
 void GameResultDailyMissionItem::fnPresentBoxOpenActionStart() {
-    const lumareef::MissionRewardFacts facts = rewardFacts();
-    const tagEVENTINFO* event = m_pPanel->getEventInfo();
-    bool letterDrawn = false;
-    if (facts.wordEvent) {
-        GameData* data = GameData::getShareGameData();
-        if (const tagWORDEVENTINFO* letter = data->fnWordEventResult(lumareef::missionWordColumnOf(m_pStep->stage))) {
-            letterDrawn = true;
-            user()->fnWordEventGoodUpdate(letter->spell,
-                                          std::max(data->fnEventMultipleValue(eEVENT_TYPE_WORD_GOODS), 1));
-            GamePopupMgr::getShareGamePopupMgr()->fnGamePopupGetWordGoods(
-                letter->spell, eng::Color4B(letter->colour.r, letter->colour.g, letter->colour.b, 255));
-        }
-    }
     if (m_pBoxSpine != nullptr) {
         m_pBoxSpine->setAnimation(0, "open", false);
         m_pBoxSpine->setVisible(true);
-        if (const std::optional<float> length = m_pBoxSpine->findAnimation("open"))
-            runAction(after(std::max(0.f, *length - kSpineEndLead), [this] { fnPresentBoxSpineRemove(); }));
-    }
-    const lumareef::MissionPayout pay =
-        lumareef::missionPayoutOf(facts, letterDrawn, event != nullptr ? event->FolderName : std::string());
-    m_pPanel->fnEventCoinVisible(pay.bar);
-    switch (pay.currency) {
-        case MissionCurrency::Coins: {
-            GameBase* hub = GameBase::getShareGameBase();
-            hub->setisCumulativeCoins(false);
-            hub->setBeforeCoin(user()->getCoinCount());
-            user()->fnCoinUpdate(pay.count, true);
-            const eng::Vec2 from = m_pBoxBtn != nullptr ? convertToWorldSpace(m_pBoxBtn->getPosition()) : convertToWorldSpace(eng::Vec2());
-            hub->fnCoinAction(from, lumareef::hubUIMgr()->fnCoinUpdateActionPosition(), false);
-            break;
+        if (const std::optional<float> length = m_pBoxSpine->findAnimation("open")) {
+            if (*length <= kSpineEndLead) fnPresentBoxSpineRemove();
+            else runAction(after(*length - kSpineEndLead, [this] { fnPresentBoxSpineRemove(); }));
         }
-        case MissionCurrency::EventCoins: user()->fnEventCoinUpdate(pay.count, true); break;
-        case MissionCurrency::FixedTermCoins: user()->fnFixedTermEventCoinUpdate(pay.count, true); break;
-        case MissionCurrency::None: break;
     }
-    if (pay.flight == MissionFlight::Icon) flyIcon(pay);
-    if (pay.next == MissionContinue::AfterOneSecond)
-        runAction(after(kCoinsContinue, [this] { m_pPanel->fnNextMissionAction(); }));
-}
-
-void GameResultDailyMissionItem::flyIcon(const lumareef::MissionPayout& pay) {
-    eng::Sprite* icon = images()->fnCreateImg(pay.flightIcon, false, false, false, false);
-    const bool continues = pay.next == MissionContinue::OnLanding;
-    if (icon == nullptr || m_pBoxBtn == nullptr) {
-        // Nothing to fly: the currency lands at once.
-        m_pPanel->fnEventCoinUpdate();
-        if (continues) runAction(after(kCoinsContinue, [this] { m_pPanel->fnNextMissionAction(); }));
-        return;
+    MissionPayoutOrigin from{convertToWorldSpace(eng::Vec2()), convertToWorldSpace(eng::Vec2())};
+    if (m_pBoxBtn != nullptr) {
+        from.coins = convertToWorldSpace(m_pBoxBtn->getPosition());
+        from.icon = convertToWorldSpace(m_pBoxBtn->getPosition() +
+                                        eng::Vec2(0.f, m_pBoxBtn->getContentSize().height * 0.5f));
     }
-    const eng::Vec2 raised =
-        m_pBoxBtn->getPosition() + eng::Vec2(0.f, m_pBoxBtn->getContentSize().height * 0.5f);
-    const eng::Vec2 start = m_pPanel->convertToNodeSpace(convertToWorldSpace(raised));
-    const eng::Vec2 end = m_pPanel->convertToNodeSpace(lumareef::hubUIMgr()->fnCoinUpdateActionPosition());
-    const eng::Vec2 d = end - start;
-    icon->setPosition(start);
-    icon->setScale(pay.flightScale);
-    m_pPanel->addChild(icon, kFlightZOrder);
-    GameResultDailyMission* panel = m_pPanel;
-    eng::BezierConfig path{eng::Vec2(0.7f * d.x, 0.2f * d.y), eng::Vec2(0.6f * d.x, 0.8f * d.y), d};
-    icon->runAction(eng::Sequence::create(
-        {eng::EaseSineOut::create(eng::BezierBy::create(kFlightSeconds, path)), eng::CallFuncN::create([panel, continues](eng::Node* node) {
-             panel->fnEventCoinUpdate();
-             if (continues) panel->fnNextMissionAction();
-             GameCommonActionMgr::getShareGameCommonActionMgr()->fnDestroyImg(node);
-         })}));
+    payDailyMissionStep(*m_pPanel, *m_pStep, from);
 }
 
 void GameResultDailyMissionItem::fnPresentBoxSpineRemove() {
-    if (m_pBoxBtn != nullptr) m_pBoxBtn->setOpacity(255);
+    if (m_pBoxBtn != nullptr) setBoxPictureOpacity(m_pBoxBtn, 255);
     if (m_pBoxSpine != nullptr) m_pBoxSpine->removeFromParentAndCleanup(true);
     m_pBoxSpine = nullptr;
 }

@@ -40,7 +40,6 @@ private:
     eng::ui::Button* makeBoxButton(const lumareef::MissionBoxPictures& pictures);
     void makeBoxSpine(const lumareef::MissionBoxPictures& pictures);
     void buildBubble(lumareef::MissionBubbleRow row);
-    void flyIcon(const lumareef::MissionPayout& pay);
 
     GameResultDailyMission* m_pPanel = nullptr;
     tagDAILYMISSIONINFO* m_pStep = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/mission_panel_check.h"
 #include "soak/store_check.h"
 
 namespace soak {
@@ -31,6 +32,7 @@ private:
     std::string checkStoreFile();
     std::string checkLoadedSave();
 
+    MissionPanelCheck missionPanel_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
     std::set<int> states_;
     std::set<int> popups_;

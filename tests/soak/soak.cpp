@@ -41,8 +41,9 @@ struct TouchStep {
     eng::Vec2 at;
 };
 
-// Every kind of the content's kind table one clear short of its stage count, as the stored clear table reads it.
-std::string nearEndClearTable(const std::string& contentRoot) {
+// A stored clear table over every kind of the content's kind table, the clears of a kind from its stage count.
+template <class Clears>
+std::string clearTable(const std::string& contentRoot, Clears clearsOf) {
     const fs::path root = contentRoot.empty() ? fs::path(GameSession::builtContentRoot()) : fs::path(contentRoot);
     std::ifstream in(root / "data" / "PuzzleGameInfo.csv", std::ios::binary);
     std::ostringstream text;
@@ -53,10 +54,22 @@ std::string nearEndClearTable(const std::string& contentRoot) {
     for (int row = 1; row < reader.getRowCount(); ++row) {
         const int kind = int(reader.getDataVal(row, "index"));
         const int stages = int(reader.getDataVal(row, "stagetotalcount"));
-        if (stages < 1) continue;
-        table += (table.empty() ? "" : "!") + std::to_string(kind) + "@" + std::to_string(stages - 1) + "@0@0@0";
+        const int clears = clearsOf(stages);
+        if (clears < 0) continue;
+        table += (table.empty() ? "" : "!") + std::to_string(kind) + "@" + std::to_string(clears) + "@0@0@0";
     }
     return table;
+}
+
+// Every kind one clear short of its stage count.
+std::string nearEndClearTable(const std::string& contentRoot) {
+    return clearTable(contentRoot, [](int stages) { return stages < 1 ? -1 : stages - 1; });
+}
+
+// Every kind two clears short of its stage count: far past the 20 clears that open the daily missions, and a
+// clear still leads to the result panels.
+std::string missionClearTable(const std::string& contentRoot) {
+    return clearTable(contentRoot, [](int stages) { return stages < 3 ? -1 : stages - 2; });
 }
 
 std::string joined(const std::set<int>& states) {
@@ -86,7 +99,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
     case SoakEvent::Kind::Reward: session.rewardAccepted(e.popup); break;
     case SoakEvent::Kind::Memory: session.memoryCheck(e.memory); break;
     case SoakEvent::Kind::Open: openPopup(e.opener); break;
-    case SoakEvent::Kind::Screen: pickPuzzle(e.state); break;
+    case SoakEvent::Kind::Screen: e.mission ? pickMission() : pickPuzzle(e.state); break;
     case SoakEvent::Kind::Clear: hostsim::clearStage(); break;
     case SoakEvent::Kind::Deco: applyDecoAction(e.deco); break;
     }
@@ -105,6 +118,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     options.language = plan.language;
     if (plan.tutorialDone) options.settings.push_back({"Tutorial", 10000});
     if (plan.nearEnd) options.textSettings.push_back({"GameClearData", nearEndClearTable(options.contentRoot)});
+    if (plan.missions) options.textSettings.push_back({"GameClearData", missionClearTable(options.contentRoot)});
     GameSession session(options);
     EventSource source(plan.seed);
     SessionChecks checker;

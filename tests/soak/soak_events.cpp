@@ -127,7 +127,7 @@ std::string describe(const SoakEvent& e) {
     case SoakEvent::Kind::Reward: return "reward " + std::to_string(e.popup);
     case SoakEvent::Kind::Memory: return "memory " + std::to_string(e.memory);
     case SoakEvent::Kind::Open: return "open " + e.opener;
-    case SoakEvent::Kind::Screen: return "screen " + std::to_string(e.state);
+    case SoakEvent::Kind::Screen: return e.mission ? std::string("screen mission") : "screen " + std::to_string(e.state);
     case SoakEvent::Kind::Clear: return "clear";
     case SoakEvent::Kind::Deco: return "deco " + e.deco;
     }
@@ -180,7 +180,13 @@ std::optional<SoakEvent> parseEvent(const std::string& line) {
         if (done(bool(in >> e.opener))) return e;
     } else if (word == "screen") {
         e.kind = SoakEvent::Kind::Screen;
-        if (done(bool(in >> e.state))) return e;
+        if (in >> std::ws && in.peek() == 'm') {
+            std::string word;
+            e.mission = bool(in >> word) && word == "mission";
+            if (done(e.mission)) return e;
+        } else if (done(bool(in >> e.state))) {
+            return e;
+        }
     } else if (word == "clear") {
         e.kind = SoakEvent::Kind::Clear;
         if (done(true)) return e;
@@ -203,6 +209,12 @@ bool openPopup(const std::string& opener) {
 
 void pickPuzzle(int state) { hostsim::enterPuzzleState(state); }
 
+void pickMission() {
+    // The kinds a player of the sample content would pick: the ones with stages to play.
+    hostsim::enterDailyMissionStage({eGAME_NAME(0), eGAME_NAME(6), eGAME_NAME(10), eGAME_NAME(14), eGAME_NAME(15),
+                                     eGAME_NAME(16)});
+}
+
 std::optional<SoakEvent> EventSource::menuEvent() {
     const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
     if (popups == nullptr) return std::nullopt;
@@ -222,6 +234,8 @@ std::optional<SoakEvent> EventSource::menuEvent() {
     if (below(3) == 0 && (top == ePOPUP_NUMBER_NONE || top == ePOPUP_NUMBER_PUZZLE_LIST)) {
         e.kind = SoakEvent::Kind::Screen;
         e.state = lumareef::kFirstPuzzleState + below(lumareef::kLastPuzzleState - lumareef::kFirstPuzzleState + 1);
+        // Past 20 clears the day's missions are open too.
+        e.mission = GameUserData::getShareGameUserData()->fnGetGameClearAllCount() >= 20 && below(2) == 0;
         return e;
     }
     e.kind = SoakEvent::Kind::Open;

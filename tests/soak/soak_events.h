@@ -30,6 +30,7 @@ struct SoakEvent {
     std::string opener;                // open: the popup opener the aquarium's menus call
     int state = 0;                     // screen: the puzzle state picked in the puzzle list
     std::string deco;                  // deco: the action on the decorations or the chest (soak_deco.h)
+    bool mission = false;              // screen: the day's current mission stage instead, in mission play
 };
 
 // One line, without line breaks: the event's kind and its values.
@@ -64,6 +65,9 @@ private:
 bool openPopup(const std::string& opener);
 // What picking a puzzle kind in the puzzle list does: the curtain change into its state.
 void pickPuzzle(int state);
+// What starting the day's mission does: the curtain into the current step's puzzle in mission play, the
+// mission puzzles picked first when none are.
+void pickMission();
 
 // Texts of the cloud-save reader: whole ones as the game writes them and damaged copies.
 std::string damagedText(std::mt19937_64& random, std::string text);

@@ -62,6 +62,9 @@ TEST(SoakEventLine, EveryKindReadsBack) {
     SoakEvent screen = event(SoakEvent::Kind::Screen);
     screen.state = 29;
     events.push_back(screen);
+    SoakEvent mission = event(SoakEvent::Kind::Screen);
+    mission.mission = true;
+    events.push_back(mission);
     events.push_back(event(SoakEvent::Kind::Clear));
     SoakEvent deco = event(SoakEvent::Kind::Deco);
     deco.deco = "drag 2 -40 13";
@@ -82,7 +85,7 @@ TEST(SoakEventLine, OtherLinesAreRefused) {
     for (const char* line : {"", "tap", "tap 1", "tap 1 2 3", "drag 1 2 3 4 0", "drag 1 2 3 4 5 up", "back now", "clock",
                              "clock soon",
                              "cloud", "cloud \"open", "cloud \"bad \\q\"", "reward", "memory x", "open", "screen",
-                             "clear now", "jump 3"}) {
+                             "screen moon", "screen mission 3", "clear now", "jump 3"}) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(soak::parseEvent(line).has_value());
     }

@@ -5,6 +5,8 @@
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "core/puzzle_kind_table.h"
+#include "data/game_data.h"
+#include "data/records/daily_mission_records.h"
 
 namespace hostsim {
 
@@ -14,6 +16,26 @@ bool enterPuzzleState(int state, ePUZZLE_IN_STATE mode) {
     hub->setPuzzleGameInState(mode);
     hub->fnViewChangeCreate(eGAME_STATE(state), eCHANGE_SCREEN_STATE);
     return true;
+}
+
+namespace {
+
+eGAME_STATE missionState() {
+    const tagDAILYMISSIONINFO* step = GameData::getShareGameData()->fnFindCurrentDailyMissionData();
+    if (step == nullptr || step->pStageLevelData == nullptr) return eGAME_STATE_START;
+    return lumareef::stateOfKind(step->pStageLevelData->gameindex);
+}
+
+}  // namespace
+
+bool enterDailyMissionStage(const std::vector<eGAME_NAME>& choice) {
+    if (GameBase::sm_pGameBase == nullptr) return false;
+    eGAME_STATE state = missionState();
+    if (state == eGAME_STATE_START && !choice.empty()) {
+        GameData::getShareGameData()->fnSetDailyMissionChoisePuzzle(choice);
+        state = missionState();
+    }
+    return state != eGAME_STATE_START && enterPuzzleState(state, ePUZZLE_IN_STATE_DAILY_MISSION);
 }
 
 bool clearStage() {

@@ -1,6 +1,8 @@
 // Shortcuts the desktop runner and the soak take where a player would go through menus.
 #pragma once
 
+#include <vector>
+
 #include "core/game_enums.h"
 
 namespace hostsim {
@@ -8,6 +10,12 @@ namespace hostsim {
 // Starts the curtain into a puzzle state, entered in the given mode; false without a hub or outside the
 // puzzle states.
 bool enterPuzzleState(int state, ePUZZLE_IN_STATE mode = ePUZZLE_IN_STATE_NORMAL);
+
+// Starts the curtain into the puzzle of the day's current mission step, entered in mission play. Where no
+// stage of the board has been chosen yet, `choice` (when not empty) is picked first as the day's mission
+// puzzles, as the player picks them in the mission puzzle list. False without a hub, without a current step or
+// when the step has no stage of a puzzle kind.
+bool enterDailyMissionStage(const std::vector<eGAME_NAME>& choice = {});
 
 // Hands the running stage over as a screen that has just been solved does: the win sound, the clear hold on
 // the panels, then the in-puzzle panel's hand-over to the result panel. False outside the puzzle states, or

@@ -2,10 +2,14 @@
 // indicator and the way on, on a stepped clock from the take-coins press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game_base_managers.h"
+#include "core/game_jni_helper.h"
+#include "core/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
@@ -16,88 +20,17 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
-#include "game/core/hub_flow_fixture.h"
-#include "game/core/sheet_fixture.h"
+#include "game/play/daily_mission_fixture.h"
 #include "play/daily_mission_countdown.h"
 #include "play/game_result_daily_mission.h"
 #include "play/game_result_daily_mission_item.h"
+#include "popup/game_popup_mgr.h"
+#include "skeleton/skeleton_animation.h"
 
 namespace {
 
+using missiontest::DailyMissionPanelTest;
 using TouchEventType = eng::ui::Widget::TouchEventType;
-
-// Steps 1..20 of one board: step 1 pays 50 coins, step 3 and 6 five event coins, the others nothing.
-std::string boardSteps() {
-    std::string text = "rewardType,eventType,stage,stageLevelMin,stageLevelMax,rewardCount,eventCount\r\n";
-    for (int stage = 1; stage <= 20; ++stage) {
-        const int reward = stage == 1 ? 1 : (stage == 3 || stage == 6) ? 2 : 0;
-        const int count = reward == 1 ? 50 : 5;
-        text += std::to_string(reward) + ",1," + std::to_string(stage) + ",1,1," + std::to_string(count) + ",9\r\n";
-    }
-    return text;
-}
-
-class DailyMissionPanelTest : public flowtest::FlowTest {
-protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        world.writeContent("data/DailyMissionLevelData.csv", boardSteps());
-        std::string stages = "gameindex,index,stage,level\r\n";
-        for (int i = 0; i < 30; ++i) stages += "7," + std::to_string(101 + i) + "," + std::to_string(i + 1) + ",1\r\n";
-        world.writeContent("data/GameStageLevelData.csv", stages);
-        world.writeContent("language/Language_en.csv", "Index,Text\r\n641,Next in \r\n");
-        world.writeContent("fonts/BMJUA_ttf.ttf", "font");
-        world.writePng("img/aquarium/treasurebox/chest_lock_hide.png", 100, 90);
-        world.writePng("img/aquarium/treasurebox/chest_empty.png", 100, 90);
-        world.writePng("img/common/event_coin.png", 30, 30);
-        testkit::writeSheet(world, "img/ui/ui.plist", "img/ui/ui.png", 256, 256,
-                            {{"ui_bg.png", {0, 0, 124, 124}}, {"ui_coin_35.png", {0, 124, 35, 35}},
-                             {"aquarium_coin_bg.png", {35, 124, 180, 50}}});
-        writeSheet(true);
-        flowtest::setTutorialFinished(true);
-        ui = GameUIMgr::getShareGameUIMgr();
-        user = GameUserData::getShareGameUserData();
-        data = GameData::getShareGameData();
-        data->fnSetDailyMissionChoisePuzzle({eGAME_NAME_PIPE});
-        data->fnNewDailyMissionSetting();
-        user->setDailyMissionUpdateTime(eng::Clock::instance().now());
-        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
-        hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
-    }
-
-    void writeSheet(bool board) {
-        testkit::writeSheet(world, "img/ui/game_result.plist", "img/ui/game_result.png", 256, 64,
-                            {{"Completed.png", {0, 0, 200, 60}}});
-        std::vector<testkit::SheetFrame> frames = {
-            {"daily_lo.png", {0, 60, 40, 50}},
-            {"daily_block.png", {40, 60, 60, 60}},    {"daily_startend.png", {100, 60, 60, 60}},
-            {"daily_startend_02.png", {160, 60, 60, 60}}, {"daily_speech bubble.png", {220, 60, 90, 60}},
-            {"popup_coin_35.png", {310, 60, 35, 35}}};
-        if (board) frames.push_back({"daily_back.png", {0, 128, 510, 600}});
-        testkit::writeSheet(world, "img/ui/daily_mission.plist", "img/ui/daily_mission.png", 512, 1024, frames);
-    }
-
-    // The stage result panel's hand-over: prepared hidden at the clear, shown by the take-coins press.
-    GameResultDailyMission* takeCoins() {
-        ui->fnGameResultDailyMissionUIView(true);
-        GameResultDailyMission* panel = ui->getGameResultDailyMission();
-        panel->setVisible(false);
-        world.step();
-        ui->fnDailyMissionVisible(true);
-        ui->fnDailyMissionAction();
-        return panel;
-    }
-
-    GameResultDailyMissionItem* cellOf(GameResultDailyMission* panel, int stage) {
-        for (GameResultDailyMissionItem* item : panel->getItems())
-            if (item->getStep()->stage == stage) return item;
-        return nullptr;
-    }
-
-    GameUIMgr* ui = nullptr;
-    GameUserData* user = nullptr;
-    GameData* data = nullptr;
-};
 
 TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsDownToMidnight) {
     const int roulette = hub->getDelayResultRoulettePuzzleClearCount();
@@ -118,6 +51,13 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
     const size_t flags = stored.find('#', step1 + 3);
     EXPECT_EQ(stored.substr(flags, 5), "#1#0^") << stored;
 
+    // The analytics event of the played step, with the attendance day.
+    const tagHOSTCALL expectedEvent{"fnFirebaseLogJNI",
+                                    {"D_event", "d_event", "1", "d_event_day",
+                                     "1_" + std::to_string(user->getAttenceGift()), "Empty", "Empty"}};
+    const auto& calls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), expectedEvent), calls.end());
+
     const eng::LocalTime now = eng::localTime(eng::Clock::instance().now());
     const float expected = float(86400 - (now.hour * 3600 + now.minute * 60 + now.second));
     EXPECT_NEAR(panel->getSecondsLeft(), expected, 1.f / 60.f);
@@ -130,6 +70,10 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
 TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
     GameResultDailyMission* panel = takeCoins();
     const int coins = user->getCoinCount();
+    // The board grows sideways from nothing after 0.7 s, in 0.2 s.
+    const float scale = GameMath::getShareGameMath()->fnScreenViewSizeScale();
+    EXPECT_EQ(panel->getBoard()->getScaleX(), 0.f);
+    EXPECT_EQ(panel->getBoard()->getScaleY(), scale);
     world.step();  // arrival
     GameResultDailyMissionItem* box = cellOf(panel, 1);
     ASSERT_NE(box->getBoxButton(), nullptr);
@@ -137,7 +81,11 @@ TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissio
     ASSERT_NE(box->getBubble(), nullptr);
     EXPECT_TRUE(box->getBubble()->isVisible());
     EXPECT_EQ(user->getCoinCount(), coins);
-    world.runFor(2.0);
+    world.runFor(0.65);
+    EXPECT_EQ(panel->getBoard()->getScaleX(), 0.f);
+    world.runFor(0.25);
+    EXPECT_FLOAT_EQ(panel->getBoard()->getScaleX(), scale) << "in by 0.9 s";
+    world.runFor(2.0 - 0.9);
     EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid 2 s after the box opened";
     // 1 s on, then 0.5 s, the 0.3 s shrink, and the indicator's 1.75 s.
     world.runFor(3.4);
@@ -170,6 +118,78 @@ TEST_F(DailyMissionPanelTest, EventCoinsFlyToTheirBarAndTheBoardGoesOnWhenTheyLa
     EXPECT_EQ(user->getEventCoin(), eventCoins + 5) << "paid once";
 }
 
+// A closed box is its chest skeleton over an invisible button; the bubble on it is seen whole. The opened box's
+// empty chest shows once the "open" animation is 3 s from its end.
+TEST_F(DailyMissionPanelTest, TheChestShowsOverAnInvisibleButtonUntilItsOpenAnimationEnds) {
+    GameResultDailyMission* panel = takeCoins();
+    GameResultDailyMissionItem* closed = cellOf(panel, 3);
+    ASSERT_NE(closed->getBoxButton(), nullptr);
+    ASSERT_NE(closed->getBoxSpine(), nullptr);
+    EXPECT_EQ(closed->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 0);
+    EXPECT_EQ(closed->getBoxSpine()->getDisplayedOpacity(), 255);
+    EXPECT_EQ(closed->getBoxSpine()->getCurrent()->getAnimationName(), "normal");
+    closed->CBPresentBoxBtn(closed->getBoxButton(), TouchEventType::ENDED);
+    ASSERT_TRUE(closed->getBubble()->isVisible());
+    EXPECT_EQ(closed->getBubble()->getDisplayedOpacity(), 255);
+
+    world.step();  // arrival: step 1's box opens
+    GameResultDailyMissionItem* box = cellOf(panel, 1);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 0);
+    EXPECT_EQ(box->getBubble()->getDisplayedOpacity(), 255);
+    world.runFor(2.0);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxSpine()->getCurrent()->getAnimationName(), "open");
+    world.runFor(0.45);
+    EXPECT_NE(box->getBoxSpine(), nullptr);
+    world.runFor(0.1);  // 3.5 s of "open" less 3 s
+    EXPECT_EQ(box->getBoxSpine(), nullptr);
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);
+}
+
+// After the indicator's 0.75 s hop the background and the countdown fade out in 0.5 s and the board is hidden.
+TEST_F(DailyMissionPanelTest, AnOpenedBoxGoesStraightOnAndTheBoardFadesAfterTheIndicator) {
+    data->fnGetDailyMissionData().front()->boxOpened = true;  // step 1's box was opened before
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    world.step();
+    world.runFor(0.5 + 0.3);  // on at once, then the completion's shrink; a box starts the indicator at once
+    EXPECT_EQ(user->getCoinCount(), coins) << "nothing is paid again";
+    EXPECT_TRUE(panel->getBoard()->isVisible());
+    world.runFor(0.78);
+    EXPECT_FALSE(panel->getBoard()->isVisible());
+    EXPECT_EQ(panel->getIndicator()->getPosition(), cellOf(panel, 2)->getPosition());
+    world.runFor(0.25);
+    EXPECT_GT(panel->getBackground()->getOpacity(), 0);
+    EXPECT_LT(panel->getBackground()->getOpacity(), 229);
+    EXPECT_LT(panel->getCountdownLabel()->getOpacity(), 255);
+    world.runFor(0.3);
+    EXPECT_EQ(panel->getBackground()->getOpacity(), 0);
+    EXPECT_EQ(panel->getCountdownLabel()->getOpacity(), 0);
+    world.runFor(0.5);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE) << "go-next 1.75 s after the hop began";
+}
+
+TEST_F(DailyMissionPanelTest, AShortOpenAnimationShowsTheEmptyChestAtThePayout) {
+    world.writeContent("img/aquarium/treasurebox/chest.json",
+                       "{\"animations\": {\"normal\": {\"duration\": 1.0}, \"open\": {\"duration\": 2.0}},"
+                       " \"skeleton\": {\"width\": 150.0, \"height\": 130.0}, \"skins\": [\"normal\"]}");
+    GameResultDailyMission* panel = takeCoins();
+    const int coins = user->getCoinCount();
+    world.step();
+    GameResultDailyMissionItem* box = cellOf(panel, 1);
+    ASSERT_NE(box->getBoxSpine(), nullptr);
+    for (int i = 0; i < 400 && user->getCoinCount() == coins; ++i) {
+        world.step();
+        if (user->getCoinCount() == coins) {
+            EXPECT_NE(box->getBoxSpine(), nullptr);
+        }
+    }
+    EXPECT_EQ(user->getCoinCount(), coins + 50);
+    EXPECT_EQ(box->getBoxSpine(), nullptr) << "no wait below zero";
+    EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);
+}
+
 TEST_F(DailyMissionPanelTest, ATileTurnsGreenAndTheIndicatorFollowsASecondLater) {
     data->fnGetDailyMissionData().at(0)->cleared = true;  // step 2, without reward, is played
     GameResultDailyMission* panel = takeCoins();
@@ -192,8 +212,69 @@ TEST_F(DailyMissionPanelTest, WithoutABoardPictureThePanelStillLeads) {
     writeSheet(false);
     GameResultDailyMission* panel = takeCoins();
     EXPECT_TRUE(panel->getItems().empty());
-    world.runFor(1.0);
+    world.runFor(1.7);  // step 1's coins paid at once, 1 s on, 0.5 s, and no indicator to move
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
+class DailyMissionPanelWithoutBackground : public DailyMissionPanelTest {
+protected:
+    bool backgroundPicture() const override { return false; }
+};
+
+TEST_F(DailyMissionPanelWithoutBackground, TheBoxStillOpensAndTheBoardGoesOn) {
+    GameResultDailyMission* panel = takeCoins();
+    ASSERT_EQ(panel->getBackground(), nullptr);
+    const int coins = user->getCoinCount();
+    world.step();
+    EXPECT_TRUE(panel->getArrived());
+    EXPECT_TRUE(cellOf(panel, 1)->getStep()->boxOpened);
+    world.runFor(2.0 + 1.0 + 0.5 + 0.3 + 1.75 + 0.1);
+    EXPECT_EQ(user->getCoinCount(), coins + 50);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
+}
+
+TEST_F(DailyMissionPanelTest, TheWayOnFollowsTheNextStepsPuzzleOrEndsInTheAquarium) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        eGAME_STATE target;
+        bool followUp;
+    };
+    const Case cases[] = {
+        {"the next step's kind 3 (Unblock) gives state 29",
+         [this] {
+             play(2);
+             data->fnGetDailyMissionData().at(2)->pStageLevelData->gameindex = eGAME_NAME(3);
+         },
+         eGAME_STATE(29), false},
+        {"the next step without a chosen stage",
+         [this] {
+             play(2);
+             data->fnGetDailyMissionData().at(2)->pStageLevelData = nullptr;
+         },
+         eGAME_STATE_AQUARIUM, true},
+        {"the board complete after the last step", [this] { play(20); }, eGAME_STATE_AQUARIUM,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (tagDAILYMISSIONINFO* step : data->fnGetDailyMissionData()) step->cleared = step->boxOpened = false;
+        hub->setDailyMissionCompletePopupOpen(false);
+        c.arrange();
+        GameResultDailyMission* panel = takeCoins();
+        // The curtain starts at the go-next: 1.75 s after a tile step's indicator, at once on a complete board.
+        for (int i = 0; i < 400 && hub->getViewChangeTargetState() == eGAME_STATE_START; ++i) world.step();
+        EXPECT_EQ(hub->getViewChangeTargetState(), c.target);
+        if (!c.followUp) {
+            EXPECT_EQ(hub->getPuzzleGameInState(), ePUZZLE_IN_STATE_DAILY_MISSION);
+        }
+        EXPECT_EQ(hub->getDailyMissionCompletePopupOpen(), c.followUp);
+        EXPECT_FALSE(panel->isVisible());
+        // Back under the puzzle for the next case, as a new clear would find it.
+        world.runFor(3.0);
+        goThrough({eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    }
 }
 
 TEST_F(DailyMissionPanelTest, MissionsOfAnEarlierDayKeepTheCountdownAndReturnToTheAquarium) {
@@ -224,9 +305,31 @@ TEST_F(DailyMissionPanelTest, BoxTapsToggleTheirBubbleAndCloseTheOthers) {
     EXPECT_TRUE(six->getBubble()->isVisible());
     tap(six);
     EXPECT_FALSE(six->getBubble()->isVisible());
-    ASSERT_TRUE(openPopup());
-    tap(three);
-    EXPECT_FALSE(three->getBubble()->isVisible()) << "a popup covers the board";
+
+    // Gated: each gate alone keeps a tap from acting, and the tap acts again once it is lifted.
+    struct Gate {
+        const char* name;
+        std::function<void(bool)> set;
+    };
+    GamePopupMgr* popups = lumareef::hubPopupMgr();
+    const Gate gates[] = {
+        {"a popup covers the board",
+         [&](bool on) { on ? void(openPopup()) : popups->fnAllClosePopup(); }},
+        {"the tutorial is not finished",
+         [](bool on) { eng::SettingsStore::instance().setIntegerForKey("Tutorial", on ? 5 : eTUTORIAL_NUM_END); }},
+        {"the level-up lock", [&](bool on) { popups->setLevelUpLock(on); }},
+    };
+    for (const Gate& gate : gates) {
+        SCOPED_TRACE(gate.name);
+        gate.set(true);
+        tap(three);
+        EXPECT_FALSE(three->getBubble()->isVisible());
+        gate.set(false);
+        world.step();
+        tap(three);
+        EXPECT_TRUE(three->getBubble()->isVisible());
+        tap(three);
+    }
 }
 
 }  // namespace
