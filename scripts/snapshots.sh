@@ -80,9 +80,14 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# FillOneLine's stage 2 after a paid hint: the revealed two rows translucent under a partial path of the player's
+# own up the left column.
+"${run[@]}" --seconds 46 --setting Tutorial=10000 --script app/scripts/fill_one_line_hint.txt --snapshot 46 \
+  > "$out/trace_fill_one_line_hint.txt"
+mv "$raw/snapshot_046.000.png" "$out/fill_one_line_hint.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png fill_one_line_hint.png" \
   "(trace*.txt: the runs' traces)"
