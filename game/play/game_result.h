@@ -97,6 +97,7 @@ private:
     std::vector<GameResultNewOpenItem*> m_vecNewOpenItems;  // owned by the list
     int m_nTotalClearCount = 0;
     int m_nShownAmount = 0;
+    int m_nRewardStage = 0;  // the stage whose coin band the showing named; the payment pays that band
     bool m_bPaying = false;
     bool m_bTaken = false;
     bool m_bPaid = false;  // the reward of this showing went out
