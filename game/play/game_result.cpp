@@ -596,6 +596,8 @@ void GameResult::fnCoinUpdate() {
     const int balance = user()->getCoinCount();
     const std::string text = lumareef::formatText("%d", {balance});
     if (m_pCoinLB != nullptr && m_pCoinLB->getString() != text) m_pCoinLB->setString(text);
+    // Only this showing's own payment leads on: a flight still under way from elsewhere moves nothing.
+    if (!m_bPaid) return;
     const ePUZZLE_IN_STATE mode = base->getPuzzleGameInState();
     if (base->getCoinActionCount() < GameBase::kCoinSpriteCount) {
         if (mode != ePUZZLE_IN_STATE_DAILY_MISSION) {

@@ -64,6 +64,7 @@ public:
     eng::Vec2 fnCoinActionPosition() const;
 
     bool isTaken() const { return m_bTaken; }
+    void setTaken(bool taken) { m_bTaken = taken; }
     bool isPaying() const { return m_bPaying; }
     bool isPaid() const { return m_bPaid; }
     int getShownAmount() const { return m_nShownAmount; }

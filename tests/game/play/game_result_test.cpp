@@ -23,6 +23,7 @@
 #include "play/game_play_congrats_ui.h"
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
+#include "play/new_item_icons.h"
 #include "play/reward_settings.h"
 #include "popup/popup_numbers.h"
 
@@ -506,9 +507,21 @@ TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
         world.writeContent("data/aquarium_fish.csv", fishTable(c.fish, user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1));
         GameData::fnClassDestroy();
         hub->setAquariumOpenFishData(nullptr);
+        hub->setHomeBtnVIsible(false);
+        hub->setDailyMissionNewCreature(false);
         ui->setGetFishGuideView(false);
+        const std::vector<tagAQUARIUMFISHDATA*> opening = GameData::getShareGameData()->fnFindAquariumFishDataAtLevel(
+            eGAME_NAME_PIPE, user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1);
+        ASSERT_EQ(opening.size(), size_t(c.fish));
+        for (const tagAQUARIUMFISHDATA* fish : opening) world.writePng("img/" + lumareef::fishIconPath(*fish), 100, 80);
         ui->fnGameResultUIView(true);
         EXPECT_EQ(ui->getGetFishGuideView(), c.fish > 0);  // for the in-puzzle panel's next tick
+        EXPECT_EQ(hub->getHomeBtnVIsible(), c.board);
+        EXPECT_EQ(hub->getDailyMissionNewCreature(), c.board);
+        // One of the opened fish, drawn with the seeded random engine, is the one the aquarium greets.
+        if (c.fish > 0) {
+            EXPECT_NE(std::find(opening.begin(), opening.end(), hub->getAquariumOpenFishData()), opening.end());
+        }
         world.step();
         GameResult* result = ui->getGameResult();
         ASSERT_NE(result->getNewItemBoard(), nullptr);
@@ -520,10 +533,148 @@ TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
         if (c.board) {
             EXPECT_FLOAT_EQ(result->getNewItemList()->getContentSize().width, c.listWidth);
             EXPECT_EQ(result->getNewItemList()->isTouchEnabled(), c.scrolls);
+            // The board waits 1 s and fades in over 0.5 s, holding the take; the entries pop in after 1.3 s.
+            world.runFor(0.9);
+            EXPECT_EQ(result->getNewItemBoard()->getOpacity(), 0);
+            world.runFor(0.3);
+            EXPECT_GT(result->getNewItemBoard()->getOpacity(), 0);
+            EXPECT_LT(result->getNewItemBoard()->getOpacity(), 255);
+            take(result);
+            EXPECT_FALSE(result->isTaken());
+            for (const GameResultNewOpenItem* item : result->getNewOpenItems()) {
+                ASSERT_FALSE(item->getChildren().empty());
+                EXPECT_EQ(item->getChildren().front()->getScale(), 0.f);
+            }
+            world.runFor(0.2);
+            for (const GameResultNewOpenItem* item : result->getNewOpenItems())
+                EXPECT_GT(item->getChildren().front()->getScale(), 0.f);
+            world.runFor(0.2);
+            EXPECT_EQ(result->getNewItemBoard()->getOpacity(), 255);
+            take(result);
+            EXPECT_TRUE(result->isTaken());
         }
         ui->fnGameResultUIView(false);
-        world.step();
+        world.runFor(3.0);  // the coins land
     }
+}
+
+// While a timed event doubles clear coins (here three times), the plate carries its tag and the take pays it.
+TEST_F(GameResultTest, TheEventsClearCoinFactorShowsOnThePlatesTagAndIsPaid) {
+    world.writeContent("data/event.csv",
+                       "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventSkin,eventkind,index,TitleIndex,"
+                       "FolderName,eventwordkind\r\n2020,1,1,2099,12,31,1,1,1,9001,fest,0\r\n");
+    world.writeContent("data/event_multiple.csv",
+                       "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventType,EventMuliple\r\n"
+                       "2020,1,1,2099,12,31,1,3\r\n");
+    world.writePng("img/common/event_tag.png", 90, 40);
+    GameData::fnClassDestroy();
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    // The aquarium's entry chain opened the event's information.
+    for (int i = 0; i < 10 && flowtest::popupOpen(); ++i) {
+        lumareef::hubPopupMgr()->fnClosePopup(lumareef::hubPopupMgr()->fnGetTopPopupNumber());
+        world.step(30);
+    }
+    ASSERT_FALSE(flowtest::popupOpen());
+    user->setCoinCount(0);
+    GameResult* result = show();
+    ASSERT_NE(result->getCoinPlate(), nullptr);
+    std::vector<std::string> labels;
+    std::function<void(const eng::Node*)> visit = [&](const eng::Node* node) {
+        if (const auto* label = dynamic_cast<const eng::Label*>(node)) labels.push_back(label->getString());
+        for (const eng::Node* child : node->getChildren()) visit(child);
+    };
+    visit(result->getCoinPlate());
+    EXPECT_EQ(labels, (std::vector<std::string>{"30", "x3"}));
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 30 * 3 * 2);
+}
+
+// The light puzzle's state counts and pays as kind 3, with kind 3's hard row.
+TEST_F(GameResultTest, TheLightPuzzlesClearCountsAsKindThree) {
+    world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n3,1,3\r\n");
+    GameData::fnClassDestroy();
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_ALL_LIGHT});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_ALL_LIGHT), 1);
+    EXPECT_EQ(plateText(result), "30 X 3");
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 30 * 3 * 2);
+}
+
+// The coins fly from the screen's centre to the counter's icon: its x less half its scaled width, its y (bar 180
+// wide at (360, 1190), the icon 38 wide placed at 49 in the bar).
+TEST_F(GameResultTest, TheCoinsFlyFromTheCentreToTheCountersIcon) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    GameResult* result = show();
+    const eng::Vec2 target = result->fnCoinActionPosition();
+    EXPECT_NEAR(target.x, 360.f - 90.f + 49.f - 19.f, 0.01f);
+    EXPECT_NEAR(target.y, 1190.f, 0.01f);
+    take(result);
+    for (const eng::Sprite* coin : hub->getCoinSprites()) {
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->getPosition(), eng::Vec2(360.f, 640.f));
+    }
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getCoinActionCount(), GameBase::kCoinSpriteCount);
+    for (const eng::Sprite* coin : hub->getCoinSprites()) {
+        EXPECT_NEAR(coin->getPositionX(), target.x, 0.5f);
+        EXPECT_NEAR(coin->getPositionY(), target.y, 0.5f);
+    }
+}
+
+// A closed offer accepts the take again; whatever comes, the showing pays once.
+TEST_F(GameResultTest, AfterAClosedOfferTheTakeIsAcceptedAgainAndPaysNothingMore) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 60);
+    world.runFor(0.6);  // the board's fade-out
+    ASSERT_EQ(ui->getGameResult(), result);
+    ui->fnResultUIRewardADSClose();
+    EXPECT_FALSE(result->isTaken());
+    take(result);
+    EXPECT_TRUE(result->isTaken());
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 60);
+}
+
+// Coins of another payment still in the air when the panel shows lead nowhere: the panel waits for its own take.
+TEST_F(GameResultTest, AFlightFromElsewhereDoesNotMoveThePanelOn) {
+    for (ePUZZLE_IN_STATE mode : {ePUZZLE_IN_STATE_NORMAL, ePUZZLE_IN_STATE_DAILY_MISSION}) {
+        SCOPED_TRACE(mode);
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(mode);
+        user->setCoinCount(0);
+        hub->fnCoinAction(eng::Vec2(100.f, 100.f), eng::Vec2(300.f, 1200.f), false);
+        GameResult* result = show();
+        world.runFor(3.0);
+        ASSERT_EQ(ui->getGameResult(), result);
+        EXPECT_TRUE(result->isVisible());
+        if (ui->getGameResultDailyMission() != nullptr) {
+            EXPECT_FALSE(ui->getGameResultDailyMission()->isVisible());
+        }
+        take(result);
+        EXPECT_EQ(user->getCoinCount(), 60);
+        ui->fnGameResultUIView(false);
+        world.runFor(3.0);
+    }
+}
+
+// The back button of the congratulations curtains to the aquarium, which removes the panel.
+TEST_F(GameResultTest, TheCongratulationsButtonCurtainsToTheAquarium) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE, eGAME_STATE_CONGRATS});
+    GamePlayCongratsUI* panel = ui->getGamePlayCongratsUI();
+    ASSERT_NE(panel, nullptr);
+    panel->fnCBClearBTN(panel->getBackBtn(), TouchEventType::BEGAN);
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    panel->fnCBClearBTN(panel->getBackBtn(), TouchEventType::ENDED);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_STATE);
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(ui->getGamePlayCongratsUI(), nullptr);
 }
 
 TEST_F(GameResultTest, TheCongratulationsEnterInTheirOrder) {
