@@ -222,6 +222,9 @@ TEST_F(GameResultTest, TrialClearsMoveToTheNextTrialStageUntilTheFifthEndsTheTri
     EXPECT_EQ(user->fnGetGameClearADSCount(eGAME_NAME_PIPE), 5);
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
     EXPECT_EQ(hub->getEndOfExperience(), eGAME_NAME_PIPE);
+    world.runFor(4.0);  // through the curtain: the end-of-trial popup opens in the aquarium
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(lumareef::hubPopupMgr()->fnGetTopPopupNumber(), ePOPUP_NUMBER_END_OF_EXPERIENCE);
 }
 
 // A kind tried five times and opened later: a normal clear that no coin band holds still moves on.
