@@ -20,6 +20,7 @@ declare -A script_options=(
   [entry_chain]="--seconds 30 --setting Tutorial=10000"
   [number_link]="--seconds 40 --setting Tutorial=10000"
   [fill_one_line]="--seconds 40 --setting Tutorial=10000"
+  [fill_one_line_hint]="--seconds 46 --setting Tutorial=10000"
   [hue]="--seconds 50 --setting Tutorial=10000"
   [folding]="--seconds 40 --setting Tutorial=10000"
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"

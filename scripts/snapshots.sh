@@ -113,12 +113,15 @@ mv "$raw/snapshot_012.500.png" "$out/aquarium_panel.png"
   --setting 'DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0' \
   --script app/scripts/daily_mission.txt --snapshot 10.5 > "$out/trace_daily_mission.txt"
 mv "$raw/snapshot_010.500.png" "$out/daily_mission_result.png"
+# FillOneLine's stage 2 after a paid hint: the revealed two rows translucent under a partial path of the player's
+# own up the left column.
+"${run[@]}" --seconds 46 --setting Tutorial=10000 --script app/scripts/fill_one_line_hint.txt --snapshot 46 \
+  > "$out/trace_fill_one_line_hint.txt"
+mv "$raw/snapshot_046.000.png" "$out/fill_one_line_hint.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
-  "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
-  "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
-  "aquarium_decorations.png" \
-  "aquarium_panel.png" \
-  "daily_mission_result.png" \
+  "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png fill_one_line_hint.png" \
+  "color_tile_play.png color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png" \
+  "folding_mid_flip.png folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
+  "aquarium_decorations.png aquarium_panel.png daily_mission_result.png" \
   "(trace*.txt: the runs' traces)"

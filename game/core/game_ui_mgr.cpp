@@ -340,6 +340,9 @@ float GameUIMgr::fnResultUISpaceHeight() {
 void GameUIMgr::fnResultUIWatchADS() {
     if (isShown(m_pGameResult)) m_pGameResult->fnPuzzleClearAtPayCoin(true);
 }
+void GameUIMgr::fnResultUIRewardADSClose() {
+    if (isShown(m_pGameResult)) m_pGameResult->setTaken(false);
+}
 void GameUIMgr::fnDailyMissionAction() {
     if (isShown(m_pGameResultDailyMission)) m_pGameResultDailyMission->fnAction();
 }

@@ -90,6 +90,8 @@ public:
     int fnResultUICenterValue();
     float fnResultUISpaceHeight();
     void fnResultUIWatchADS();
+    // The result panel's offer closed: its take-coins action is accepted again (the payment stays once).
+    void fnResultUIRewardADSClose();
     void fnDailyMissionAction();
     eng::Size fnResultBGSize();
     bool fnResultStateBack();

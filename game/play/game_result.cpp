@@ -32,6 +32,7 @@
 #include "guide/game_tutorial_mgr.h"
 #include "guide/guide_kinds.h"
 #include "play/new_item_icons.h"
+#include "play/result_roulette.h"
 #include "play/reward_settings.h"
 #include "popup/game_popup_mgr.h"
 
@@ -313,15 +314,18 @@ void GameResult::fnShow(bool count) {
     const eGAME_NAME kind = runningKind();
     const ePUZZLE_IN_STATE mode = base->getPuzzleGameInState();
     int amount = 0;
+    m_nRewardStage = 0;
 
     if (mode == ePUZZLE_IN_STATE_NORMAL || mode == ePUZZLE_IN_STATE_DAILY_MISSION) {
         const tagDAILYMISSIONINFO* step =
             mode == ePUZZLE_IN_STATE_DAILY_MISSION ? data()->fnFindCurrentDailyMissionData() : nullptr;
         const tagGAMESTAGELEVELDATA* chosen = step != nullptr ? step->pStageLevelData : nullptr;
         if (chosen != nullptr && chosen->gameAllClear) {
-            amount = data()->fnPuzzleClearCoinValueAtStageNumber(chosen->stage);
+            m_nRewardStage = chosen->stage;
+            amount = data()->fnPuzzleClearCoinValueAtStageNumber(m_nRewardStage);
         } else {
             const int stage = user()->fnGetGameClearCount(kind) + 1;
+            m_nRewardStage = stage;
             amount = data()->fnPuzzleClearCoinValueAtStageNumber(stage);
             const std::string text =
                 lumareef::formatText("%s_stage_%03d", {jni()->fnFirebaseLogGameName(), stage});
@@ -543,12 +547,9 @@ void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
     facts.mode = base->getPuzzleGameInState();
     facts.fivefold = fivefold;
     const int clears = user()->fnGetGameClearCount(kind);
-    facts.base = data()->fnPuzzleClearCoinValueAtStageNumber(clears);
-    if (facts.mode == ePUZZLE_IN_STATE_DAILY_MISSION) {
-        const tagDAILYMISSIONINFO* step = data()->fnFindLastClearDailyMissionData();
-        const tagGAMESTAGELEVELDATA* chosen = step != nullptr ? step->pStageLevelData : nullptr;
-        if (chosen != nullptr && chosen->gameAllClear) facts.base = data()->fnPuzzleClearCoinValueAtStageNumber(chosen->stage);
-    }
+    // The band the plate showed: the clear that marks its kind fully cleared in mission play, or an older step of
+    // a fully cleared kind on a finished board, would otherwise pay another stage's band than the one shown.
+    facts.base = data()->fnPuzzleClearCoinValueAtStageNumber(m_nRewardStage);
     facts.eventMultiplier = eventMultiplier();
     facts.hardFactor = hardFactorOf(kind, clears);
     facts.vipMultiplier = lumareef::vipRewardMultiplier();
@@ -595,6 +596,8 @@ void GameResult::fnCoinUpdate() {
     const int balance = user()->getCoinCount();
     const std::string text = lumareef::formatText("%d", {balance});
     if (m_pCoinLB != nullptr && m_pCoinLB->getString() != text) m_pCoinLB->setString(text);
+    // Only this showing's own payment leads on: a flight still under way from elsewhere moves nothing.
+    if (!m_bPaid) return;
     const ePUZZLE_IN_STATE mode = base->getPuzzleGameInState();
     if (base->getCoinActionCount() < GameBase::kCoinSpriteCount) {
         if (mode != ePUZZLE_IN_STATE_DAILY_MISSION) {
@@ -619,8 +622,7 @@ void GameResult::fnCoinUpdate() {
         return;
     }
     if (!isVisible() || popupOpen()) return;
-    if (base->fnResultRouletteOpenCheck() && GamePopupMgr::getShareGamePopupMgr()->fnGamePopupPuzzleResultRoulette())
-        return;
+    if (lumareef::openDueResultRoulette()) return;
     if (fnGoNextPuzzleStage()) return;
     m_bPaying = false;
 }

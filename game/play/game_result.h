@@ -64,6 +64,7 @@ public:
     eng::Vec2 fnCoinActionPosition() const;
 
     bool isTaken() const { return m_bTaken; }
+    void setTaken(bool taken) { m_bTaken = taken; }
     bool isPaying() const { return m_bPaying; }
     bool isPaid() const { return m_bPaid; }
     int getShownAmount() const { return m_nShownAmount; }
@@ -97,6 +98,7 @@ private:
     std::vector<GameResultNewOpenItem*> m_vecNewOpenItems;  // owned by the list
     int m_nTotalClearCount = 0;
     int m_nShownAmount = 0;
+    int m_nRewardStage = 0;  // the stage whose coin band the showing named; the payment pays that band
     bool m_bPaying = false;
     bool m_bTaken = false;
     bool m_bPaid = false;  // the reward of this showing went out

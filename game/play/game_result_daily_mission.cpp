@@ -30,6 +30,7 @@
 #include "play/daily_mission_countdown.h"
 #include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission_item.h"
+#include "play/result_roulette.h"
 #include "popup/game_popup_mgr.h"
 
 namespace {
@@ -289,7 +290,7 @@ void GameResultDailyMission::fnTick(float dt) {
     }
     if (m_bGoNext && !popupOpen()) {
         // The roulette first; the flag stays set, so the way on is taken once it has closed.
-        if (hub()->fnResultRouletteOpenCheck() && popups()->fnGamePopupPuzzleResultRoulette()) return;
+        if (lumareef::openDueResultRoulette()) return;
         m_bGoNext = false;
         m_bInPlay = false;
         lumareef::hubUIMgr()->fnGameResultDailyMissionUIView(false);

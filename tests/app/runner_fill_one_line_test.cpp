@@ -1,5 +1,5 @@
-// The sample script app/scripts/fill_one_line.txt in the runner: the FillOneLine tutorial stage drawn in five drags
-// to its clear and the hand-over to the result panel.
+// The sample scripts app/scripts/fill_one_line.txt and fill_one_line_hint.txt in the runner: the FillOneLine tutorial
+// stage drawn in five drags to its clear and the hand-over to the result panel; then the next stage's paid hint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +43,30 @@ TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
     EXPECT_NE(trace.find("end: state 17 fill one line"), std::string::npos);
     // The back key on the result panel took the stage's coins.
     EXPECT_EQ(runnertest::coinsAtEnd(trace), runnertest::kCoinsAfterFirstStage) << trace;
+}
+
+// Stage 1's coins taken, the curtain brings stage 2; one paid hint, then a partial path of the player's own.
+TEST(RunnerFillOneLineTest, TheNextStagesHintIsPaidOnceAndTheStageStaysInPlay) {
+    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line_hint.txt", 46, {{"Tutorial", 10000}});
+    const std::string trace = run.all();
+    ASSERT_EQ(run.exitCode, 0) << trace;
+    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
+
+    const size_t taken = find(lines, "input back key", find(lines, "### fnGameResultUIView 2 ###"));
+    ASSERT_LT(taken, lines.size()) << trace;
+    const size_t stage2 = find(lines, "start_stage, start_event, Fill Line_stage_002", taken);
+    ASSERT_LT(stage2, lines.size()) << trace;
+    const size_t tap = find(lines, "input tap (602, 158)", stage2);
+    ASSERT_LT(tap, lines.size()) << trace;
+    const size_t hint = find(lines, "use_hint_100", stage2);
+    ASSERT_LT(hint, lines.size()) << trace;
+    EXPECT_GT(hint, tap);
+    EXPECT_EQ(find(lines, "use_hint_", hint + 1), lines.size()) << "one charge";
+    // The drawn path leaves the board unsolved: no second result, no change of state.
+    EXPECT_EQ(find(lines, "### fnGameResultUIView 2 ###", stage2), lines.size()) << trace;
+    EXPECT_EQ(find(lines, "state 17 fill one line ->", stage2), lines.size()) << trace;
+    EXPECT_NE(trace.find("end: state 17 fill one line"), std::string::npos);
+    EXPECT_EQ(runnertest::coinsAtEnd(trace), runnertest::kCoinsAfterFirstStage - 100) << trace;
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 
 #include "core/game_base_managers.h"
 #include "core/game_ui_mgr.h"
+#include "core/text_format.h"
 #include "data/game_user_data.h"
 #include "data/game_data.h"
+#include "data/user_settings.h"
+#include "data/records/daily_mission_records.h"
+#include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "engine/ui/button.h"
@@ -19,7 +23,9 @@
 #include "play/game_play_congrats_ui.h"
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
+#include "play/new_item_icons.h"
 #include "play/reward_settings.h"
+#include "popup/popup_numbers.h"
 
 namespace {
 
@@ -68,6 +74,7 @@ protected:
     }
 
     void clearsOf(eGAME_NAME kind, int n) {
+        const lumareef::UserDataBatch batch;  // one flush for them all
         for (int i = 0; i < n; ++i) user->fnGameClearCountUpdate(kind);
     }
 
@@ -215,6 +222,9 @@ TEST_F(GameResultTest, TrialClearsMoveToTheNextTrialStageUntilTheFifthEndsTheTri
     EXPECT_EQ(user->fnGetGameClearADSCount(eGAME_NAME_PIPE), 5);
     EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
     EXPECT_EQ(hub->getEndOfExperience(), eGAME_NAME_PIPE);
+    world.runFor(4.0);  // through the curtain: the end-of-trial popup opens in the aquarium
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(lumareef::hubPopupMgr()->fnGetTopPopupNumber(), ePOPUP_NUMBER_END_OF_EXPERIENCE);
 }
 
 // A kind tried five times and opened later: a normal clear that no coin band holds still moves on.
@@ -242,6 +252,202 @@ TEST_F(GameResultTest, MilestonesAreSentAtFiveTenFifteenAndTwentyClearsOnly) {
             if (name.find("_clear") != std::string::npos) sentAt.push_back(total);
     }
     EXPECT_EQ(sentAt, (std::vector<int>{5, 10, 15, 20}));
+}
+
+// Mission boards for the running kind: 20 steps without a box, each drawn from that kind's rows of stages 1 to 5.
+void writeMissionTables(const testkit::World& world) {
+    std::string steps = "rewardType,eventType,stage,stageLevelMin,stageLevelMax,rewardCount,eventCount\r\n";
+    for (int step = 1; step <= 20; ++step) steps += "0,1," + std::to_string(step) + ",1,1,0,0\r\n";
+    world.writeContent("data/DailyMissionLevelData.csv", steps);
+    std::string rows = "gameindex,index,stage,level\r\n";
+    int index = 100;
+    for (int kind : {2, 5, 7})
+        for (int i = 0; i < 25; ++i)
+            rows += std::to_string(kind) + "," + std::to_string(++index) + "," + std::to_string(i % 5 + 1) + ",1\r\n";
+    world.writeContent("data/GameStageLevelData.csv", rows);
+}
+
+// Showing and paying in every mode: what is counted, what is shown and sent, which mission stages become those of
+// a fully cleared kind, and what the take pays (the VIP factor 2; pipe stage 7 is a hard one of factor 2).
+TEST_F(GameResultTest, ShowingAndPayingPerMode) {
+    enum class Mission { None, NoStep, Step, ChosenFullyCleared };
+    struct Case {
+        const char* name;
+        eGAME_STATE state;
+        eGAME_NAME kind;
+        ePUZZLE_IN_STATE mode;
+        Mission mission;
+        int clearsBefore;  // the kind's clears before the showing (raised to it; the cases of a kind go upwards)
+        int amount;        // shown
+        const char* plate;
+        int clearsAfter;
+        int trialAfter;
+        bool success;  // "success_stage" sent, with the stage just counted
+        bool marked;   // the mission stages of the kind belong to a fully cleared kind afterwards
+        int paid;
+    };
+    const Case cases[] = {
+        {"normal", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_NORMAL, Mission::None, 6, 30, "30 X 2", 7, 2,
+         true, false, 120},
+        {"mission without a current step", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_DAILY_MISSION,
+         Mission::NoStep, 7, 30, "30", 8, 2, true, false, 60},
+        {"mission at the stage count, not above 299", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_DAILY_MISSION,
+         Mission::Step, 11, 40, "40", 12, 2, true, false, 80},
+        // Stage 13 would be of the 40 band; the chosen stage (1 to 5) is of the 30 band.
+        {"mission on a fully cleared kind's chosen stage", eGAME_STATE_PIPE, eGAME_NAME_PIPE,
+         ePUZZLE_IN_STATE_DAILY_MISSION, Mission::ChosenFullyCleared, 12, 30, "30", 12, 2, false, true, 60},
+        // The finished board's last step is of the fully cleared kind: the stage counted is still the one paid.
+        {"mission without a current step after the kind's last stage", eGAME_STATE_PIPE, eGAME_NAME_PIPE,
+         ePUZZLE_IN_STATE_DAILY_MISSION, Mission::NoStep, 12, 40, "40", 13, 2, true, true, 80},
+        {"mission above 299 clears at the stage count of 300", eGAME_STATE_ONE_LINE, eGAME_NAME_ONE_LINE,
+         ePUZZLE_IN_STATE_DAILY_MISSION, Mission::Step, 299, 50, "50", 300, 0, true, true, 100},
+        {"mission above 299 clears short of the stage count of 320", eGAME_STATE_SQUARE, eGAME_NAME_SQUARE,
+         ePUZZLE_IN_STATE_DAILY_MISSION, Mission::Step, 299, 50, "50", 300, 0, true, false, 100},
+        {"trial", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_EXPERIENCE, Mission::None, 13, 0, "", 13, 3,
+         false, false, 0},
+    };
+    world.writeContent("data/puzzle_clear_coin.csv",
+                       "stagemin,stagemax,counvalue\r\n1,10,30\r\n11,20,40\r\n21,400,50\r\n");
+    world.writeContent("data/PuzzleGameInfo.csv",
+                       "index,sortindex,stagetotalcount,puzzlename,limitlevel,StartLimitLevel,opencoin,use_game,"
+                       "limitPuzzle,puzzleicon\r\n"
+                       "7,1,12,5007,0,0,0,1,999,ico_pipe\r\n"
+                       "2,2,300,5002,0,0,0,1,999,ico_oneline\r\n"
+                       "5,3,320,5005,0,0,0,1,999,ico_square\r\n");
+    writeMissionTables(world);
+    GameData::fnClassDestroy();
+    GameData* data = GameData::getShareGameData();
+    for (int i = 0; i < 2; ++i) user->fnGameClearADSCountUpdate(eGAME_NAME_PIPE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goThrough({eGAME_STATE_AQUARIUM, c.state});
+        hub->setPuzzleGameInState(c.mode);
+        clearsOf(c.kind, c.clearsBefore - user->fnGetGameClearCount(c.kind));
+        ASSERT_EQ(user->fnGetGameClearCount(c.kind), c.clearsBefore);
+        tagGAMESTAGELEVELDATA* chosen = nullptr;
+        if (c.mission != Mission::None) {
+            data->fnSetDailyMissionChoisePuzzle({c.kind});
+            data->fnNewDailyMissionSetting();
+            user->setDailyMissionUpdateTime(eng::Clock::instance().now());
+            tagDAILYMISSIONINFO* step = data->fnFindCurrentDailyMissionData();
+            ASSERT_NE(step, nullptr);
+            ASSERT_NE(step->pStageLevelData, nullptr);
+            chosen = step->pStageLevelData;
+            // Drawn for a kind cleared to its stage count, the stage belongs to a fully cleared kind from the start.
+            if (c.mission != Mission::NoStep) {
+                ASSERT_EQ(chosen->gameAllClear, c.mission == Mission::ChosenFullyCleared);
+            }
+            if (c.mission == Mission::NoStep)
+                for (tagDAILYMISSIONINFO* s : data->fnGetDailyMissionData()) s->cleared = true;
+        }
+        const size_t from = hubtest::hostCallCount();
+        user->setCoinCount(1000);
+        GameResult* result = show();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getShownAmount(), c.amount);
+        EXPECT_EQ(plateText(result), c.plate);
+        EXPECT_EQ(result->getCoinPlate() != nullptr && result->getCoinPlate()->isVisible(), c.amount > 0);
+        EXPECT_EQ(user->fnGetGameClearCount(c.kind), c.clearsAfter);
+        EXPECT_EQ(user->fnGetGameClearADSCount(c.kind), c.trialAfter);
+        std::vector<std::string> sent;
+        const auto& hostCalls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
+        for (size_t i = from; i < hostCalls.size(); ++i)
+            if (hostCalls[i].method == "fnFirebaseLogJNI" && hostCalls[i].args.size() > 2 &&
+                hostCalls[i].args[0] == "success_stage")
+                sent.push_back(hostCalls[i].args[2]);
+        if (c.success) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], GameJniHelper::getShareGameJniHelper()->fnFirebaseLogGameName() +
+                                   lumareef::formatText("_stage_%03d", {c.clearsAfter}));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        if (chosen != nullptr) {
+            EXPECT_EQ(chosen->gameAllClear, c.marked);
+        }
+        take(result);
+        EXPECT_EQ(user->getCoinCount(), 1000 + c.paid);
+        ui->fnGameResultUIView(false);
+        if (ui->getGameResultDailyMission() != nullptr) ui->fnDailyMissionVisible(false);
+        world.runFor(3.0);  // the coins land
+    }
+}
+
+// The roulette is due once ten stages are cleared in all, two results were shown and its two-minute wait is over.
+TEST_F(GameResultTest, ADueRouletteOpensAfterTheCoinFlightAndTheNextStageFollowsItsClosing) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    clearsOf(eGAME_NAME_PIPE, 9);
+    user->setFirstRoulettePopupShow(true);
+    hub->setDelayResultRoulettePuzzleClearCount(1);
+    world.runFor(121.0);
+    user->setCoinCount(0);
+    GameResult* result = show();
+    ASSERT_TRUE(hub->fnResultRouletteOpenCheck());
+    take(result);
+    auto rouletteOpen = [] {
+        const std::vector<ePOPUP_NUMBER>& stack = lumareef::hubPopupMgr()->getPopupStack();
+        return std::find(stack.begin(), stack.end(), ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE) != stack.end();
+    };
+    int frame = 0;
+    for (; frame < 4 * 64 && !rouletteOpen(); ++frame) {
+        EXPECT_EQ(ui->getGameResult(), result) << "the panel waits for the roulette";
+        world.step();
+    }
+    ASSERT_TRUE(rouletteOpen());
+    EXPECT_EQ(hub->getCoinActionCount(), GameBase::kCoinSpriteCount) << "opened once every coin had landed";
+    EXPECT_EQ(user->getCoinCount(), 60);
+    // Open for a while: the panel and its counter stay, drawn above the roulette, and nothing moves on.
+    world.step(90);
+    ASSERT_EQ(ui->getGameResult(), result);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_EQ(result->getCoinLabel()->getGlobalZOrder(), 1.f);
+    EXPECT_NE(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+    lumareef::hubPopupMgr()->fnClosePopup(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE);
+    for (frame = 0; frame < 4 * 64 && ui->getGameResult() != nullptr; ++frame) {
+        EXPECT_FALSE(rouletteOpen()) << "the roulette comes once per wait";
+        world.step();
+    }
+    EXPECT_EQ(ui->getGameResult(), nullptr);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
+    EXPECT_FALSE(hub->fnResultRouletteOpenCheck()) << "its wait starts again";
+    world.runFor(3.0);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PipeGamePlay::fnStageCreate(false)"), calls.end());
+    EXPECT_EQ(user->getCoinCount(), 60);
+}
+
+// While the tutorial runs the panel shows 500 coins and its button waits; a payment that reaches it all the same
+// (a delivered offer) lets the coins land and goes no further, and a stage without coins goes to the aquarium.
+TEST_F(GameResultTest, WithTheTutorialUnfinishedTheWayLeadsToTheAquarium) {
+    world.writeContent("data/puzzle_clear_coin.csv", "stagemin,stagemax,counvalue\r\n1,20,30\r\n");
+    GameData::fnClassDestroy();
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE});
+    flowtest::setTutorialFinished(false);
+    user->setCoinCount(0);
+    GameResult* result = show();
+    EXPECT_EQ(result->getShownAmount(), 500);
+    take(result);
+    EXPECT_FALSE(result->isTaken());
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 30 * 5 * 2);
+    world.step(4 * 64);
+    EXPECT_EQ(ui->getGameResult(), result) << "the tutorial leads on from here";
+    EXPECT_FALSE(result->isPaying());
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+
+    // The slide kind's last stage, 40, lies in no coin band; the tutorial comes before the congratulations.
+    ui->fnGameResultUIView(false);
+    world.step();
+    clearsOf(eGAME_NAME_SLIDE, 40 - 1 - user->fnGetGameClearCount(eGAME_NAME_SLIDE));
+    result = show();
+    ASSERT_EQ(user->fnGetGameClearCount(eGAME_NAME_SLIDE), 40);
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 300);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_STATE);
+    EXPECT_NE(hub->getGameState(), eGAME_STATE_CONGRATS);
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(ui->getGameResult(), nullptr);
 }
 
 TEST_F(GameResultTest, InMissionPlayTheResultStaysAndTheMissionPanelWaitsHidden) {
@@ -304,9 +510,21 @@ TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
         world.writeContent("data/aquarium_fish.csv", fishTable(c.fish, user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1));
         GameData::fnClassDestroy();
         hub->setAquariumOpenFishData(nullptr);
+        hub->setHomeBtnVIsible(false);
+        hub->setDailyMissionNewCreature(false);
         ui->setGetFishGuideView(false);
+        const std::vector<tagAQUARIUMFISHDATA*> opening = GameData::getShareGameData()->fnFindAquariumFishDataAtLevel(
+            eGAME_NAME_PIPE, user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1);
+        ASSERT_EQ(opening.size(), size_t(c.fish));
+        for (const tagAQUARIUMFISHDATA* fish : opening) world.writePng("img/" + lumareef::fishIconPath(*fish), 100, 80);
         ui->fnGameResultUIView(true);
         EXPECT_EQ(ui->getGetFishGuideView(), c.fish > 0);  // for the in-puzzle panel's next tick
+        EXPECT_EQ(hub->getHomeBtnVIsible(), c.board);
+        EXPECT_EQ(hub->getDailyMissionNewCreature(), c.board);
+        // One of the opened fish, drawn with the seeded random engine, is the one the aquarium greets.
+        if (c.fish > 0) {
+            EXPECT_NE(std::find(opening.begin(), opening.end(), hub->getAquariumOpenFishData()), opening.end());
+        }
         world.step();
         GameResult* result = ui->getGameResult();
         ASSERT_NE(result->getNewItemBoard(), nullptr);
@@ -318,10 +536,148 @@ TEST_F(GameResultTest, TheNewItemBoardListsWhatTheClearOpenedAndSizesItsList) {
         if (c.board) {
             EXPECT_FLOAT_EQ(result->getNewItemList()->getContentSize().width, c.listWidth);
             EXPECT_EQ(result->getNewItemList()->isTouchEnabled(), c.scrolls);
+            // The board waits 1 s and fades in over 0.5 s, holding the take; the entries pop in after 1.3 s.
+            world.runFor(0.9);
+            EXPECT_EQ(result->getNewItemBoard()->getOpacity(), 0);
+            world.runFor(0.3);
+            EXPECT_GT(result->getNewItemBoard()->getOpacity(), 0);
+            EXPECT_LT(result->getNewItemBoard()->getOpacity(), 255);
+            take(result);
+            EXPECT_FALSE(result->isTaken());
+            for (const GameResultNewOpenItem* item : result->getNewOpenItems()) {
+                ASSERT_FALSE(item->getChildren().empty());
+                EXPECT_EQ(item->getChildren().front()->getScale(), 0.f);
+            }
+            world.runFor(0.2);
+            for (const GameResultNewOpenItem* item : result->getNewOpenItems())
+                EXPECT_GT(item->getChildren().front()->getScale(), 0.f);
+            world.runFor(0.2);
+            EXPECT_EQ(result->getNewItemBoard()->getOpacity(), 255);
+            take(result);
+            EXPECT_TRUE(result->isTaken());
         }
         ui->fnGameResultUIView(false);
-        world.step();
+        world.runFor(3.0);  // the coins land
     }
+}
+
+// While a timed event doubles clear coins (here three times), the plate carries its tag and the take pays it.
+TEST_F(GameResultTest, TheEventsClearCoinFactorShowsOnThePlatesTagAndIsPaid) {
+    world.writeContent("data/event.csv",
+                       "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventSkin,eventkind,index,TitleIndex,"
+                       "FolderName,eventwordkind\r\n2020,1,1,2099,12,31,1,1,1,9001,fest,0\r\n");
+    world.writeContent("data/event_multiple.csv",
+                       "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventType,EventMuliple\r\n"
+                       "2020,1,1,2099,12,31,1,3\r\n");
+    world.writePng("img/common/event_tag.png", 90, 40);
+    GameData::fnClassDestroy();
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    // The aquarium's entry chain opened the event's information.
+    for (int i = 0; i < 10 && flowtest::popupOpen(); ++i) {
+        lumareef::hubPopupMgr()->fnClosePopup(lumareef::hubPopupMgr()->fnGetTopPopupNumber());
+        world.step(30);
+    }
+    ASSERT_FALSE(flowtest::popupOpen());
+    user->setCoinCount(0);
+    GameResult* result = show();
+    ASSERT_NE(result->getCoinPlate(), nullptr);
+    std::vector<std::string> labels;
+    std::function<void(const eng::Node*)> visit = [&](const eng::Node* node) {
+        if (const auto* label = dynamic_cast<const eng::Label*>(node)) labels.push_back(label->getString());
+        for (const eng::Node* child : node->getChildren()) visit(child);
+    };
+    visit(result->getCoinPlate());
+    EXPECT_EQ(labels, (std::vector<std::string>{"30", "x3"}));
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 30 * 3 * 2);
+}
+
+// The light puzzle's state counts and pays as kind 3, with kind 3's hard row.
+TEST_F(GameResultTest, TheLightPuzzlesClearCountsAsKindThree) {
+    world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n3,1,3\r\n");
+    GameData::fnClassDestroy();
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_ALL_LIGHT});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    EXPECT_EQ(user->fnGetGameClearCount(eGAME_NAME_ALL_LIGHT), 1);
+    EXPECT_EQ(plateText(result), "30 X 3");
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 30 * 3 * 2);
+}
+
+// The coins fly from the screen's centre to the counter's icon: its x less half its scaled width, its y (bar 180
+// wide at (360, 1190), the icon 38 wide placed at 49 in the bar).
+TEST_F(GameResultTest, TheCoinsFlyFromTheCentreToTheCountersIcon) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    GameResult* result = show();
+    const eng::Vec2 target = result->fnCoinActionPosition();
+    EXPECT_NEAR(target.x, 360.f - 90.f + 49.f - 19.f, 0.01f);
+    EXPECT_NEAR(target.y, 1190.f, 0.01f);
+    take(result);
+    for (const eng::Sprite* coin : hub->getCoinSprites()) {
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->getPosition(), eng::Vec2(360.f, 640.f));
+    }
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getCoinActionCount(), GameBase::kCoinSpriteCount);
+    for (const eng::Sprite* coin : hub->getCoinSprites()) {
+        EXPECT_NEAR(coin->getPositionX(), target.x, 0.5f);
+        EXPECT_NEAR(coin->getPositionY(), target.y, 0.5f);
+    }
+}
+
+// A closed offer accepts the take again; whatever comes, the showing pays once.
+TEST_F(GameResultTest, AfterAClosedOfferTheTakeIsAcceptedAgainAndPaysNothingMore) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    user->setCoinCount(0);
+    GameResult* result = show();
+    take(result);
+    EXPECT_EQ(user->getCoinCount(), 60);
+    world.runFor(0.6);  // the board's fade-out
+    ASSERT_EQ(ui->getGameResult(), result);
+    ui->fnResultUIRewardADSClose();
+    EXPECT_FALSE(result->isTaken());
+    take(result);
+    EXPECT_TRUE(result->isTaken());
+    ui->fnResultUIWatchADS();
+    EXPECT_EQ(user->getCoinCount(), 60);
+}
+
+// Coins of another payment still in the air when the panel shows lead nowhere: the panel waits for its own take.
+TEST_F(GameResultTest, AFlightFromElsewhereDoesNotMoveThePanelOn) {
+    for (ePUZZLE_IN_STATE mode : {ePUZZLE_IN_STATE_NORMAL, ePUZZLE_IN_STATE_DAILY_MISSION}) {
+        SCOPED_TRACE(mode);
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(mode);
+        user->setCoinCount(0);
+        hub->fnCoinAction(eng::Vec2(100.f, 100.f), eng::Vec2(300.f, 1200.f), false);
+        GameResult* result = show();
+        world.runFor(3.0);
+        ASSERT_EQ(ui->getGameResult(), result);
+        EXPECT_TRUE(result->isVisible());
+        if (ui->getGameResultDailyMission() != nullptr) {
+            EXPECT_FALSE(ui->getGameResultDailyMission()->isVisible());
+        }
+        take(result);
+        EXPECT_EQ(user->getCoinCount(), 60);
+        ui->fnGameResultUIView(false);
+        world.runFor(3.0);
+    }
+}
+
+// The back button of the congratulations curtains to the aquarium, which removes the panel.
+TEST_F(GameResultTest, TheCongratulationsButtonCurtainsToTheAquarium) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE, eGAME_STATE_CONGRATS});
+    GamePlayCongratsUI* panel = ui->getGamePlayCongratsUI();
+    ASSERT_NE(panel, nullptr);
+    panel->fnCBClearBTN(panel->getBackBtn(), TouchEventType::BEGAN);
+    EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    panel->fnCBClearBTN(panel->getBackBtn(), TouchEventType::ENDED);
+    EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_STATE);
+    world.runFor(3.0);
+    EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+    EXPECT_EQ(ui->getGamePlayCongratsUI(), nullptr);
 }
 
 TEST_F(GameResultTest, TheCongratulationsEnterInTheirOrder) {

@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "data/records/line_stage_records.h"
+#include "engine/ui/button.h"
 #include "fill_one_line_fixture.h"
 
 namespace {
@@ -205,6 +206,9 @@ TEST_F(FillScreen, ScreenLayoutAndBoardFit) {
     EXPECT_EQ(backs, 9);
     EXPECT_GE(screen->getSkinNumber(), 1);
     EXPECT_LE(screen->getSkinNumber(), 12);
+    // The kind has no undo: the panel offers none to press.
+    const eng::ui::Button* undo = GameUIMgr::getShareGameUIMgr()->getGamePlayUI()->getUndoBtn();
+    EXPECT_TRUE(undo == nullptr || !undo->isEnabled());
 }
 
 TEST_F(FillScreen, ThePoolSpansTheWidestAndTheTallestStageAndTheFitIsLogged) {
