@@ -80,9 +80,15 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# The aquarium's fish: six restored fish and the whale wandering, and one just taken out of the inventory in its
+# bubble at the centre.
+fish_placed='1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1'
+"${run[@]}" --seconds 32 --setting Tutorial=10000 --setting "AquariumFIsh=$fish_placed" \
+  --script app/scripts/aquarium_fish.txt --snapshot 31.5 > "$out/trace_aquarium_fish.txt"
+mv "$raw/snapshot_031.500.png" "$out/aquarium_fish.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png aquarium_fish.png" \
   "(trace*.txt: the runs' traces)"
