@@ -30,7 +30,7 @@ std::string describePlan(const SessionPlan& plan) {
            " frames=" + std::to_string(plan.frames) + " fresh=" + (plan.fresh ? "1" : "0") +
            " start=" + std::to_string(plan.startTime) + " tz=" + plan.timeZone + " language=" + plan.language +
            " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
-           " near_end=" + (plan.nearEnd ? "1" : "0");
+           " near_end=" + (plan.nearEnd ? "1" : "0") + " fish=" + (plan.placedFish ? "1" : "0");
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -48,6 +48,7 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     plan.tutorialDone = f.at("tutorial") == "1";
     if (f.count("damage")) plan.contentDamage = std::stoi(f.at("damage"));
     if (f.count("near_end")) plan.nearEnd = f.at("near_end") == "1";
+    if (f.count("fish")) plan.placedFish = f.at("fish") == "1";
     return plan;
 }
 
@@ -75,6 +76,10 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
         plan.tutorialDone = true;
         plan.nearEnd = true;
     }
+    // The first new player of every eight, and half the others, come with fish already placed, so the sessions
+    // meet fish wandering, fleeing and feeding.
+    const bool halfChance = below(2) == 0;
+    plan.placedFish = plan.fresh && (index % 8 == 0 || halfChance);
     return plan;
 }
 

@@ -18,6 +18,7 @@ struct SessionPlan {
     bool tutorialDone = false;  // stored before the start
     int contentDamage = 0;      // content files damaged in a copy of the content root made for the session
     bool nearEnd = false;       // every kind stored one clear short of its last stage
+    bool placedFish = false;    // fish stored as placed in theme 1, so the aquarium restores them
 };
 
 // One line, "plan key=value ...", and back.
