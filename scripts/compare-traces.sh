@@ -31,6 +31,7 @@ declare -A script_options=(
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
+  [aquarium_fish]='--seconds 32 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --snapshot 31.5'
 )
 runs=("main job|")
 for script in app/scripts/*.txt; do
