@@ -80,7 +80,7 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
-# The aquarium's fish: six restored fish and the whale wandering, and one just taken out of the inventory in its
+# The aquarium's fish: five restored fish and the whale wandering, and one just taken out of the inventory in its
 # bubble at the centre.
 fish_placed='1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1'
 "${run[@]}" --seconds 32 --setting Tutorial=10000 --setting "AquariumFIsh=$fish_placed" \
