@@ -139,3 +139,27 @@ TEST_F(FishTest, AFishFacingAwayFromTheButtonTurnsBeforeItsPop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level-up reached by placing the fish waits behind the popup that was open; the burst's hearts open it.
+TEST_F(FishTest, TheBurstOpensALevelUpThatWaited) {
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    FishBase* fish = aquarium->getFishList().back();
+    world.runFor(3.0);
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    popups->fnGamePopupAquariumOverLimit();
+    ASSERT_NE(popups->fnGetTopPopupNumber(), ePOPUP_NUMBER_NONE);
+    popups->fnGamePopupLevelUp(2, nullptr, nullptr, nullptr, theme(1));
+    ASSERT_TRUE(popups->fnLevelUpPending());
+    popups->fnAllClosePopup();
+    world.step();
+    ASSERT_TRUE(popups->fnLevelUpPending());
+    fish->CBBurstBubble(fish->getFishBubble(), eng::ui::Widget::TouchEventType::ENDED);
+    world.runFor(0.3);
+    EXPECT_TRUE(popups->fnLevelUpPending());
+    world.runFor(0.15);
+    EXPECT_EQ(popups->fnGetTopPopupNumber(), ePOPUP_NUMBER_LEVEL_UP);
+}
+
+}  // namespace
