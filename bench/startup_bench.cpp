@@ -16,6 +16,7 @@
 
 #include "aquarium/aquarium.h"
 #include "aquarium/game_aquarium_ui.h"
+#include "aquarium/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
@@ -145,7 +146,7 @@ void emptyAquarium(Aquarium* aquarium) {
 }
 
 // One frame of the full theme: backdrop, stripes, water effects, rays; with argument 1 also 18 fish and 16
-// decorations.
+// decorations; with argument 2 the 18 fish keep making quick-move bursts, each move leaving its bubble trail.
 void BM_AquariumFrame(benchmark::State& state) {
     soak::GameSession& game = runningGame();
     closeAllPopups(game);
@@ -155,13 +156,25 @@ void BM_AquariumFrame(benchmark::State& state) {
         return;
     }
     if (state.range(0) != 0) fillAquarium(aquarium);
+    // Quick moves last about half a second: a burst of 5 re-armed every second keeps every fish in one.
+    const auto rearmBursts = [aquarium] {
+        for (FishBase* fish : aquarium->getFishList()) fish->setContinuousArrival(5);
+    };
+    const bool bursting = state.range(0) == 2;
+    if (bursting) rearmBursts();
     for (int f = 0; f < 120; ++f) game.frame();
     // The panel would hide after two idle minutes of game time; kept shown so that it ticks in every frame.
     GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
+    int frames = 0;
+    int trailing = 0;
     for (auto _ : state) {
+        if (bursting && ++frames % 60 == 0) rearmBursts();
         ui->fnGameAquariumUIVIew(true);
         game.frame();
     }
+    for (FishBase* fish : aquarium->getFishList())
+        if (fish->getTrailTime() > 0.f || fish->getContinuousArrival() > 0) ++trailing;
+    state.counters["bursting"] = double(trailing);
     state.counters["popups"] = double(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().size());
     state.counters["fish"] = double(aquarium->getFishList().size());
     state.counters["decorations"] = double(aquarium->getDecoList().size());
@@ -172,7 +185,7 @@ void BM_AquariumFrame(benchmark::State& state) {
     emptyAquarium(aquarium);
     game.frame();
 }
-BENCHMARK(BM_AquariumFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AquariumFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_PopupHeavyFrame(benchmark::State& state) {
     soak::GameSession& game = runningGame();

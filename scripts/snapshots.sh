@@ -118,10 +118,16 @@ mv "$raw/snapshot_010.500.png" "$out/daily_mission_result.png"
 "${run[@]}" --seconds 46 --setting Tutorial=10000 --script app/scripts/fill_one_line_hint.txt --snapshot 46 \
   > "$out/trace_fill_one_line_hint.txt"
 mv "$raw/snapshot_046.000.png" "$out/fill_one_line_hint.png"
+# The aquarium's fish: five restored fish and the whale wandering, and one just taken out of the inventory in its
+# bubble at the centre.
+fish_placed='1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1'
+"${run[@]}" --seconds 32 --setting Tutorial=10000 --setting "AquariumFIsh=$fish_placed" \
+  --script app/scripts/aquarium_fish.txt --snapshot 31.5 > "$out/trace_aquarium_fish.txt"
+mv "$raw/snapshot_031.500.png" "$out/aquarium_fish.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png fill_one_line_hint.png" \
   "color_tile_play.png color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png" \
   "folding_mid_flip.png folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
-  "aquarium_decorations.png aquarium_panel.png daily_mission_result.png" \
+  "aquarium_decorations.png aquarium_panel.png daily_mission_result.png aquarium_fish.png" \
   "(trace*.txt: the runs' traces)"

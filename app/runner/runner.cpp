@@ -39,11 +39,11 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear };
+    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear, Fish };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
-    int touchId = 0;  // screen: the puzzle state
+    int touchId = 0;  // screen: the puzzle state; fish: kind x 100 + colour x 10 + size
     std::string note;  // printed when the step starts a gesture
     std::vector<eGAME_NAME> missionKinds = {};  // mission screen: picked when no board is chosen yet
 };
@@ -84,6 +84,14 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
         case ScriptEvent::Kind::Clear:
             steps.push_back({frame, InputStep::Phase::Clear, {}, 0, "input clear"});
             continue;
+        case ScriptEvent::Kind::Fish: {
+            // The variant travels packed in the step's number: kind x 100 + colour x 10 + size.
+            const int packed = event.fish[0] * 100 + event.fish[1] * 10 + event.fish[2];
+            steps.push_back({frame, InputStep::Phase::Fish, {}, packed,
+                             "input fish " + std::to_string(event.fish[0]) + " " + std::to_string(event.fish[1]) +
+                                 " " + std::to_string(event.fish[2])});
+            continue;
+        }
         case ScriptEvent::Kind::Tap:
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
             steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
@@ -138,6 +146,9 @@ void deliver(const InputStep& step) {
         break;
     case InputStep::Phase::Clear:
         hostsim::clearStage();
+        break;
+    case InputStep::Phase::Fish:
+        hostsim::placeFish(step.touchId / 100, step.touchId / 10 % 10, step.touchId % 10);
         break;
     }
 }

@@ -1,6 +1,5 @@
 // Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
-// "T screen mission [KIND ...]", "T clear",
-// "T host CALLBACK [ARGUMENTS]".
+// "T screen mission [KIND ...]", "T clear", "T host CALLBACK [ARGUMENTS]", "T fish KIND COLOUR SIZE".
 #include "runner/script.h"
 
 #include <algorithm>
@@ -22,7 +21,7 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         return false;
     }
     if (!(in >> kind)) {
-        reason = "expected tap, drag, back, screen, clear or host after the time";
+        reason = "expected tap, drag, back, screen, clear, fish or host after the time";
         return false;
     }
     if (kind == "tap") {
@@ -75,6 +74,13 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         }
     } else if (kind == "clear") {
         event.kind = ScriptEvent::Kind::Clear;
+    } else if (kind == "fish") {
+        event.kind = ScriptEvent::Kind::Fish;
+        if (!(in >> event.fish[0] >> event.fish[1] >> event.fish[2]) || event.fish[0] < 1 || event.fish[0] > 999 ||
+            event.fish[1] < 1 || event.fish[1] > 3 || event.fish[2] < 1 || event.fish[2] > 3) {
+            reason = "fish needs KIND (1 to 999) COLOUR (1 to 3) SIZE (1 to 3)";
+            return false;
+        }
     } else if (kind == "host") {
         // The arguments are the rest of the line: a cloud text may hold anything.
         event.kind = ScriptEvent::Kind::Host;

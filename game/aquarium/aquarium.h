@@ -75,7 +75,10 @@ public:
     void fnTreasureBoxDustPaticle();
     void fnTreasureBoxNotOpenAction();
     void fnRemoveTreasureBox();
+    // The treasure chest while one is in play (a fish visits it once it has landed); null otherwise.
     eng::ui::Button* getTreasureBox() const { return m_pTreasureBox; }
+    // Takes a chest already in the first cell as the scene's own (a landed chest at a chosen point).
+    void setTreasureBox(eng::ui::Button* chest) { m_pTreasureBox = chest; }
     eng::ParticleSystem* getTreasureBoxParticle() const { return m_pTreasureBoxParticle; }
     skel::SkeletonAnimation* getTreasureBoxSpine() const { return m_pTreasureBoxSpine; }
 

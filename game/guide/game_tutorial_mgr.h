@@ -8,6 +8,7 @@
 namespace eng::ui {
 class Button;
 }
+class FishBase;
 
 class GameTutorialMgr : public eng::Layer {
 public:
@@ -25,6 +26,9 @@ public:
     void fnOtherArrowAction(eng::Node* target, float delay);
     // Moves to the step; eTUTORIAL_NUM_END finishes the tutorial for good.
     void fnNextTutorial(eTUTORIAL_NUM step);
+    // The tutorial's first fish, the target of the father-fish step's arrow; not owned.
+    FishBase* getFatherFish() const { return m_pFatherFish; }
+    void setFatherFish(FishBase* fish) { m_pFatherFish = fish; }
     // Forgets the text balloon so that the next step builds it in the current language.
     void fnChangeLanguage() {}
 
@@ -44,4 +48,5 @@ private:
     eng::ui::Button* m_pAquariumBtn = nullptr;
     eng::ui::Button* m_pGameBtn = nullptr;
     eTUTORIAL_NUM m_eTutorialNum = eTUTORIAL_NUM_NONE;
+    FishBase* m_pFatherFish = nullptr;
 };

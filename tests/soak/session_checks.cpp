@@ -1,8 +1,11 @@
 // The checks of a soak session.
 #include "soak/session_checks.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "aquarium/aquarium.h"
+#include "aquarium/fish_base.h"
 #include "core/game_base.h"
 #include "data/cloud_save_text.h"
 #include "engine/log.h"
@@ -35,6 +38,7 @@ std::string SessionChecks::check() {
     if (std::string failed = checkStoreFile(); !failed.empty()) return failed;
     if (std::string misplaced = checkDecorations(); !misplaced.empty()) return misplaced;
     if (std::string failed = missionPanel_.check(); !failed.empty()) return failed;
+    if (std::string failed = checkFish(); !failed.empty()) return failed;
     const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
     for (; logChecked_ < lines.size(); ++logChecked_)
         if (lines[logChecked_].find("is corrupt") != std::string::npos) return "logged: " + lines[logChecked_];
@@ -99,6 +103,24 @@ std::string SessionChecks::checkLoadedSave() {
         const auto now = carried.find(key);
         if (now == carried.end() || now->second != value)
             return "the loaded cloud save's " + key + " was written over before the reload";
+    }
+    return "";
+}
+
+// Every fish in the aquarium's cell is listed, unless it is on its way into the inventory: a fish out of the list
+// would swim on without a record.
+std::string SessionChecks::checkFish() {
+    const GameBase* hub = GameBase::sm_pGameBase;
+    const Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
+    const eng::Node* cell = aquarium != nullptr ? aquarium->fnFirstCellSprite() : nullptr;
+    if (cell == nullptr) return "";
+    const std::vector<FishBase*>& listed = aquarium->getFishList();
+    mostFish_ = std::max(mostFish_, int(listed.size()));
+    for (const eng::Node* child : cell->getChildren()) {
+        const auto* fish = dynamic_cast<const FishBase*>(child);
+        if (fish == nullptr || fish->getFishState() == eFISH_STATE_INVEN) continue;
+        if (std::find(listed.begin(), listed.end(), fish) == listed.end())
+            return "a fish in state " + std::to_string(int(fish->getFishState())) + " swims outside the aquarium's list";
     }
     return "";
 }

@@ -27,10 +27,13 @@ public:
     const std::set<int>& states() const { return states_; }
     const std::set<int>& popups() const { return popups_; }
     int stateChanges() const { return changes_; }
+    // The most fish the aquarium listed at once.
+    int mostFish() const { return mostFish_; }
 
 private:
     std::string checkStoreFile();
     std::string checkLoadedSave();
+    std::string checkFish();
 
     MissionPanelCheck missionPanel_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
@@ -38,6 +41,7 @@ private:
     std::set<int> popups_;
     int lastState_ = -1;
     int changes_ = 0;
+    int mostFish_ = 0;
     std::string lastBytes_;
     StoreContents file_;
     size_t logChecked_ = 0;

@@ -34,6 +34,8 @@ namespace {
 constexpr long kHousekeepingSteps = 600;
 constexpr size_t kEventsInReport = 40;
 constexpr int kCheckFailed = 3;
+// Five sample fish and the whale placed in theme 1 (kind!size@colour#stock#themes), and one of kind 4 in stock.
+constexpr const char* kPlacedFish = "1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1";
 
 // Touch steps of a gesture still to come, one per frame.
 struct TouchStep {
@@ -119,6 +121,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     if (plan.tutorialDone) options.settings.push_back({"Tutorial", 10000});
     if (plan.nearEnd) options.textSettings.push_back({"GameClearData", nearEndClearTable(options.contentRoot)});
     if (plan.missions) options.textSettings.push_back({"GameClearData", missionClearTable(options.contentRoot)});
+    if (plan.placedFish) options.textSettings.push_back({"AquariumFIsh", kPlacedFish});
     GameSession session(options);
     EventSource source(plan.seed);
     SessionChecks checker;
@@ -156,7 +159,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     writeLine(logFd, "end frames=" + std::to_string(session.framesRun()) +
                          " clock=" + std::to_string(eng::Clock::instance().now()) +
                          " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
-                         " changes=" + std::to_string(checker.stateChanges()));
+                         " changes=" + std::to_string(checker.stateChanges()) +
+                         " fish=" + std::to_string(checker.mostFish()));
     return 0;
 }
 
@@ -253,6 +257,7 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             for (std::string state; std::getline(states, state, ',');) result.states.insert(std::stoi(state));
             std::istringstream popups(end.count("popups") ? end.at("popups") : "");
             for (std::string kind; std::getline(popups, kind, ',');) result.popups.insert(std::stoi(kind));
+            if (end.count("fish")) result.fish = std::max(result.fish, std::stoi(end.at("fish")));
             if (options.progressEvery > 0 && index % options.progressEvery == 0)
                 progress << "soak: session " << index << " passed (" << end.at("frames") << " frames, "
                          << (end.count("changes") ? end.at("changes") : "0") << " state changes, states "

@@ -47,6 +47,7 @@ struct SoakResult {
     long frames = 0;
     std::set<int> states;  // every game state seen
     std::set<int> popups;  // every popup kind seen open
+    int fish = 0;          // the most fish an aquarium listed at once
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };
 

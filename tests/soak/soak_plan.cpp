@@ -30,7 +30,8 @@ std::string describePlan(const SessionPlan& plan) {
            " frames=" + std::to_string(plan.frames) + " fresh=" + (plan.fresh ? "1" : "0") +
            " start=" + std::to_string(plan.startTime) + " tz=" + plan.timeZone + " language=" + plan.language +
            " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
-           " near_end=" + (plan.nearEnd ? "1" : "0") + " missions=" + (plan.missions ? "1" : "0");
+           " near_end=" + (plan.nearEnd ? "1" : "0") + " missions=" + (plan.missions ? "1" : "0") +
+           " fish=" + (plan.placedFish ? "1" : "0");
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -49,6 +50,7 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     if (f.count("damage")) plan.contentDamage = std::stoi(f.at("damage"));
     if (f.count("near_end")) plan.nearEnd = f.at("near_end") == "1";
     if (f.count("missions")) plan.missions = f.at("missions") == "1";
+    if (f.count("fish")) plan.placedFish = f.at("fish") == "1";
     return plan;
 }
 
@@ -78,6 +80,10 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
     }
     // Others have played enough for the daily missions, whose stages lead to the mission panel.
     plan.missions = plan.tutorialDone && !plan.nearEnd && below(2) == 0;
+    // The first new player of every eight, and half the others, come with fish already placed, so the sessions
+    // meet fish wandering, fleeing and feeding.
+    const bool halfChance = below(2) == 0;
+    plan.placedFish = plan.fresh && (index % 8 == 0 || halfChance);
     return plan;
 }
 

@@ -19,6 +19,7 @@ struct SessionPlan {
     int contentDamage = 0;      // content files damaged in a copy of the content root made for the session
     bool nearEnd = false;       // every kind stored one clear short of its last stage
     bool missions = false;      // every kind two clears short of its end: past the 20 that open the daily missions
+    bool placedFish = false;    // fish stored as placed in theme 1, so the aquarium restores them
 };
 
 // One line, "plan key=value ...", and back.

@@ -94,6 +94,15 @@ TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
     EXPECT_TRUE(fs::exists(granted));
 }
 
+// New players with fish placed in theme 1: the aquarium restores them, they wander, and every fish in the cell
+// stays in the aquarium's list.
+TEST_F(SoakTest, SessionsReachThePlacedFish) {
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(options(5, 2, 3000), progress);
+    EXPECT_TRUE(result.passed) << result.failure;
+    EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
+}
+
 TEST_F(SoakTest, ASessionReplaysExactly) {
     soak::SoakOptions first = options(9, 2, 2500);
     first.keepLogs = true;

@@ -1,12 +1,14 @@
 // Menu shortcuts of the runner and the soak.
 #include "core/stand_in_host/shortcuts.h"
 
+#include "aquarium/aquarium.h"
 #include "core/game_base.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "core/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/records/daily_mission_records.h"
+#include "data/records/aquarium_records.h"
 
 namespace hostsim {
 
@@ -47,6 +49,23 @@ bool clearStage() {
     ui->setResultAction(true);
     ui->fnGamePlayUIResultAction();
     return true;
+}
+
+bool placeFish(int kind, int colour, int size) {
+    GameBase* hub = GameBase::sm_pGameBase;
+    Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
+    if (aquarium == nullptr) return false;
+    tagAQUARIUMFISHDATA* fish = GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind));
+    if (fish == nullptr) return false;
+    for (tagAQUARIUMFISHCELL& cell : fish->arrCell) {
+        if (int(cell.eColor) != colour || int(cell.eSize) != size) continue;
+        if (cell.nCount <= 0) return false;
+        --cell.nCount;
+        if (aquarium->fnFishLoading(fish, cell.eColor, cell.eSize, eWHERE_ADD_CREATURE_INVEN)) return true;
+        ++cell.nCount;  // refused (the theme is full): the copy stays in stock
+        return false;
+    }
+    return false;
 }
 
 }  // namespace hostsim

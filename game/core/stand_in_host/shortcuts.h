@@ -22,4 +22,8 @@ bool enterDailyMissionStage(const std::vector<eGAME_NAME>& choice = {});
 // while a stage is already being handed over or its result is shown.
 bool clearStage();
 
+// Takes one copy of the fish variant out of the inventory into the aquarium, as the inventory's take-out does:
+// it arrives in its bubble. False without the aquarium, without such a kind or variant, or without a copy in stock.
+bool placeFish(int kind, int colour, int size);
+
 }  // namespace hostsim
