@@ -93,6 +93,9 @@ public:
     virtual int getTreasureBoxConnectFish() const { return m_nTreasureBoxConnectFish; }
     virtual void setTreasureBoxConnectFish(int state) { m_nTreasureBoxConnectFish = state; }
 
+    // The treasure chest while one is in play (a fish visits it once it has landed); null otherwise.
+    eng::ui::Button* getTreasureBoxBtn() const { return m_pTreasureBoxBtn; }
+    void setTreasureBoxBtn(eng::ui::Button* button) { m_pTreasureBoxBtn = button; }
     const std::vector<FishBase*>& getFishList() const { return m_vecFish; }
     const std::vector<DecoBase*>& getDecoList() const { return m_vecDeco; }
     tagAQUARIUMBGDATA* getThemeData() const { return m_pThemeData; }
@@ -167,5 +170,6 @@ private:
     bool m_bFingerBubbles = false;
     eng::Vec2 m_FingerPoint;  // in the first cell's space
     int m_nTreasureBoxConnectFish = 0;
+    eng::ui::Button* m_pTreasureBoxBtn = nullptr;  // the chest; its parent owns it
     bool m_bEffectsMeasured = false;
 };

@@ -24,6 +24,14 @@ enum eFISH_STATE : int32_t {
     eFISH_STATE_SELECT = 8,  // its info panel is open
 };
 
+// The three animations of a fish skeleton; the names come from the content ("normal", "turn", "normal_end").
+enum eFISH_ANIMATION : int32_t {
+    eFISH_ANIMATION_NONE = 0,
+    eFISH_ANIMATION_NORMAL = 1,      // the looping swim
+    eFISH_ANIMATION_TURN = 2,
+    eFISH_ANIMATION_NORMAL_END = 3,  // the end of the swim a large fish plays before it turns
+};
+
 enum eMOTION_LIST : int32_t {
     eMOTION_LIST_NONE = 0,
     eMOTION_LIST_LOVE = 1,

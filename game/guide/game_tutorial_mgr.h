@@ -5,6 +5,8 @@
 #include "engine/scene.h"
 #include "guide/tutorial_numbers.h"
 
+class FishBase;
+
 class GameTutorialMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 3000.
@@ -21,6 +23,9 @@ public:
     void fnOtherArrowAction(eng::Node* target, float delay);
     // Moves to the step; eTUTORIAL_NUM_END finishes the tutorial for good.
     void fnNextTutorial(eTUTORIAL_NUM step);
+    // The tutorial's first fish, the target of the father-fish step's arrow; not owned.
+    FishBase* getFatherFish() const { return m_pFatherFish; }
+    void setFatherFish(FishBase* fish) { m_pFatherFish = fish; }
     // Forgets the text balloon so that the next step builds it in the current language.
     void fnChangeLanguage() {}
 
@@ -28,4 +33,5 @@ public:
 
 private:
     eTUTORIAL_NUM m_eTutorialNum = eTUTORIAL_NUM_NONE;
+    FishBase* m_pFatherFish = nullptr;
 };

@@ -2,6 +2,7 @@
 // copy goes back into stock.
 #include "data/records/aquarium_records.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -9,6 +10,33 @@ tagAQUARIUMFISHDATA::tagAQUARIUMFISHDATA() {
     for (size_t i = 0; i < arrCell.size(); ++i) {
         arrCell[i].eSize = eAQUARIUM_FISH_SIZE_KIND(int(i / 3) + 1);
         arrCell[i].eColor = eAQUARIUM_COLOR_KIND(int(i % 3) + 1);
+    }
+}
+
+void tagAQUARIUMFISHDATA::fnAddFish(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size, eAQUARIUM_THEME theme,
+                                    int count) {
+    for (tagAQUARIUMFISHCELL& cell : arrCell) {
+        if (cell.eColor != colour || cell.eSize != size) continue;
+        cell.vecAquariumIn.insert(cell.vecAquariumIn.end(), size_t(std::max(count, 0)), theme);
+        return;
+    }
+}
+
+void tagAQUARIUMFISHDATA::fnFishToGoInven(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size,
+                                          eAQUARIUM_THEME theme, int count) {
+    for (tagAQUARIUMFISHCELL& cell : arrCell) {
+        if (cell.eColor != colour || cell.eSize != size) continue;
+        int left = count;
+        for (auto placed = cell.vecAquariumIn.begin(); placed != cell.vecAquariumIn.end() && left > 0;) {
+            if (*placed == theme) {
+                placed = cell.vecAquariumIn.erase(placed);
+                --left;
+            } else {
+                ++placed;
+            }
+        }
+        cell.nCount += count;
+        return;
     }
 }
 

@@ -37,6 +37,11 @@ struct tagAQUARIUMFISHDATA {
     // Takes one placed copy of the colour back into stock: the first of the theme at the position (each axis
     // within the single-precision epsilon) leaves the copies and the stock grows by 1. False when none matched.
     bool fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEME theme, eng::Vec2 position);
+    // Places `count` copies of the variant in the theme; the stock is not touched. Nothing for no such cell.
+    void fnAddFish(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size, eAQUARIUM_THEME theme, int count);
+    // Takes up to `count` placements of the variant in the theme off (the others keep their order) and adds
+    // `count` to its stock.
+    void fnFishToGoInven(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size, eAQUARIUM_THEME theme, int count);
 
     eAQUARIUM_FISH_KIND eKind = eAQUARIUM_FISH_KIND(0);
     int32_t nMoveType = 0;

@@ -23,6 +23,7 @@
 #include "game/core/game_base_fixture.h"
 #include "game/core/sheet_fixture.h"
 #include "popup/game_popup_mgr.h"
+#include "game/aquarium/fish_fixture.h"
 #include "support/png_fixture.h"
 
 namespace aquatest {
@@ -125,12 +126,27 @@ struct Records {
         fish.eKind = eAQUARIUM_FISH_KIND(3);
         fish.fScale = 0.8f;
         fish.vecAnimation = {1};
+        fish.strFileName = "clown";
+        fish.nMovePercent = 70;
+        fish.nStopPercent = 30;
+        fish.nNextActionTimeMin = 200;
+        fish.nNextActionTimeMax = 400;
+        fish.nDistanceMin = 10;
+        fish.nDistanceMax = 30;
         quickFish.eKind = eAQUARIUM_FISH_KIND(4);
         quickFish.fScale = 1.f;
         quickFish.nMoveType = 1;
         quickFish.vecAnimation = {1};
+        quickFish.strFileName = "tang";
+        quickFish.nMovePercent = 70;
+        quickFish.nStopPercent = 30;
+        quickFish.nNextActionTimeMin = 200;
+        quickFish.nNextActionTimeMax = 400;
+        quickFish.nDistanceMin = 10;
+        quickFish.nDistanceMax = 30;
         brokenFish.eKind = eAQUARIUM_FISH_KIND(5);
         brokenFish.fScale = 1.f;
+        brokenFish.strFileName = "broken";
         deco.eKind = eAQUARIUM_DECO_KIND(101);
         deco.nSpine = 1;
         deco.fScale = 0.5f;
@@ -163,6 +179,10 @@ protected:
         GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/creature_info.plist",
                                                                    "img/popup/plist/creature_info.png");
         setTutorialFinished(true);
+        // The fish's skeletons (the broken fish has them too: its record names no animation).
+        for (const tagAQUARIUMFISHDATA* fish : {&records.fish, &records.quickFish, &records.brokenFish})
+            fishtest::writeFishAssets(world, *fish);
+        fishtest::writeFishPictures(world);
         // Nothing of the aquarium-entry popup chain is due.
         GameUserData* user = GameUserData::getShareGameUserData();
         user->setAttence(false);

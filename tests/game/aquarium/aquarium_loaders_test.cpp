@@ -24,7 +24,7 @@ TEST_F(AquariumTest, AFullThemeRefusesAPlacedFishAfterReleasingTheBubbledOnes) {
     Aquarium* aquarium = enter(1);
     ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
     ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_INVEN));
-    EXPECT_EQ(aquarium->getFishList()[0]->getFishState(), eFISH_STATE_IDLE);  // let out by the second
+    EXPECT_EQ(aquarium->getFishList()[0]->getFishState(), eFISH_STATE_SWIM);  // let out by the second: it swims off
     EXPECT_EQ(aquarium->getFishList()[1]->getFishState(), eFISH_STATE_ARRIVE);
     const std::vector<FishBase*> before = aquarium->getFishList();
     const size_t children = aquarium->fnFirstCellSprite()->getChildrenCount();
@@ -36,7 +36,7 @@ TEST_F(AquariumTest, AFullThemeRefusesAPlacedFishAfterReleasingTheBubbledOnes) {
         EXPECT_EQ(aquarium->getFishList(), before);
         EXPECT_EQ(aquarium->fnFirstCellSprite()->getChildrenCount(), children);
     }
-    EXPECT_EQ(aquarium->getFishList()[1]->getFishState(), eFISH_STATE_IDLE);
+    EXPECT_EQ(aquarium->getFishList()[1]->getFishState(), eFISH_STATE_SWIM);
 }
 
 TEST_F(AquariumTest, AFullThemeRefusesAPlacedDecorationButRestoredCreaturesKnowNoLimit) {

@@ -83,8 +83,11 @@ TEST_F(AquariumTest, DepthInSinglePrecisionOverwritesASelectionAndSparesBusyOrHa
     EXPECT_FLOAT_EQ(busy->getScale(), 0.5f);
     EXPECT_FLOAT_EQ(hung->getScale(), 0.5f);
     EXPECT_EQ(hung->getLocalZOrder(), hungZ);
-    // Half way down the floor: 0.85, so 85 (the fish keeps its scale).
-    EXPECT_EQ(fish->getLocalZOrder(), 85);
+    // Half way down the floor, measured at the fish's lower edge (its origin in the world): about 0.85.
+    const float edgeY = fish->convertToWorldSpace({0.f, 0.f}).y;
+    const float edgeRatio = (1.f - edgeY / top) * 0.3f + 0.7f;
+    EXPECT_EQ(fish->getLocalZOrder(), int(0.8f * edgeRatio / 0.8f * 100.f));
+    EXPECT_NEAR(fish->getLocalZOrder(), 85, 5);
     EXPECT_FLOAT_EQ(fish->getScale(), 0.8f);
     EXPECT_EQ(visiting->getLocalZOrder(), 0);
     // Above the floor top the fish's own scale against its record's decides.
@@ -199,6 +202,7 @@ TEST_F(AquariumOtherScreenTest, AFishsDepthReadsItsWorldHeightAgainstTheCellsFlo
     ASSERT_FLOAT_EQ(visible.width, 640.f);
     EXPECT_FLOAT_EQ(cell->getScale(), 640.f / 720.f);
     aquatest::Records records;
+    fishtest::writeFishAssets(world, records.fish);
     ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
     FishBase* fish = aquarium->getFishList()[0];
     const float top = aquarium->fnFloorTop();
