@@ -123,23 +123,18 @@ void closeAllPopups(soak::GameSession& game) {
 constexpr int kMostFish = 18;
 constexpr int kMostDecorations = 16;
 
-// Fills the aquarium up to the largest limits; the sample's decorations have no picture kind yet, so the
-// benchmark brings one still-picture kind of its own.
+// Fills the aquarium up to the largest limits with the sample's decorations, the last rows first so that every
+// kind with an effect (glows, lamp, turning light, bubble column) is among them.
 void fillAquarium(Aquarium* aquarium) {
-    static tagAQUARIUMDECODATA deco = [] {
-        tagAQUARIUMDECODATA d;
-        d.eKind = eAQUARIUM_DECO_KIND(101);
-        d.nSpine = 1;
-        d.fScale = 0.8f;
-        return d;
-    }();
     GameData* data = GameData::getShareGameData();
     for (int kind = 1; int(aquarium->getFishList().size()) < kMostFish && kind <= 40; ++kind)
         if (tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)))
             aquarium->fnFishLoading(fish, eAQUARIUM_COLOR_KIND(1), eAQUARIUM_FISH_SIZE_KIND(1), eWHERE_ADD_CREATURE_LOAD);
-    for (int i = 0; int(aquarium->getDecoList().size()) < kMostDecorations; ++i)
-        aquarium->fnDecoLoading(&deco, eAQUARIUM_COLOR_KIND(1), eng::Vec2(float(40 * i), float(10 * i)),
-                                eWHERE_ADD_CREATURE_LOAD);
+    const int rows = data->fnAquariumDecoDataSize();
+    for (int i = 0; int(aquarium->getDecoList().size()) < kMostDecorations && i < 4 * rows; ++i)
+        if (tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtSortIndex(rows - i % rows))
+            aquarium->fnDecoLoading(deco, eAQUARIUM_COLOR_KIND(1), eng::Vec2(float(40 * i), float(10 * i)),
+                                    eWHERE_ADD_CREATURE_LOAD);
 }
 
 void emptyAquarium(Aquarium* aquarium) {

@@ -31,6 +31,7 @@ declare -A script_options=(
   [result_panel]="--seconds 8 --setting Tutorial=10000"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [terms_agree]="--language ko"
+  [snapshots_decorations]="--seconds 20 --setting Tutorial=10000 --setting UserFirstSetting=true --setting TreasureBoxTime=1767614000 --setting AquariumDeco=28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@ --snapshot 20"
 )
 runs=("main job|")
 for script in app/scripts/*.txt; do

@@ -80,9 +80,17 @@ mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
+# A later start with placed decorations (a fixed one hung from the top, the turning lighthouse, the glowing
+# coral, an animated one on the floor) and a treasure chest due: it sinks in once the entry popups are closed
+# and has landed, waiting, by 20 s.
+deco="28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@"
+"${run[@]}" --seconds 20 --setting Tutorial=10000 --setting UserFirstSetting=true --setting "AquariumDeco=$deco" \
+  --setting TreasureBoxTime=1767614000 --script app/scripts/snapshots_decorations.txt --snapshot 20 \
+  > "$out/trace_decorations.txt"
+mv "$raw/snapshot_020.000.png" "$out/aquarium_decorations.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png color_tile_play.png" \
   "color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png folding_mid_flip.png" \
-  "folding_clear.png" \
+  "folding_clear.png aquarium_decorations.png" \
   "(trace*.txt: the runs' traces)"

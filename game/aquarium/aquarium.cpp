@@ -52,6 +52,7 @@ Aquarium::Aquarium() {
 
 Aquarium::~Aquarium() {
     fnEventSkinDecoDestroy();
+    fnRemoveTreasureBox();  // its actions call back into the scene
     // A cloud reload may have dropped the data before the scene goes; its ornaments went with it then.
     if (GameData::sm_pGameData != nullptr) GameData::sm_pGameData->fnThemeFixingDecoImgDestroy();
     for (FishBase* fish : m_vecFish) fish->removeFromParentAndCleanup(true);
@@ -195,7 +196,6 @@ void Aquarium::fnCreatureNameChange() {
 
 void Aquarium::fnFishFeeding(eng::ui::Button* /*button*/) {}
 void Aquarium::fnEMotionListSetting(eMOTION_LIST /*emotion*/) {}
-void Aquarium::fnTreasureBoxOpenActionStart() {}
 
 bool Aquarium::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
 void Aquarium::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}

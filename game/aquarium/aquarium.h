@@ -12,8 +12,11 @@
 #include "data/aquarium_enums.h"
 #include "engine/event.h"
 #include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "engine/types.h"
+#include "engine/ui/widget.h"
+#include "skeleton/skeleton_animation.h"
 
 namespace eng::ui {
 class Button;
@@ -61,7 +64,20 @@ public:
     void fnCreatureNameChange();
     void fnFishFeeding(eng::ui::Button* button);
     void fnEMotionListSetting(eMOTION_LIST emotion);
+
+    // The treasure chest (aquarium_chest.cpp): shown, hidden or made each frame; the waiting look once
+    // landed; the tap; the opening with its coin flight and dust; the decline; the removal.
+    void fnTreasureBoxCondition();
+    void fnTreasureBoxEffectRemove();
+    void CBTreasureBoxTouch(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
     void fnTreasureBoxOpenActionStart();
+    void fnTreasureBoxOpenActionEnd();
+    void fnTreasureBoxDustPaticle();
+    void fnTreasureBoxNotOpenAction();
+    void fnRemoveTreasureBox();
+    eng::ui::Button* getTreasureBox() const { return m_pTreasureBox; }
+    eng::ParticleSystem* getTreasureBoxParticle() const { return m_pTreasureBoxParticle; }
+    skel::SkeletonAnimation* getTreasureBoxSpine() const { return m_pTreasureBoxSpine; }
 
     // Every frame while the aquarium exists, in every state.
     void fnTick(float dt);
@@ -145,6 +161,7 @@ private:
     void fnEventSkinCreate(eAQUARIUM_THEME theme);
     void fnEventSkinMovingNode(int skin, const char* folder);
     void fnEventSkinDecoDestroy();
+    void fnTreasureBoxCreate();
 
     std::vector<FishBase*> m_vecFish;  // their parent owns them
     std::vector<DecoBase*> m_vecDeco;
@@ -171,5 +188,8 @@ private:
     eng::Vec2 m_FingerPoint;  // in the first cell's space
     int m_nTreasureBoxConnectFish = 0;
     eng::ui::Button* m_pTreasureBoxBtn = nullptr;  // the chest; its parent owns it
+    eng::ui::Button* m_pTreasureBox = nullptr;  // child of the first cell picture
+    eng::ParticleSystem* m_pTreasureBoxParticle = nullptr;  // child of the chest
+    skel::SkeletonAnimation* m_pTreasureBoxSpine = nullptr;  // child of the chest
     bool m_bEffectsMeasured = false;
 };

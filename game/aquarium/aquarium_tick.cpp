@@ -50,6 +50,7 @@ void Aquarium::fnTick(float dt) {
     fnDimmer();
     fnFrameRateCheck(dt);
     fnBackGroundLightEffectAction();
+    fnTreasureBoxCondition();
     fnFingerBubbles();
 }
 

@@ -1,16 +1,20 @@
-// GamePopupTreasureBox: the offer to open the treasure box; for now a frame with a close button.
+// GamePopupTreasureBox: the offer to open the treasure chest; for now a frame with its close button and
+// its open bar.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 class GamePopupTreasureBox : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_TREASURE_BOX, lumareef::PopupGate::LevelUpLock);
-    }
+    // Builds the frame and the open bar.
+    void fnInit();
+    // Declines: closes, restarts the chest wait without counting an opening, and the chest crumbles.
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Opens: pays the chest and shows the result, then closes.
+    void fnADSBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Pays the chest's coins and restarts the wait in one write, then opens the result popup.
+    void fnCompleteWatchRewardADS();
 
     const char* typeName() const override { return "GamePopupTreasureBox"; }
 };

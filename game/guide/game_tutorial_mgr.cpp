@@ -1,6 +1,7 @@
 // GameTutorialMgr: the tutorial gate and its end; the steps themselves arrive with the tutorial.
 #include "guide/game_tutorial_mgr.h"
 
+#include "data/game_user_data.h"
 #include "data/user_setting_keys.h"
 #include "engine/ref.h"
 #include "engine/settings_store.h"
@@ -26,7 +27,10 @@ bool GameTutorialMgr::fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
     return step != eTUTORIAL_NUM_NONE && step == current;
 }
 
-void GameTutorialMgr::fnTutorialTick(float /*dt*/) {}
+void GameTutorialMgr::fnTutorialTick(float /*dt*/) {
+    // A finished tutorial no longer keeps the aquarium's treasure chest away.
+    if (fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false)) GameUserData::getShareGameUserData()->setTreasureBoxNotOpen(false);
+}
 void GameTutorialMgr::fnOtherArrowAction(eng::Node* /*target*/, float /*delay*/) {}
 
 void GameTutorialMgr::fnNextTutorial(eTUTORIAL_NUM step) {

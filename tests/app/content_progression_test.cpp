@@ -86,9 +86,13 @@ TEST_F(PackProgression, CreaturesHaveNamesPricesAndAStartingShop) {
         EXPECT_GT(lumareef::fishCell(*fish, 3, 1)->nPrice, 0);
     }
     ASSERT_GE(data()->fnAquariumDecoDataSize(), 12);
+    // Fish and decorations number their kinds apart (folders and behaviour are per table).
+    std::set<int> decoKinds;
     for (const auto& deco : data()->fnGetAquariumDecoData()) {
         SCOPED_TRACE(int(deco->eKind));
-        EXPECT_TRUE(kinds.insert(int(deco->eKind)).second);  // no decoration shares a fish's kind number
+        EXPECT_TRUE(decoKinds.insert(int(deco->eKind)).second);
+        EXPECT_TRUE(deco->nSpine == 1 || deco->nSpine == 2);
+        EXPECT_TRUE(deco->nDecoCondition == 1 || deco->nDecoCondition == 2);
         EXPECT_TRUE(hasText(deco->nNameIndex));
         EXPECT_GT(deco->arrCell[2].nPrice, 0);
     }

@@ -9,6 +9,7 @@
 #include "engine/settings_store.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
+#include "soak/soak_deco.h"
 #include "soak/soak_io.h"
 
 namespace soak {
@@ -32,6 +33,7 @@ std::string SessionChecks::check() {
         for (ePOPUP_NUMBER kind : popups->getPopupStack()) popups_.insert(int(kind));
     if (std::string negative = negativeBalances(); !negative.empty()) return negative + ", below zero";
     if (std::string failed = checkStoreFile(); !failed.empty()) return failed;
+    if (std::string misplaced = checkDecorations(); !misplaced.empty()) return misplaced;
     const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
     for (; logChecked_ < lines.size(); ++logChecked_)
         if (lines[logChecked_].find("is corrupt") != std::string::npos) return "logged: " + lines[logChecked_];

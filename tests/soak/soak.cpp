@@ -22,6 +22,7 @@
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/session_checks.h"
+#include "soak/soak_deco.h"
 #include "soak/soak_io.h"
 
 namespace soak {
@@ -87,6 +88,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
     case SoakEvent::Kind::Open: openPopup(e.opener); break;
     case SoakEvent::Kind::Screen: pickPuzzle(e.state); break;
     case SoakEvent::Kind::Clear: hostsim::clearStage(); break;
+    case SoakEvent::Kind::Deco: applyDecoAction(e.deco); break;
     }
 }
 

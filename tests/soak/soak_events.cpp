@@ -17,6 +17,7 @@
 #include "engine/ui/widget.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
+#include "soak/soak_deco.h"
 
 namespace soak {
 
@@ -128,6 +129,7 @@ std::string describe(const SoakEvent& e) {
     case SoakEvent::Kind::Open: return "open " + e.opener;
     case SoakEvent::Kind::Screen: return "screen " + std::to_string(e.state);
     case SoakEvent::Kind::Clear: return "clear";
+    case SoakEvent::Kind::Deco: return "deco " + e.deco;
     }
     return "";
 }
@@ -182,6 +184,10 @@ std::optional<SoakEvent> parseEvent(const std::string& line) {
     } else if (word == "clear") {
         e.kind = SoakEvent::Kind::Clear;
         if (done(true)) return e;
+    } else if (word == "deco") {
+        e.kind = SoakEvent::Kind::Deco;
+        std::getline(in >> std::ws, e.deco);
+        if (!e.deco.empty()) return e;
     }
     return std::nullopt;
 }
@@ -359,6 +365,11 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
     } else if (roll < 88) {
         return cloudText();
     } else if (roll < 95) {
+        if (std::optional<std::string> deco = roll < 90 ? decoAction(random_) : std::nullopt) {
+            e.kind = SoakEvent::Kind::Deco;
+            e.deco = *deco;
+            return e;
+        }
         if (std::optional<SoakEvent> menu = menuEvent()) return menu;
         e.kind = SoakEvent::Kind::Back;
     } else if (roll < 98) {

@@ -15,7 +15,7 @@ namespace soak {
 class GameSession;
 
 struct SoakEvent {
-    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen, Clear };
+    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen, Clear, Deco };
     Kind kind = Kind::Tap;
     eng::Vec2 from;                    // design points, in quarters
     eng::Vec2 to;                      // drags
@@ -29,6 +29,7 @@ struct SoakEvent {
     int memory = 0;                    // memory: the host's figure
     std::string opener;                // open: the popup opener the aquarium's menus call
     int state = 0;                     // screen: the puzzle state picked in the puzzle list
+    std::string deco;                  // deco: the action on the decorations or the chest (soak_deco.h)
 };
 
 // One line, without line breaks: the event's kind and its values.

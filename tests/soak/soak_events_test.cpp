@@ -63,6 +63,9 @@ TEST(SoakEventLine, EveryKindReadsBack) {
     screen.state = 29;
     events.push_back(screen);
     events.push_back(event(SoakEvent::Kind::Clear));
+    SoakEvent deco = event(SoakEvent::Kind::Deco);
+    deco.deco = "drag 2 -40 13";
+    events.push_back(deco);
 
     for (const SoakEvent& e : events) {
         const std::string line = soak::describe(e);

@@ -98,6 +98,7 @@ TEST_F(AquariumTest, CreaturesMoveInTheirBandsAndPlacedDecorationsStartAtTheThem
     ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_BUY));
     ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_INVEN));
     ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {100.f, 50.f}, eWHERE_ADD_CREATURE_LOAD));
+    world.runFor(3.1);  // the placed ones have fallen into place
     EXPECT_EQ(aquarium->getFishList()[0]->fnGetRect(), eng::Rect(0.f, 310.f, 720.f, 1280.f * 0.758f));
     EXPECT_EQ(aquarium->getDecoList()[0]->fnGetRect(), eng::Rect(0.f, 0.f, 720.f, 1280.f * 0.24199998f));
     EXPECT_EQ(aquarium->getDecoList()[0]->getPosition(), eng::Vec2(360.f, 250.f));

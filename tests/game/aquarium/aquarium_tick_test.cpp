@@ -65,6 +65,7 @@ TEST_F(AquariumTest, DepthInSinglePrecisionOverwritesASelectionAndSparesBusyOrHa
     DecoBase* floor = aquarium->getDecoList()[0];
     DecoBase* busy = aquarium->getDecoList()[1];
     DecoBase* hung = aquarium->getDecoList()[2];
+    busy->setScale(0.5f);  // what the tick would change, were the decoration not busy
     busy->runAction(eng::DelayTime::create(10.f));
     const int hungZ = hung->getLocalZOrder();
     FishBase* fish = aquarium->getFishList()[0];

@@ -108,8 +108,9 @@ TEST_F(DecoDragTest, RecordsThatNeverMove) {
         record.nDecoCondition = c.rule;
         record.FixedPos = c.fixed;
         DecoBase* deco = place({200.f, 30.f});
+        const eng::Vec2 before = deco->getPosition();  // a fixed one hangs from the top
         drag(deco, {200.f, 30.f}, {{220.f, 30.f}});
-        EXPECT_EQ(deco->getPosition(), eng::Vec2(200.f, 30.f));
+        EXPECT_EQ(deco->getPosition(), before);
         deco->removeFromParent();
     }
 }
