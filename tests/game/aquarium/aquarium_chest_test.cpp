@@ -173,6 +173,7 @@ TEST_F(ChestTest, OpeningPaysOnceThenDustAndRemovalFollowTheAnimation) {
     EXPECT_GE(result->getCoins(), 150);
     EXPECT_EQ(user->getCoinCount(), coins + result->getCoins());
     EXPECT_EQ(user->getTreasureBoxOpenCount(), 1);
+    const int paid = result->getCoins();  // the closed popup is released on a later frame
     result->CBCloseBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
     eng::ui::Button* chest = aquarium->getTreasureBox();
     EXPECT_FALSE(chest->isEnabled());
@@ -187,7 +188,7 @@ TEST_F(ChestTest, OpeningPaysOnceThenDustAndRemovalFollowTheAnimation) {
     EXPECT_NE(aquarium->getTreasureBox(), nullptr);
     world.runFor(0.1);
     EXPECT_EQ(aquarium->getTreasureBox(), nullptr);
-    EXPECT_EQ(user->getCoinCount(), coins + result->getCoins());
+    EXPECT_EQ(user->getCoinCount(), coins + paid);
 }
 
 // Without the opening animation the chest still goes, instead of staying disabled on the floor for good.
