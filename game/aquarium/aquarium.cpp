@@ -41,7 +41,7 @@ Aquarium::Aquarium() {
     setAnchorPoint({0.5f, 0.5f});
     setPosition({visible.width * 0.5f, visible.height * 0.5f});
     setContentSize(visible);
-    m_fWishTimer = float(GameMath::getShareGameMath()->fnRandom(25, 35));
+    m_EmotionTimers.wish = float(GameMath::getShareGameMath()->fnRandom(emotion_rules::kWishMin, emotion_rules::kWishMax));
     autorelease();
     // The fish's thought balloons draw from these.
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
@@ -147,6 +147,7 @@ bool Aquarium::fnDecoLoading(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND col
     const float s = getScale();
     created->fnSetRect(eng::Rect(0.f, 0.f, getContentSize().width * s, getContentSize().height * s * kDecoBandShare));
     created->setID(int32_t(++m_nDecoID));
+    m_mapDecoLanding[created->getID()] = position;  // a falling copy's place to store
     m_vecDeco.push_back(created);
     return true;
 }
@@ -194,9 +195,3 @@ void Aquarium::fnCreatureNameChange() {
     for (DecoBase* deco : m_vecDeco) deco->fnNameChange();
 }
 
-void Aquarium::fnFishFeeding(eng::ui::Button* /*button*/) {}
-void Aquarium::fnEMotionListSetting(eMOTION_LIST /*emotion*/) {}
-
-bool Aquarium::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
-void Aquarium::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
-void Aquarium::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}

@@ -5,10 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "aquarium/aquarium_emotion_rules.h"
 #include "aquarium/aquarium_enums.h"
+#include "aquarium/aquarium_feeding_rules.h"
 #include "aquarium/aquarium_frame_rate_sampler.h"
+#include "aquarium/aquarium_touch_rules.h"
 #include "data/aquarium_enums.h"
 #include "engine/event.h"
 #include "engine/node.h"
@@ -64,6 +68,17 @@ public:
     void fnCreatureNameChange();
     void fnFishFeeding(eng::ui::Button* button);
     void fnEMotionListSetting(eMOTION_LIST emotion);
+    // Feeding: one pour of pellets (the can pours twice), a pellet that has landed, the end and its coins.
+    void fnFishFoodImgCreate();
+    void fnFishFoodMove(eng::Sprite* pellet);
+    void fnFishFoodComplete();
+    // The fish or decoration under a finger; null for none.
+    FishBase* fnFindFishAtTouch(eng::Touch* touch);
+    DecoBase* fnFindDecoAtTouch(eng::Touch* touch);
+    const std::vector<eng::Sprite*>& getFoodList() const { return m_vecFood; }
+    bool getFoodFinished() const { return m_bFoodFinished; }
+    const emotion_rules::ScheduleTimers& getEMotionTimers() const { return m_EmotionTimers; }
+    eng::Vec2 getFingerPoint() const { return m_FingerPoint; }
 
     // The treasure chest (aquarium_chest.cpp): shown, hidden or made each frame; the waiting look once
     // landed; the tap; the opening with its coin flight and dust; the decline; the removal.
@@ -161,6 +176,13 @@ private:
     void fnEventSkinCreate(eAQUARIUM_THEME theme);
     void fnEventSkinMovingNode(int skin, const char* folder);
     void fnEventSkinDecoDestroy();
+    // Feeding, touches and the emotion schedule.
+    void fnFeedingEnd();
+    void fnEMotionSchedule(float dt);
+    void fnKnock(eng::Touch* touch);
+    void fnDecoWriteBack();
+    eng::Vec2 fnTouchInFirstCell(eng::Touch* touch) const;
+    std::vector<touch_rules::FishSpot> fnFishSpots() const;
     void fnTreasureBoxCreate();
 
     std::vector<FishBase*> m_vecFish;  // their parent owns them
@@ -182,7 +204,13 @@ private:
     uint32_t m_nFishID = 0;
     uint32_t m_nDecoID = 0;
     lumareef::AquariumFrameRateSampler m_FrameRate;
-    float m_fWishTimer = 0.f;  // seconds until a fish wishes; drawn when the scene is made
+    emotion_rules::ScheduleTimers m_EmotionTimers;  // the wish wait is drawn when the scene is made
+    bool m_bFoodFinished = false;                   // the end of this feeding has begun
+    feeding_rules::FeedingPayment m_FeedingPayment;
+    eng::Vec2 m_DecoTouchStart;   // where the selected decoration stood when the touch began
+    bool m_bFishUIClose = false;  // this touch closed a fish's panel or met an eating fish: it knocks nothing
+    bool m_bDecoMoved = false;    // the selected decoration was dragged: it opens no panel
+    std::unordered_map<int32_t, eng::Vec2> m_mapDecoLanding;  // by ID: where each decoration was put down
     int m_nZoominAction = 0;
     bool m_bFingerBubbles = false;
     eng::Vec2 m_FingerPoint;  // in the first cell's space

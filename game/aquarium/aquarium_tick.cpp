@@ -44,9 +44,11 @@ void Aquarium::fnTick(float dt) {
         }
         return;
     }
+    fnEMotionSchedule(dt);
     fnZoomInCamera(dt);
     fnCreatureDepth();
     fnCreatureTick(dt);
+    fnFeedingEnd();
     fnDimmer();
     fnFrameRateCheck(dt);
     fnBackGroundLightEffectAction();

@@ -106,6 +106,7 @@ TEST_F(FishTest, OnlyARestoredFishBehindTheTitleBeforeTheOpeningIsHeld) {
         FishBase* fish = aquarium->getFishList().back();
         EXPECT_EQ(fish->getMoveLock(), c.held);
         if (c.held) {
+            hub->setEMotionLockTimer(10.f);  // the opening greeting, which frees every fish, reaches none
             const eng::Vec2 at = fish->getPosition();
             world.runFor(2.0);
             EXPECT_EQ(fish->getPosition(), at);  // retrying every 0.3 s, in place

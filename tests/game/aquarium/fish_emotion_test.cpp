@@ -180,6 +180,7 @@ TEST_F(FishTest, ASleepingFishClosesItsEyesAndWakesWithAnExclamationMark) {
     world.writeContent("img/Particles/sleep.plist",
                        "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>5</integer>"
                        "<key>particleLifespan</key><real>1</real><key>duration</key><real>-1</real></dict></plist>");
+    hub->setFeedAction(true);  // the emotion schedule makes it hungry after waking otherwise
     fish->setEMotion(eMOTION_LIST_SLEEP);
     fish->fnMove();
     EXPECT_EQ(fish->getFishState(), eFISH_STATE_SLEEP);

@@ -82,7 +82,7 @@ TEST_F(GameBaseTouchTest, AnAquariumTouchShowsThePanelAndRestartsTheIdleGuideUnl
     EXPECT_TRUE(ui->getGameAquariumUI()->isVisible());
     EXPECT_FLOAT_EQ(hub->getGuideKind5View(), 20.f);
     world.touchUp(kMiddle);
-    EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_PLAY);  // only a bubble touch dismisses the guide
+    EXPECT_NE(guide->m_eGuideKind, eGUIDE_KIND_PLAY);  // the aquarium tells the guide of every touch
 
     ASSERT_TRUE(openPopup());
     hub->setGuideKind5View(3.f);
@@ -102,16 +102,17 @@ TEST_F(GameBaseTouchTest, ATouchOnAnOfflineCoinBubbleCollectsThemAllAndGoesNoFur
     world.runFor(3.f);  // every bubble has flown to its place
     GameGuideMgr* guide = lumareef::hubGuideMgr();
 
-    // Beside the bubbles: nothing is collected and the guide stays.
+    // Beside the bubbles: nothing is collected; the touch goes on to the aquarium, which tells the guide.
     guide->m_eGuideKind = eGUIDE_KIND_PLAY;
     world.tap({5.f, 5.f});
-    EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_PLAY);
+    EXPECT_NE(guide->m_eGuideKind, eGUIDE_KIND_PLAY);
     for (eng::Sprite* bubble : hub->getCumulativeBubbles())
         if (bubble != nullptr) {
             EXPECT_TRUE(bubble->isVisible());
         }
 
     // On one bubble: the guide is dismissed on the touch's start and every bubble is collected on its end.
+    guide->m_eGuideKind = eGUIDE_KIND_PLAY;
     const eng::Rect box = first->getBoundingBox();
     const eng::Vec2 centre = first->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
     eng::EventDispatcher::instance().dispatchTouch(eng::TouchPhase::Began, 7, centre);
