@@ -79,7 +79,7 @@ TEST_F(SoakTest, PlayersOneClearFromTheEndReachTheCongratulations) {
 // popup's offer grants a trial, which the player's store then keeps.
 TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
     std::ostringstream progress;
-    soak::SoakOptions o = options(2, 3, 3000);
+    soak::SoakOptions o = options(3, 3, 3000);
     const fs::path granted = dir_ / "trial granted";
     o.hook = [granted](long) {
         GameUserData* user = GameUserData::sm_pGameUserData;

@@ -174,7 +174,6 @@ TEST_F(ChestTest, OpeningPaysOnceThenDustAndRemovalFollowTheAnimation) {
     EXPECT_GE(paid, 150);
     EXPECT_EQ(user->getCoinCount(), coins + paid);
     EXPECT_EQ(user->getTreasureBoxOpenCount(), 1);
-    const int paid = result->getCoins();  // the closed popup is released on a later frame
     result->CBCloseBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
     eng::ui::Button* chest = aquarium->getTreasureBox();
     EXPECT_FALSE(chest->isEnabled());

@@ -205,8 +205,11 @@ TEST_F(DecoBaseTest, PlacedDecorationFallsIsStoredAndGuidesOnce) {
     world.step(20);
     EXPECT_EQ(deco->getGuideCountdown(), held);
     GamePopupMgr::getShareGamePopupMgr()->fnAllClosePopup();
-    GamePopupMgr::getShareGamePopupMgr()->setLevelUpLock(true);  // so does the level-up lock
-    world.step(20);
+    // So does the level-up lock (the panel lifts it once its counter has caught up: set it again each frame).
+    for (int frame = 0; frame < 20; ++frame) {
+        GamePopupMgr::getShareGamePopupMgr()->setLevelUpLock(true);
+        world.step();
+    }
     EXPECT_EQ(deco->getGuideCountdown(), held);
     GamePopupMgr::getShareGamePopupMgr()->setLevelUpLock(false);
     world.step(held - 1);
