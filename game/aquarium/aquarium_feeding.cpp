@@ -30,6 +30,7 @@ eng::FiniteTimeAction* call(std::function<void()> f) { return eng::CallFunc::cre
 }  // namespace
 
 void Aquarium::fnFishFeeding(eng::ui::Button* button) {
+    for (FishBase* fish : m_vecFish) fish->setFoodPellet(nullptr);
     for (eng::Sprite* food : m_vecFood) food->removeFromParentAndCleanup(true);
     m_vecFood.clear();
     m_bFoodFinished = false;
@@ -140,5 +141,6 @@ void Aquarium::fnFeedingEnd() {
     for (eng::Sprite* food : m_vecFood)
         if (food->getOpacity() > 0) food->runAction(eng::FadeOut::create(kPelletFade));
     runAction(eng::Sequence::create(eng::DelayTime::create(kPelletFade), call([this] { fnFishFoodComplete(); })));
+    for (FishBase* fish : m_vecFish) fish->setFoodPellet(nullptr);
     m_bFoodFinished = true;
 }

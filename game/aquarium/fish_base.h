@@ -122,6 +122,8 @@ public:
     eng::Sprite* getEyeSprite() const { return m_pEyeSprite; }
     eng::Node* getBallon() const { return m_pBallon; }
     eng::Sprite* getFoodPellet() const { return m_pFoodPellet; }
+    // Forgets the pellet the fish heads for (the feeding removes or fades its pellets).
+    void setFoodPellet(eng::Sprite* pellet) { m_pFoodPellet = pellet; }
     int getFastMoveCount() const { return m_nFastMoveCount; }
     int getWhereAdded() const { return m_nWhereAdded; }
     int getTurnCount() const { return m_nTurnCount; }

@@ -169,3 +169,21 @@ TEST_F(FeedingTest, TheEndFadesWhatIsLeftAndPaysOnce) {
     aquarium->fnFishFoodComplete();
     EXPECT_EQ(coins(), before + 50);
 }
+
+// A feeding started while a fish still heads for a pellet of the last one removes that pellet: the fish forgets
+// it (no freed pellet is touched when it arrives) and the new feeding pays its own 50 coins.
+TEST_F(FeedingTest, ANewFeedingWhileAFishHeadsForAnOldPelletPaysItsOwn) {
+    Aquarium* aquarium = enter(1);
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    open();
+    FishBase* fish = aquarium->getFishList()[0];
+    const int before = coins();
+    aquarium->fnFishFeeding(nullptr);
+    world.runFor(1.6);
+    ASSERT_NE(fish->getFoodPellet(), nullptr);
+    aquarium->fnFishFeeding(nullptr);
+    EXPECT_EQ(fish->getFoodPellet(), nullptr);
+    EXPECT_TRUE(aquarium->getFoodList().empty());
+    world.runFor(20.f);  // the old approach ends, the new pellets are eaten, the feeding ends
+    EXPECT_EQ(coins(), before + 50);
+}
