@@ -1,0 +1,58 @@
+// The sample script app/scripts/aquarium_touch.txt in the runner: on a start with placed fish and decorations, a
+// tap on a fish opens its panel, a drag moves a decoration along the floor and a knock makes a fish flee.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runner_fixture.h"
+
+namespace {
+
+using runnertest::find;
+using runnertest::TraceLine;
+
+constexpr const char* kFish = "1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1";
+constexpr const char* kDeco =
+    "28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@";
+
+TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
+    const runnertest::RunResult run = runnertest::runSampleScript(
+        "aquarium_touch.txt", 39,
+        {{"Tutorial", 10000}, {"AquariumFIsh", std::string(kFish)}, {"AquariumDeco", std::string(kDeco)}});
+    const std::string trace = run.all();
+    ASSERT_EQ(run.exitCode, 0) << trace;
+    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
+
+    // The fish tap opens the panel on release, and the fish is called to the front.
+    const size_t fishTap = find(lines, "input tap (605, 993)");
+    const size_t open = find(lines, "### aquarium touch fish ui open ###", fishTap);
+    ASSERT_LT(open, lines.size()) << trace;
+    EXPECT_NEAR(lines[open].time - lines[fishTap].time, 1.0 / 60, 0.005);
+    EXPECT_EQ(find(lines, "### aquarium touch fish ui open ###", open + 1), lines.size()) << trace;
+
+    // Neither the tap that closes the panel nor the drag knocks (a decoration takes its touch): the first knock
+    // point after them is the knock's, next to a fish, which flees in the same frame.
+    const size_t close = find(lines, "input tap (100, 1150)", open);
+    const size_t drag = find(lines, "input drag (205, 280) -> (300, 270)", close);
+    const size_t onFloor = find(lines, "### deco in 1 ###", drag);
+    ASSERT_LT(onFloor, lines.size()) << trace;
+    EXPECT_LT(lines[onFloor].time, 33.6);
+    const size_t knock = find(lines, "input tap (600, 600)", onFloor);
+    const size_t point = find(lines, "### fnFeeding gettoPos", close);
+    ASSERT_LT(knock, point) << trace;
+    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 600.000000, y = 600.000000 ###");
+    const size_t flee = find(lines, "### fish run rotate", point);
+    ASSERT_LT(flee, lines.size()) << trace;
+    EXPECT_DOUBLE_EQ(lines[flee].time, lines[point].time);
+
+    // The held finger releases bubbles and takes no fish; its release knocks where the finger ended.
+    const size_t hold = find(lines, "input drag (200, 880) -> (240, 900)", flee);
+    const size_t release = find(lines, "### fnFeeding gettoPos x = 240.000000, y = 900.000000 ###", hold);
+    ASSERT_LT(release, lines.size()) << trace;
+    EXPECT_NEAR(lines[release].time - lines[hold].time, 1.0, 0.05);
+    EXPECT_EQ(find(lines, "### aquarium touch fish ui open ###", hold), lines.size()) << trace;
+    EXPECT_NE(trace.find("end: state 11 aquarium"), std::string::npos);
+}
+
+}  // namespace
