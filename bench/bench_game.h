@@ -11,9 +11,12 @@
 #include <string>
 #include <system_error>
 
+#include "aquarium/aquarium.h"
 #include "core/game_enums.h"
 #include "core/stand_in_host/shortcuts.h"
+#include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
 
@@ -66,6 +69,29 @@ inline std::unique_ptr<soak::GameSession> puzzleGame(const std::string& name, eG
     if (!game->runUntilState(state, 600)) std::abort();
     for (int f = 0; f < 120; ++f) game->frame();
     return game;
+}
+
+// The sample's largest theme limits (theme 6): restored creatures, which no limit holds back.
+inline constexpr int kMostFish = 18;
+inline constexpr int kMostDecorations = 16;
+
+// Fills the aquarium up to the largest limits with the sample's decorations, the last rows first so that every
+// kind with an effect (glows, lamp, turning light, bubble column) is among them.
+inline void fillAquarium(Aquarium* aquarium) {
+    GameData* data = GameData::getShareGameData();
+    for (int kind = 1; int(aquarium->getFishList().size()) < kMostFish && kind <= 40; ++kind)
+        if (tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)))
+            aquarium->fnFishLoading(fish, eAQUARIUM_COLOR_KIND(1), eAQUARIUM_FISH_SIZE_KIND(1), eWHERE_ADD_CREATURE_LOAD);
+    const int rows = data->fnAquariumDecoDataSize();
+    for (int i = 0; int(aquarium->getDecoList().size()) < kMostDecorations && i < 4 * rows; ++i)
+        if (tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtSortIndex(rows - i % rows))
+            aquarium->fnDecoLoading(deco, eAQUARIUM_COLOR_KIND(1), eng::Vec2(float(40 * i), float(10 * i)),
+                                    eWHERE_ADD_CREATURE_LOAD);
+}
+
+inline void emptyAquarium(Aquarium* aquarium) {
+    while (!aquarium->getFishList().empty()) aquarium->fnFishGotoInvenAction(aquarium->getFishList().back());
+    while (!aquarium->getDecoList().empty()) aquarium->fnDecoGotoInven(aquarium->getDecoList().back());
 }
 
 }  // namespace benchgame

@@ -17,6 +17,7 @@
 #include "aquarium/aquarium.h"
 #include "aquarium/game_aquarium_ui.h"
 #include "aquarium/fish_base.h"
+#include "bench_game.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
@@ -122,29 +123,6 @@ void closeAllPopups(soak::GameSession& game) {
     }
 }
 
-// The sample's largest theme limits (theme 6): restored creatures, which no limit holds back.
-constexpr int kMostFish = 18;
-constexpr int kMostDecorations = 16;
-
-// Fills the aquarium up to the largest limits with the sample's decorations, the last rows first so that every
-// kind with an effect (glows, lamp, turning light, bubble column) is among them.
-void fillAquarium(Aquarium* aquarium) {
-    GameData* data = GameData::getShareGameData();
-    for (int kind = 1; int(aquarium->getFishList().size()) < kMostFish && kind <= 40; ++kind)
-        if (tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)))
-            aquarium->fnFishLoading(fish, eAQUARIUM_COLOR_KIND(1), eAQUARIUM_FISH_SIZE_KIND(1), eWHERE_ADD_CREATURE_LOAD);
-    const int rows = data->fnAquariumDecoDataSize();
-    for (int i = 0; int(aquarium->getDecoList().size()) < kMostDecorations && i < 4 * rows; ++i)
-        if (tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtSortIndex(rows - i % rows))
-            aquarium->fnDecoLoading(deco, eAQUARIUM_COLOR_KIND(1), eng::Vec2(float(40 * i), float(10 * i)),
-                                    eWHERE_ADD_CREATURE_LOAD);
-}
-
-void emptyAquarium(Aquarium* aquarium) {
-    while (!aquarium->getFishList().empty()) aquarium->fnFishGotoInvenAction(aquarium->getFishList().back());
-    while (!aquarium->getDecoList().empty()) aquarium->fnDecoGotoInven(aquarium->getDecoList().back());
-}
-
 // One frame of the full theme: backdrop, stripes, water effects, rays; with argument 1 also 18 fish and 16
 // decorations; with argument 2 the 18 fish keep making quick-move bursts, each move leaving its bubble trail.
 void BM_AquariumFrame(benchmark::State& state) {
@@ -155,7 +133,7 @@ void BM_AquariumFrame(benchmark::State& state) {
         state.SkipWithError("no aquarium");
         return;
     }
-    if (state.range(0) != 0) fillAquarium(aquarium);
+    if (state.range(0) != 0) benchgame::fillAquarium(aquarium);
     // Quick moves last about half a second: a burst of 5 re-armed every second keeps every fish in one.
     const auto rearmBursts = [aquarium] {
         for (FishBase* fish : aquarium->getFishList()) fish->setContinuousArrival(5);
@@ -182,7 +160,7 @@ void BM_AquariumFrame(benchmark::State& state) {
     // The aquarium panel ticks in every one of these frames.
     const GameAquariumUI* panel = ui->getGameAquariumUI();
     state.counters["panel_shown"] = panel != nullptr && panel->isVisible() ? 1. : 0.;
-    emptyAquarium(aquarium);
+    benchgame::emptyAquarium(aquarium);
     game.frame();
 }
 BENCHMARK(BM_AquariumFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
