@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings_store.h"
 #include "runner_fixture.h"
 
 namespace {
@@ -17,9 +18,11 @@ constexpr const char* kDeco =
     "28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@";
 
 TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
+    // The stored placements are read back at the run's end.
     const runnertest::RunResult run = runnertest::runSampleScript(
         "aquarium_touch.txt", 39,
-        {{"Tutorial", 10000}, {"AquariumFIsh", std::string(kFish)}, {"AquariumDeco", std::string(kDeco)}});
+        {{"Tutorial", 10000}, {"AquariumFIsh", std::string(kFish)}, {"AquariumDeco", std::string(kDeco)}},
+        [] { return "\nstored decorations " + eng::SettingsStore::instance().getStringForKey("AquariumDeco") + "\n"; });
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
@@ -53,6 +56,15 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     EXPECT_NEAR(lines[release].time - lines[hold].time, 1.0, 0.05);
     EXPECT_EQ(find(lines, "### aquarium touch fish ui open ###", hold), lines.size()) << trace;
     EXPECT_NE(trace.find("end: state 11 aquarium"), std::string::npos);
+
+    // The drag's release stored the dragged copy's new place; the other placements stand as they were.
+    const size_t stored = run.err.find("stored decorations ");
+    ASSERT_NE(stored, std::string::npos) << trace;
+    const std::string placements = run.err.substr(stored);
+    EXPECT_EQ(placements.find("12!1@0@200#150#1"), std::string::npos) << placements;
+    EXPECT_NE(placements.find("12!1@0@"), std::string::npos) << placements;
+    for (const char* kept : {"28!1@0@300#0#1", "9!1@0@520#110#1", "104!1@0@430#90#1"})
+        EXPECT_NE(placements.find(kept), std::string::npos) << kept << " in " << placements;
 }
 
 }  // namespace

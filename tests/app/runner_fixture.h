@@ -131,9 +131,10 @@ inline size_t find(const std::vector<TraceLine>& lines, const std::string& text,
 }
 
 // A sample script of app/scripts/ run in a child on a fresh data folder, from the fixed start in UTC; an
-// exit code of 2 and the reason when the script is missing or no folder could be made.
+// exit code of 2 and the reason when the script is missing or no folder could be made. `after` as for runInChild.
 inline RunResult runSampleScript(const std::string& name, double seconds,
-                                 std::vector<lumareef::app::PresetSetting> settings = {}) {
+                                 std::vector<lumareef::app::PresetSetting> settings = {},
+                                 const std::function<std::string()>& after = {}) {
     const fs::path script = sampleScript(name);
     const TempDir dir("lumareef-" + fs::path(name).stem().string());
     if (!fs::exists(script) || dir.path().empty()) return RunResult{2, "", "no script " + script.string() + " or no folder"};
@@ -144,7 +145,7 @@ inline RunResult runSampleScript(const std::string& name, double seconds,
     options.scriptFile = script.string();
     options.seconds = seconds;
     options.settings = std::move(settings);
-    return runInChild(options);
+    return runInChild(options, {}, after);
 }
 
 // The player's coins when the run ended ("player: coins N"); -1 when the trace has no such line.
