@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "aquarium/deco_base.h"
 #include "aquarium/fish_base.h"
 #include "aquarium/game_aquarium_ui_parts.h"
 #include "core/game_button_mgr.h"
@@ -471,9 +472,12 @@ bool GameAquariumUI::fnAttendenceFishAction(tagAQUARIUMFISHDATA* fish, eAQUARIUM
     return true;
 }
 
-// A decoration copy needs a parent other than the theme's first floor cell, which decorations cannot take yet:
-// no copy is made.
-bool GameAquariumUI::fnAttendenceDecoAction(tagAQUARIUMDECODATA* /*deco*/, eAQUARIUM_COLOR_KIND /*colour*/,
-                                            eng::Vec2 /*from*/) {
-    return false;
+bool GameAquariumUI::fnAttendenceDecoAction(tagAQUARIUMDECODATA* deco, eAQUARIUM_COLOR_KIND colour, eng::Vec2 from) {
+    if (deco == nullptr) return false;
+    auto* copy = new DecoBase();  // autoreleased; the panel owns it once added
+    if (!copy->fnInit(this, deco, eng::Vec2(), colour, eWHERE_ADD_CREATURE_SHOW)) return false;
+    copy->setPosition(convertToNodeSpace(from));
+    copy->setScale(deco->fScale * GameMath::getShareGameMath()->fnScreenViewSizeScale());
+    copy->fnGotoInven(eWHERE_ADD_CREATURE_SHOW);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/records/daily_mission_records.h"
 #include "data/records/aquarium_records.h"
+#include "engine/log.h"
 
 namespace hostsim {
 
@@ -54,17 +55,22 @@ bool clearStage() {
 bool placeFish(int kind, int colour, int size) {
     GameBase* hub = GameBase::sm_pGameBase;
     Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
-    if (aquarium == nullptr) return false;
-    tagAQUARIUMFISHDATA* fish = GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind));
-    if (fish == nullptr) return false;
-    for (tagAQUARIUMFISHCELL& cell : fish->arrCell) {
-        if (int(cell.eColor) != colour || int(cell.eSize) != size) continue;
-        if (cell.nCount <= 0) return false;
-        --cell.nCount;
-        if (aquarium->fnFishLoading(fish, cell.eColor, cell.eSize, eWHERE_ADD_CREATURE_INVEN)) return true;
-        ++cell.nCount;  // refused (the theme is full): the copy stays in stock
+    if (aquarium == nullptr) {
+        eng::log("### placeFish %d %d %d without the aquarium ###", kind, colour, size);
         return false;
     }
+    tagAQUARIUMFISHDATA* fish = GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind));
+    tagAQUARIUMFISHCELL* stock = nullptr;
+    if (fish != nullptr)
+        for (tagAQUARIUMFISHCELL& cell : fish->arrCell)
+            if (int(cell.eColor) == colour && int(cell.eSize) == size) stock = &cell;
+    if (stock == nullptr || stock->nCount <= 0) {
+        eng::log("### placeFish %d %d %d not in stock ###", kind, colour, size);
+        return false;
+    }
+    --stock->nCount;
+    if (aquarium->fnFishLoading(fish, stock->eColor, stock->eSize, eWHERE_ADD_CREATURE_INVEN)) return true;
+    ++stock->nCount;  // refused (the theme is full): the copy stays in stock
     return false;
 }
 

@@ -2,13 +2,16 @@
 // decoration, placing by the player (fall, stored copy, medal, emotion lock, guide) and the flight back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "aquarium_fixture.h"
 #include "core/game_image_mgr.h"
+#include "core/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
+#include "game/aquarium/game_aquarium_ui_fixture.h"
 #include "platform/skeleton/skeleton_fixture.h"
 
 namespace {
@@ -268,6 +271,53 @@ TEST_F(DecoBaseTest, BackToTheInventoryWithoutThePanelFliesToTheTopMiddle) {
     size_t decorations = 0;
     for (eng::Node* child : cell->getChildren()) decorations += dynamic_cast<DecoBase*>(child) != nullptr;
     EXPECT_EQ(decorations, 0u);
+}
+
+// With the panel the decoration flies into the aquarium-list button, which greets it with its particle at 1.8 s
+// and then pulses.
+TEST_F(DecoBaseTest, BackToTheInventoryFliesIntoTheAquariumListButtonWhichGlowsThenPulses) {
+    paneltest::writePanelSheet(world);
+    paneltest::writePanelTexts(world);
+    aquatest::writeParticle(world, "img/Particles/GoInvenPaticle.plist");
+    Aquarium* aquarium = enter(1);
+    open();
+    writeDeco(5);
+    tagAQUARIUMDECODATA r = record(5, 1);
+    ASSERT_TRUE(aquarium->fnDecoLoading(&r, kColour, {200.f, 40.f}, eWHERE_ADD_CREATURE_LOAD));
+    DecoBase* deco = last(aquarium);
+    eng::ui::Button* button = GameUIMgr::getShareGameUIMgr()->fnAquariumBtnPosition();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button, GameUIMgr::getShareGameUIMgr()->getGameAquariumUI()->getNodes().aquariumBtn);
+    eng::Sprite* cell = aquarium->fnFirstCellSprite();
+    const eng::Vec2 target = cell->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
+    const float screen = GameMath::getShareGameMath()->fnScreenViewSizeScale();
+    const auto particles = [button] {
+        size_t n = 0;
+        for (eng::Node* child : button->getChildren()) n += dynamic_cast<eng::ParticleSystem*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(particles(), 0u);
+    deco->retain();  // read after its removal
+    aquarium->fnDecoGotoInven(deco);
+    world.runFor(1.8 - 2.0 / 60.0);
+    EXPECT_EQ(particles(), 0u);
+    EXPECT_FLOAT_EQ(button->getScale(), screen);
+    world.runFor(3.0 / 60.0);
+    EXPECT_EQ(particles(), 1u);
+    // The pulse: up to 1.15, down to 0.9, back to 1 of the screen scale, 0.1 s each.
+    float highest = button->getScale(), lowest = highest;
+    for (int frame = 0; frame < 20; ++frame) {
+        world.step();
+        highest = std::max(highest, button->getScale());
+        lowest = std::min(lowest, button->getScale());
+    }
+    EXPECT_NEAR(highest, screen * 1.15f, screen * 0.02f);  // sampled once a frame
+    EXPECT_NEAR(lowest, screen * 0.9f, screen * 0.02f);
+    EXPECT_FLOAT_EQ(button->getScale(), screen);
+    EXPECT_EQ(deco->getParent(), nullptr);  // removed on arrival
+    EXPECT_NEAR(deco->getPositionX(), target.x, 0.5f);
+    EXPECT_NEAR(deco->getPositionY(), target.y, 0.5f);
+    deco->release();
 }
 
 TEST_F(DecoBaseTest, TheButtonsParticleSitsAtItsCentreAndGoesWhenBurntOut) {

@@ -1,7 +1,12 @@
 // FishBase arrival and leaving: the bubble's pop-in and bobbing, its burst and guard, the fast moves after it, a
-// second placement, and the flight into the inventory with its bookkeeping.
+// second placement, the flight into the inventory with its bookkeeping, and the runner's take-out shortcut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/stand_in_host/shortcuts.h"
 #include "game/aquarium/fish_scene_fixture.h"
 
 namespace {
@@ -160,6 +165,54 @@ TEST_F(FishTest, TheBurstOpensALevelUpThatWaited) {
     EXPECT_TRUE(popups->fnLevelUpPending());
     world.runFor(0.15);
     EXPECT_EQ(popups->fnGetTopPopupNumber(), ePOPUP_NUMBER_LEVEL_UP);
+}
+
+}  // namespace
+
+namespace {
+
+// The runner's take-out shortcut: a stored copy leaves the inventory and arrives in its bubble; a variant out of
+// stock, or none at all, changes nothing and says so.
+TEST_F(FishTest, TheTakeOutShortcutPlacesAStoredCopyInItsBubble) {
+    eng::LogCapture::instance().setEchoToStderr(false);
+    fishtest::writeFishTable(world, {{3, "clown"}});
+    tagAQUARIUMFISHDATA* clown = GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(3));
+    ASSERT_NE(clown, nullptr);
+    tagAQUARIUMFISHCELL& stocked = clown->arrCell[4];  // colour 2, size 2
+    stocked.nCount = 2;
+    const eAQUARIUM_THEME theme = GameUserData::getShareGameUserData()->getAquariumTheme();
+    const size_t before = aquarium->getFishList().size();
+    ASSERT_TRUE(hostsim::placeFish(3, 2, 2));
+    ASSERT_EQ(aquarium->getFishList().size(), before + 1);
+    FishBase* fish = aquarium->getFishList().back();
+    EXPECT_EQ(fish->getFishState(), eFISH_STATE_ARRIVE);
+    EXPECT_NE(fish->getFishBubble(), nullptr);
+    EXPECT_EQ(fish->getWhereAdded(), int(eWHERE_ADD_CREATURE_INVEN));
+    EXPECT_EQ(stocked.nCount, 1);
+    EXPECT_EQ(stocked.vecAquariumIn, std::vector<eAQUARIUM_THEME>{theme});
+
+    struct Case {
+        const char* name;
+        int kind, colour, size;
+    };
+    const Case refused[] = {
+        {"a colour out of stock", 3, 1, 2},
+        {"a size no cell has", 3, 2, 4},
+        {"a kind not in the table", 99, 2, 2},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture::instance().reset();
+        eng::LogCapture::instance().setEchoToStderr(false);
+        EXPECT_FALSE(hostsim::placeFish(c.kind, c.colour, c.size));
+        EXPECT_EQ(aquarium->getFishList().size(), before + 1);
+        EXPECT_EQ(stocked.nCount, 1);
+        EXPECT_EQ(clown->arrCell[1].nCount, 0);
+        const auto& lines = eng::LogCapture::instance().lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.rfind("### placeFish", 0) == 0; }),
+                  1);
+    }
 }
 
 }  // namespace

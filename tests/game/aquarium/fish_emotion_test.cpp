@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/aquarium/fish_scene_fixture.h"
+#include "data/records/puzzle_records.h"
 #include "guide/game_tutorial_mgr.h"
 
 namespace {
@@ -98,6 +99,92 @@ TEST_F(FishTest, AWishWithNothingLeftToGetEndsAtOnce) {
     fish->fnTick(1.f / 60.f);
     EXPECT_EQ(fish->getBallon(), nullptr);
     EXPECT_EQ(fish->getEMotion(), eMOTION_LIST_NONE);
+}
+
+// The wish through the content tables: what is left to get (D decorations, F fish, P puzzle games), the draws,
+// and the icon each choice names (each icon written at its name with a size of its own).
+TEST_F(FishTest, AWishShowsTheIconOfWhatTheDrawsPickFromWhatIsLeftToGet) {
+    fishtest::writeDecoTable(world, {{21, false}, {22, true}});
+    fishtest::writeFishTable(world, {{12, "tang"}, {320, "seal"}});
+    fishtest::writePuzzleTable(world, {"ico_a", "ico_b"});
+    struct Icon {
+        const char* name;
+        eng::Size size;
+    };
+    const Icon deco21{"img/aquarium/deco/21_deco/deco_ad/ico.png", {30.f, 31.f}};  // no theme list: "ad"
+    const Icon deco22{"img/aquarium/deco/22_deco/deco_02/ico.png", {32.f, 33.f}};
+    const Icon tang{"img/aquarium/fish/12_tang/tang_ad_m/ico.png", {34.f, 35.f}};
+    const Icon seal{"img/aquarium/fish/320_seal/seal_ad_m/ico.png", {36.f, 37.f}};
+    const Icon largeSeal{"img/aquarium/fish/320_seal/seal_ad_l/ico.png", {38.f, 39.f}};
+    for (const Icon* icon : {&deco21, &deco22, &tang, &seal, &largeSeal})
+        world.writePng(icon->name, int(icon->size.width), int(icon->size.height));
+    // Popup pictures come from the popup sheets, by their file name.
+    const Icon puzzleA{"ico_a.png", {40.f, 41.f}};
+    const Icon puzzleB{"ico_b.png", {42.f, 43.f}};
+    testkit::writeSheet(world, "img/popup/plist/common.plist", "img/popup/plist/common.png", 128, 64,
+                        {{puzzleA.name, eng::Rect(0, 0, 40, 41)}, {puzzleB.name, eng::Rect(40, 0, 42, 43)}});
+    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/common.plist",
+                                                               "img/popup/plist/common.png");
+
+    GameData* content = GameData::getShareGameData();
+    const std::vector<tagAQUARIUMDECODATA*> decos = content->fnDecoNotBoughtYet(0);
+    const std::vector<tagAQUARIUMFISHDATA*> fish = content->fnFishNotBoughtYet(0);
+    const std::vector<tagPUZZLEGAMEINFO*> puzzles = content->fnOpenPuzzleGames(0);
+    ASSERT_EQ(decos.size(), 2u);
+    ASSERT_EQ(fish.size(), 2u);
+    ASSERT_EQ(puzzles.size(), 2u);
+    // Owning a kind takes it off its list; a level out of reach closes a puzzle game.
+    const auto leave = [&](bool d, bool f, bool p) {
+        for (tagAQUARIUMDECODATA* deco : decos) deco->arrCell[0].nCount = d ? 0 : 1;
+        for (tagAQUARIUMFISHDATA* one : fish) one->arrCell[0].nCount = f ? 0 : 1;
+        for (tagPUZZLEGAMEINFO* game : puzzles) game->nLimitLevel = p ? 0 : 999;
+    };
+
+    struct Case {
+        const char* name;
+        bool d, f, p;
+        std::vector<int> draws;  // the choice where there is one, then the pick from the list
+        const Icon* icon;        // null: nothing to wish for
+    };
+    const Case cases[] = {
+        {"nothing left", false, false, false, {}, nullptr},
+        {"fish only", false, true, false, {1}, &seal},
+        {"puzzle only", false, false, true, {0}, &puzzleA},
+        {"fish or puzzle, coin 1: a sea fish's large icon", false, true, true, {1, 1}, &largeSeal},
+        {"fish or puzzle, coin 0", false, true, true, {0, 1}, &puzzleB},
+        {"decoration only", true, false, false, {0}, &deco21},
+        {"decoration or puzzle, coin 1: a themed decoration", true, false, true, {1, 1}, &deco22},
+        {"decoration or puzzle, coin 0", true, false, true, {0, 0}, &puzzleA},
+        {"decoration or fish, coin 1", true, true, false, {1, 0}, &tang},
+        {"decoration or fish, coin 0", true, true, false, {0, 1}, &deco22},
+        {"all three, 0: a fish, medium", true, true, true, {0, 1}, &seal},
+        {"all three, 1: a decoration", true, true, true, {1, 0}, &deco21},
+        {"all three, 2: a puzzle game", true, true, true, {2, 1}, &puzzleB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leave(c.d, c.f, c.p);
+        FishBase* wisher = place(records.fish, {360.f, 700.f});
+        ASSERT_NE(wisher, nullptr);
+        wisher->setEMotion(eMOTION_LIST_WISH);
+        eng::Random::instance().clearScripted();
+        script(c.draws);
+        wisher->fnTick(1.f / 60.f);
+        if (c.icon == nullptr) {
+            EXPECT_EQ(wisher->getBallon(), nullptr);
+            EXPECT_EQ(wisher->getEMotion(), eMOTION_LIST_NONE);
+        } else {
+            eng::Node* balloon = wisher->getBallon();
+            ASSERT_NE(balloon, nullptr);
+            EXPECT_TRUE(balloon->isVisible());  // its picture was found
+            eng::Node* b3 = balloon->getChildByTag(1);
+            ASSERT_NE(b3, nullptr);
+            ASSERT_EQ(b3->getChildrenCount(), 1u);
+            EXPECT_EQ(b3->getChildren()[0]->getContentSize(), c.icon->size) << c.icon->name;
+        }
+        eng::Random::instance().clearScripted();
+        aquarium->fnFishGotoInvenAction(wisher);
+    }
 }
 
 TEST_F(FishTest, TheNewItemBalloonShowsTheFirstUnlockOnceAndTheHubForgetsAllThree) {

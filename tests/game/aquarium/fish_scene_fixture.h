@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/game_math.h"
@@ -15,6 +17,49 @@
 #include "skeleton/skeleton_animation.h"
 
 namespace fishtest {
+
+// Content tables written at test time, for what reads them through GameData; every row is open from the start.
+struct TableFish {
+    int kind;
+    const char* file;
+};
+inline void writeFishTable(const testkit::World& world, std::initializer_list<TableFish> fish) {
+    std::string csv =
+        "kind,MoveType,event,sortindex,nameindex,stop_percent,move_percent,nextActionTimeMin,nextActionTimeMax,"
+        "DistanceMin,DistanceMax,exp,daily,scale,limitPuzzle,limitPuzzleCondition,PuzzleNext,price,priceType,"
+        "wordPrice,eyeinfo,fishfilename,animation\r\n";
+    for (const TableFish& f : fish)
+        csv += std::to_string(f.kind) + ",0,0," + std::to_string(f.kind) +
+               ",5200,30,70,200,400,10,30,2,0,0.8,0#0,0,0,60@120@180,1,-1,1#20#4," + f.file + ",1\r\n";
+    world.writeContent("data/aquarium_fish.csv", csv);
+}
+
+struct TableDeco {
+    int kind;
+    bool themed;  // with an allowed-theme list
+};
+inline void writeDecoTable(const testkit::World& world, std::initializer_list<TableDeco> decos) {
+    std::string csv =
+        "sortindex,exp,nameindex,LimitCount,limitPuzzle,limitPuzzleCondition,PuzzleNext,scale,fixedpos,Spine,Kind,"
+        "decocondition,event,price,animation,theme\r\n";
+    for (const TableDeco& d : decos)
+        csv += std::to_string(d.kind) + ",3,5300,3,0#0,0,0,0.8,0#0,1," + std::to_string(d.kind) +
+               ",1,0,80@120@160,1," + (d.themed ? "1" : "0") + "\r\n";
+    world.writeContent("data/aquarium_deco.csv", csv);
+}
+
+// Puzzle kinds 1, 2, ... with these icon names.
+inline void writePuzzleTable(const testkit::World& world, std::initializer_list<const char*> icons) {
+    std::string csv =
+        "index,sortindex,stagetotalcount,puzzlename,limitlevel,StartLimitLevel,opencoin,use_game,limitPuzzle,"
+        "puzzleicon\r\n";
+    int index = 0;
+    for (const char* icon : icons) {
+        ++index;
+        csv += std::to_string(index) + "," + std::to_string(index) + ",10,5000,0,0,0,1,-1," + icon + "\r\n";
+    }
+    world.writeContent("data/PuzzleGameInfo.csv", csv);
+}
 
 class FishTest : public aquatest::AquariumTest {
 protected:

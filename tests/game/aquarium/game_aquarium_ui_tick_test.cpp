@@ -292,6 +292,31 @@ TEST_F(AquariumPanelTickTest, TheCoinLabelCountsUpAsTheFlyInArrives) {
     EXPECT_EQ(nodes().eventCoinLabel->getString(), "42");
 }
 
+// A label's letters are made again only when its text is replaced: they stand while the counters stand.
+TEST_F(AquariumPanelTickTest, CounterLabelsAreReplacedOnlyOnANewText) {
+    build();
+    hub->setCoinActionCount(20);  // no fly-in counting: the label shows the balance
+    hub->setCumulativeTotalCoinCount(0);
+    hub->setCumulativeCoinActionCount(0);
+    GameUserData* user = GameUserData::getShareGameUserData();
+    user->setCoinCount(1200);
+    user->setEventCoin(42);
+    panel->fnCoinUpdate();
+    for (eng::Label* label : {nodes().coinLabel, nodes().eventCoinLabel}) {
+        SCOPED_TRACE(label->getString());
+        eng::Sprite* letter = label->getLetter(0);
+        ASSERT_NE(letter, nullptr);
+        for (int frame = 0; frame < 3; ++frame) panel->fnCoinUpdate();
+        EXPECT_EQ(label->findLetter(0), letter);
+    }
+    user->setCoinCount(1300);
+    user->setEventCoin(43);
+    panel->fnCoinUpdate();
+    EXPECT_EQ(nodes().coinLabel->getString(), "1300");
+    EXPECT_EQ(nodes().coinLabel->findLetter(0), nullptr);  // the old letters went with the old text
+    EXPECT_EQ(nodes().eventCoinLabel->findLetter(0), nullptr);
+}
+
 TEST_F(AquariumPanelTickTest, AGainOfOneAndAHalfLevelsClimbsOnePercentAFrameWithOneLevelUpPerWrap) {
     world.writeContent("data/Level_Table.csv", "level,exp,coin\r\n1,0,0\r\n2,100,0\r\n3,200,0\r\n4,300,0\r\n");
     // Only theme 2, opening at level 2: a level-up carrying another level's theme would carry none.
