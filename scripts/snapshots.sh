@@ -129,10 +129,16 @@ mv "$raw/snapshot_031.500.png" "$out/aquarium_fish.png"
 "${run[@]}" --seconds 31.5 --setting Tutorial=10000 --setting "AquariumFIsh=$fish_placed" --setting "AquariumDeco=$deco" \
   --script app/scripts/aquarium_touch.txt --snapshot 31.5 > "$out/trace_aquarium_selected.txt"
 mv "$raw/snapshot_031.500.png" "$out/aquarium_selected.png"
+# A feeding: the same placed fish, the feed button (its gauge full, no feeding stored) pressed at 27 s; the can
+# pours over the water, the pellets fall and the fish turn to swim for them.
+"${run[@]}" --seconds 29 --setting Tutorial=10000 --setting "AquariumFIsh=$fish_placed" \
+  --script app/scripts/feeding.txt --snapshot 29 > "$out/trace_feeding.txt"
+mv "$raw/snapshot_029.000.png" "$out/feeding.png"
 echo "snapshots in $out: title.png aquarium.png exit_popup.png options_popup_opening.png options_popup.png" \
   "language_popup.png terms_popup.png puzzle_panel.png result_panel.png congrats.png number_link_play.png" \
   "number_link_clear.png fill_one_line_play.png fill_one_line_clear.png fill_one_line_hint.png" \
   "color_tile_play.png color_tile_clear.png hue_drag.png hue_clear.png sudoku_play.png sudoku_clear.png" \
   "folding_mid_flip.png folding_clear.png puzzle_list.png lock_puzzle_popup.png hard_stage_banner.png" \
   "aquarium_decorations.png aquarium_panel.png daily_mission_result.png aquarium_fish.png aquarium_selected.png" \
+  "feeding.png" \
   "(trace*.txt: the runs' traces)"

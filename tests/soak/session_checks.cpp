@@ -39,6 +39,7 @@ std::string SessionChecks::check() {
     if (std::string misplaced = checkDecorations(); !misplaced.empty()) return misplaced;
     if (std::string failed = missionPanel_.check(); !failed.empty()) return failed;
     if (std::string failed = checkFish(); !failed.empty()) return failed;
+    if (std::string failed = aquarium_.check(); !failed.empty()) return failed;
     const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
     for (; logChecked_ < lines.size(); ++logChecked_)
         if (lines[logChecked_].find("is corrupt") != std::string::npos) return "logged: " + lines[logChecked_];

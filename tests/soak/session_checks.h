@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "soak/mission_panel_check.h"
+#include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
 
 namespace soak {
@@ -36,6 +37,7 @@ private:
     std::string checkFish();
 
     MissionPanelCheck missionPanel_;
+    AquariumChecks aquarium_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
     std::set<int> states_;
     std::set<int> popups_;

@@ -22,6 +22,7 @@
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/session_checks.h"
+#include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
 #include "soak/soak_io.h"
 
@@ -36,6 +37,11 @@ constexpr size_t kEventsInReport = 40;
 constexpr int kCheckFailed = 3;
 // Five sample fish and the whale placed in theme 1 (kind!size@colour#stock#themes), and one of kind 4 in stock.
 constexpr const char* kPlacedFish = "1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1";
+// Four decorations placed in theme 1 (kind!colour@stock@x#y#theme%...), one of kind 12 in stock, and the chest's
+// last landing long enough ago that the next is due.
+constexpr const char* kPlacedDeco =
+    "28!1@0@300#0#1%2@0@%3@0@^12!1@1@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@";
+constexpr int32_t kChestDueSeconds = 400;
 
 // Touch steps of a gesture still to come, one per frame.
 struct TouchStep {
@@ -104,6 +110,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
     case SoakEvent::Kind::Screen: e.mission ? pickMission() : pickPuzzle(e.state); break;
     case SoakEvent::Kind::Clear: hostsim::clearStage(); break;
     case SoakEvent::Kind::Deco: applyDecoAction(e.deco); break;
+    case SoakEvent::Kind::Aquarium: applyAquariumAction(e.aquarium); break;
     }
 }
 
@@ -122,6 +129,10 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     if (plan.nearEnd) options.textSettings.push_back({"GameClearData", nearEndClearTable(options.contentRoot)});
     if (plan.missions) options.textSettings.push_back({"GameClearData", missionClearTable(options.contentRoot)});
     if (plan.placedFish) options.textSettings.push_back({"AquariumFIsh", kPlacedFish});
+    if (plan.placedDeco) {
+        options.textSettings.push_back({"AquariumDeco", kPlacedDeco});
+        options.settings.push_back({"TreasureBoxTime", plan.startTime - kChestDueSeconds});
+    }
     GameSession session(options);
     EventSource source(plan.seed);
     SessionChecks checker;

@@ -17,6 +17,7 @@
 #include "engine/ui/widget.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
+#include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
 
 namespace soak {
@@ -130,6 +131,7 @@ std::string describe(const SoakEvent& e) {
     case SoakEvent::Kind::Screen: return e.mission ? std::string("screen mission") : "screen " + std::to_string(e.state);
     case SoakEvent::Kind::Clear: return "clear";
     case SoakEvent::Kind::Deco: return "deco " + e.deco;
+    case SoakEvent::Kind::Aquarium: return "aquarium " + e.aquarium;
     }
     return "";
 }
@@ -194,6 +196,10 @@ std::optional<SoakEvent> parseEvent(const std::string& line) {
         e.kind = SoakEvent::Kind::Deco;
         std::getline(in >> std::ws, e.deco);
         if (!e.deco.empty()) return e;
+    } else if (word == "aquarium") {
+        e.kind = SoakEvent::Kind::Aquarium;
+        std::getline(in >> std::ws, e.aquarium);
+        if (!e.aquarium.empty()) return e;
     }
     return std::nullopt;
 }
@@ -250,6 +256,25 @@ std::optional<SoakEvent> EventSource::trialOffer() {
     SoakEvent e;
     e.kind = SoakEvent::Kind::Reward;
     e.popup = ePOPUP_NUMBER_LOCK_PUZZLE_GAME;
+    return e;
+}
+
+std::optional<SoakEvent> EventSource::aquariumEvent() {
+    std::mt19937_64& random = aquariumRandom_;
+    if (std::uniform_int_distribution<int>(0, 39)(random) != 0) return std::nullopt;
+    SoakEvent e;
+    if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+        const std::optional<std::string> action = aquariumAction(random);
+        if (!action) return std::nullopt;
+        e.kind = SoakEvent::Kind::Aquarium;
+        e.aquarium = *action;
+        return e;
+    }
+    const std::optional<AquariumTouch> touch = aquariumTouch(random);
+    if (!touch) return std::nullopt;
+    e.kind = touch->holdFrames > 0 ? SoakEvent::Kind::Drag : SoakEvent::Kind::Tap;
+    e.from = e.to = touch->at;
+    e.moves = touch->holdFrames;
     return e;
 }
 
@@ -359,6 +384,7 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         if (roll == 4) return hostCallback();
         return std::nullopt;
     }
+    if (std::optional<SoakEvent> touch = aquariumEvent()) return touch;
     if (below(8) != 0) return std::nullopt;
     if (std::optional<SoakEvent> offer = trialOffer()) return offer;
     const int roll = below(100);

@@ -15,7 +15,7 @@ namespace soak {
 class GameSession;
 
 struct SoakEvent {
-    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen, Clear, Deco };
+    enum class Kind { Tap, Drag, Back, Pause, Resume, Clock, Host, Cloud, Reward, Memory, Open, Screen, Clear, Deco, Aquarium };
     Kind kind = Kind::Tap;
     eng::Vec2 from;                    // design points, in quarters
     eng::Vec2 to;                      // drags
@@ -30,6 +30,7 @@ struct SoakEvent {
     std::string opener;                // open: the popup opener the aquarium's menus call
     int state = 0;                     // screen: the puzzle state picked in the puzzle list
     std::string deco;                  // deco: the action on the decorations or the chest (soak_deco.h)
+    std::string aquarium;              // aquarium: the shop's, inventory's or theme picker's action (soak_aquarium.h)
     bool mission = false;              // screen: the day's current mission stage instead, in mission play
 };
 
@@ -41,7 +42,7 @@ std::optional<SoakEvent> parseEvent(const std::string& line);
 // Draws the events from a random source of its own, apart from the game's shared engine.
 class EventSource {
 public:
-    explicit EventSource(uint64_t seed) : random_(seed) {}
+    explicit EventSource(uint64_t seed) : random_(seed), aquariumRandom_(seed ^ 0xa9a41u) {}
     // The next event for the game as it stands, or nothing for a quiet frame.
     std::optional<SoakEvent> next(const GameSession& session);
     std::mt19937_64& random() { return random_; }
@@ -58,7 +59,11 @@ private:
     // At the locked-kind popup, now and then the player accepts its trial offer; nothing elsewhere.
     std::optional<SoakEvent> trialOffer();
 
+    // The aquarium's own events, apart from the others' stream (soak_aquarium.h); nothing outside it.
+    std::optional<SoakEvent> aquariumEvent();
+
     std::mt19937_64 random_;
+    std::mt19937_64 aquariumRandom_;
 };
 
 // The openers of the popups that the aquarium's buttons and menus lead to, by name; false for another name.

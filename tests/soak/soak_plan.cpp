@@ -31,7 +31,7 @@ std::string describePlan(const SessionPlan& plan) {
            " start=" + std::to_string(plan.startTime) + " tz=" + plan.timeZone + " language=" + plan.language +
            " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
            " near_end=" + (plan.nearEnd ? "1" : "0") + " missions=" + (plan.missions ? "1" : "0") +
-           " fish=" + (plan.placedFish ? "1" : "0");
+           " fish=" + (plan.placedFish ? "1" : "0") + " deco=" + (plan.placedDeco ? "1" : "0");
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -51,6 +51,7 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     if (f.count("near_end")) plan.nearEnd = f.at("near_end") == "1";
     if (f.count("missions")) plan.missions = f.at("missions") == "1";
     if (f.count("fish")) plan.placedFish = f.at("fish") == "1";
+    if (f.count("deco")) plan.placedDeco = f.at("deco") == "1";
     return plan;
 }
 
@@ -84,6 +85,8 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
     // meet fish wandering, fleeing and feeding.
     const bool halfChance = below(2) == 0;
     plan.placedFish = plan.fresh && (index % 8 == 0 || halfChance);
+    // The first of them, and half the others, have decorated the aquarium too and find a treasure chest due.
+    plan.placedDeco = plan.placedFish && (index % 8 == 0 || below(2) == 0);
     return plan;
 }
 

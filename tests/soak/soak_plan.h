@@ -20,6 +20,7 @@ struct SessionPlan {
     bool nearEnd = false;       // every kind stored one clear short of its last stage
     bool missions = false;      // every kind two clears short of its end: past the 20 that open the daily missions
     bool placedFish = false;    // fish stored as placed in theme 1, so the aquarium restores them
+    bool placedDeco = false;    // with fish: decorations placed in theme 1 too, and a treasure chest due
 };
 
 // One line, "plan key=value ...", and back.

@@ -11,13 +11,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "aquarium/aquarium.h"
+#include "aquarium/fish_base.h"
 #include "core/game_base.h"
+#include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/records/aquarium_records.h"
 #include "engine/settings_store.h"
 #include "popup/popup_numbers.h"
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/soak.h"
+#include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
 
 namespace {
@@ -94,13 +99,14 @@ TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
     EXPECT_TRUE(fs::exists(granted));
 }
 
-// New players with fish placed in theme 1: the aquarium restores them, they wander, and every fish in the cell
-// stays in the aquarium's list.
-TEST_F(SoakTest, SessionsReachThePlacedFish) {
+// New players with fish and decorations placed in theme 1: the aquarium restores them, they wander, every fish in
+// the cell stays in the aquarium's list, and a theme change passes through the aquarium's own change state.
+TEST_F(SoakTest, SessionsReachThePlacedFishAndChangeTheTheme) {
     std::ostringstream progress;
     const soak::SoakResult result = soak::runSoak(options(5, 2, 3000), progress);
     EXPECT_TRUE(result.passed) << result.failure;
     EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
+    EXPECT_TRUE(result.states.count(eGAME_STATE_AQUARIUM_CHANGE)) << progress.str();
 }
 
 TEST_F(SoakTest, ASessionReplaysExactly) {
@@ -160,6 +166,21 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              }
          },
          "the loaded cloud save's CoinCount was written over before the reload", 1501},
+        {"a placement stored for a fish the scene lacks",
+         [](long step) {
+             if (step != 1500 || GameData::sm_pGameData == nullptr) return;
+             tagAQUARIUMFISHDATA& fish = *GameData::sm_pGameData->fnGetAquariumFishData().front();
+             fish.arrCell[0].vecAquariumIn.push_back(eAQUARIUM_THEME_01);
+             GameUserData::getShareGameUserData()->fnAquariumFishSave();
+         },
+         "but the scene shows"},
+        {"fish whose moves are stopped",
+         [](long step) {
+             if (step < 1500 || GameBase::sm_pGameBase == nullptr || GameBase::sm_pGameBase->getAquarium() == nullptr)
+                 return;
+             for (FishBase* fish : GameBase::sm_pGameBase->getAquarium()->getFishList()) fish->stopAllActions();
+         },
+         "a listed fish has run no action for a second", 1500 + soak::IdleFishCheck::kLimitFrames - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,78 @@
+// The soak in the full aquarium: touches on the fish and the open water, the feed button, creatures added and
+// sent to the inventory, the theme changed; and the checks that the scene, the records and the feedings agree.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/types.h"
+
+namespace soak {
+
+// A touch of the player in the aquarium (design points): a tap on a fish or on the feed button, a knock on
+// open water, a hold that blows finger bubbles. `holdFrames` 0 is a tap.
+struct AquariumTouch {
+    eng::Vec2 at;
+    int holdFrames = 0;
+};
+// Nothing outside the quiet aquarium (no popup open) or when the roll finds nothing to touch.
+std::optional<AquariumTouch> aquariumTouch(std::mt19937_64& random);
+
+// What the creature shop, the put-back popup and the theme picker would do: "fish K C S buy|inven",
+// "deco K C buy|inven", "inven I" (the I-th listed fish to the inventory) or "theme T"; nothing outside the
+// quiet aquarium.
+std::optional<std::string> aquariumAction(std::mt19937_64& random);
+// Applies the action; an unknown or stale one does nothing.
+void applyAquariumAction(const std::string& action);
+
+// Placed copies by variant ("fish K C S", "deco K C"), of the records in one theme or of the scene.
+using Placements = std::map<std::string, int>;
+Placements storedPlacements(int theme);
+Placements scenePlacements();
+// "" when both hold the same copies, otherwise the first variant that differs.
+std::string comparePlacements(const Placements& stored, const Placements& scene);
+
+// A listed fish with no running action for a second has stopped for good.
+class IdleFishCheck {
+public:
+    static constexpr int kLimitFrames = 60;
+    // One frame's fish, by identity, and whether each runs an action; "" while all move.
+    std::string observe(const std::map<const void*, bool>& running);
+    // The fish that stopped, once observe() has failed.
+    const void* stalled() const { return stalled_; }
+
+private:
+    std::map<const void*, int> idle_;
+    const void* stalled_ = nullptr;
+};
+
+// One feeding pays its coins once: 50 at most between one pour and the next.
+class FeedingPayCheck {
+public:
+    static constexpr int kMostCoins = 50;
+    static constexpr int kWindowFrames = 60;
+    // One frame: the feeding under way (its first pellet; null for none), whether its pellets are all eaten,
+    // and the coin count. "" while no feeding paid more.
+    std::string observe(const void* feeding, bool eaten, int64_t coins);
+
+private:
+    const void* feeding_ = nullptr;
+    int64_t lastCoins_ = -1;
+    int64_t paid_ = 0;
+    int frames_ = 0;  // since the pellets were all eaten
+};
+
+// The aquarium's checks, frame by frame; "" when they hold.
+class AquariumChecks {
+public:
+    std::string check();
+
+private:
+    IdleFishCheck idle_;
+    FeedingPayCheck feeding_;
+};
+
+}  // namespace soak
