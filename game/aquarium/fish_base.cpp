@@ -123,18 +123,7 @@ bool FishBase::fnInit(eng::Node* parent, tagAQUARIUMFISHDATA* data, eAQUARIUM_CO
     m_eSize = size;
     parent->addChild(this);
 
-    m_pNormalSkeleton = createSkeleton(*data, colour, size, "normal");
-    if (m_pNormalSkeleton == nullptr) return false;
-    if (!namesFirstAnimation(*data)) {
-        m_pNormalSkeleton = nullptr;  // autoreleased, never added
-        return false;
-    }
-    m_SkeletonBounds = GameImageMgr::getShareGameImageMgr()->fnSpineSize(m_pNormalSkeleton);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(m_SkeletonBounds.size);
-    setScale(data->fScale);
-    m_pNormalSkeleton->setAnchorPoint({0.5f, 0.5f});
-    m_pNormalSkeleton->setPosition({-m_SkeletonBounds.origin.x, -m_SkeletonBounds.origin.y});
+    if (!fnNormalSkeletonBuild()) return false;
 
     fnFishTurnCreate();
     fnFishEyeCreate();
@@ -201,21 +190,27 @@ bool FishBase::fnInitMinimization(tagAQUARIUMFISHDATA* data, eAQUARIUM_COLOR_KIN
     m_pFishData = data;
     m_eColor = colour;
     m_eSize = size;
-    m_pNormalSkeleton = createSkeleton(*data, colour, size, "normal");
+    if (!fnNormalSkeletonBuild()) return false;
+    fnFishEyeCreate();
+    fnChangeAnimation(eFISH_ANIMATION_NORMAL, 1.f);
+    addChild(m_pNormalSkeleton);
+    return true;
+}
+
+// The fish's body: its normal skeleton, which sizes the fish around the skeleton's bounds.
+bool FishBase::fnNormalSkeletonBuild() {
+    m_pNormalSkeleton = createSkeleton(*m_pFishData, m_eColor, m_eSize, "normal");
     if (m_pNormalSkeleton == nullptr) return false;
-    if (!namesFirstAnimation(*data)) {
-        m_pNormalSkeleton = nullptr;
+    if (!namesFirstAnimation(*m_pFishData)) {
+        m_pNormalSkeleton = nullptr;  // autoreleased, never added
         return false;
     }
     m_SkeletonBounds = GameImageMgr::getShareGameImageMgr()->fnSpineSize(m_pNormalSkeleton);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(m_SkeletonBounds.size);
-    setScale(data->fScale);
+    setScale(m_pFishData->fScale);
     m_pNormalSkeleton->setAnchorPoint({0.5f, 0.5f});
     m_pNormalSkeleton->setPosition({-m_SkeletonBounds.origin.x, -m_SkeletonBounds.origin.y});
-    fnFishEyeCreate();
-    fnChangeAnimation(eFISH_ANIMATION_NORMAL, 1.f);
-    addChild(m_pNormalSkeleton);
     return true;
 }
 

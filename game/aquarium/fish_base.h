@@ -139,6 +139,8 @@ public:
     const char* typeName() const override { return "FishBase"; }
 
 private:
+    // Builds the normal skeleton and sizes the fish by it; false (nothing added) when it cannot be built.
+    bool fnNormalSkeletonBuild();
     // The record's movement values for the rules.
     fish_rules::MoveRecord fnMoveRecord() const;
     // Where the fish is and faces, for the rules.

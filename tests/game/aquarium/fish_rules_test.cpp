@@ -7,27 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "scripted_draws.h"
+
 using namespace fish_rules;
 
 namespace {
 
-// Hands out the given values in order; each must lie in the range asked for. Past the script it gives min.
-struct Script {
-    explicit Script(std::deque<int> scripted) : values(std::move(scripted)) {}
-    std::deque<int> values;
-    std::vector<std::pair<int, int>> asked;
-    Draw draw() {
-        return [this](int lo, int hi) {
-            asked.emplace_back(lo, hi);
-            if (values.empty()) return lo;
-            const int v = values.front();
-            values.pop_front();
-            EXPECT_GE(v, lo) << "draw " << asked.size();
-            EXPECT_LE(v, std::max(lo, hi)) << "draw " << asked.size();
-            return v;
-        };
-    }
-};
+using Script = aquariumtest::ScriptedDraws;
 
 const eng::Size kParent{720.f, 1280.f};
 
