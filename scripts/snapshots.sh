@@ -94,7 +94,7 @@ mv "$raw/snapshot_031.000.png" "$out/lock_puzzle_popup.png"
 mv "$raw/snapshot_040.000.png" "$out/hard_stage_banner.png"
 # A later start with placed decorations (a fixed one hung from the top, the turning lighthouse, the glowing
 # coral, an animated one on the floor) and a treasure chest due: it sinks in once the entry popups are closed
-# and has landed, waiting, by 20 s.
+# and has landed, waiting, by 20 s, on the floor's left (x about 110), clear of the panel's buttons.
 deco="28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@"
 "${run[@]}" --seconds 20 --setting Tutorial=10000 --setting UserFirstSetting=true --setting "AquariumDeco=$deco" \
   --setting TreasureBoxTime=1767614000 --script app/scripts/snapshots_decorations.txt --snapshot 20 \
