@@ -28,12 +28,21 @@ Aquarium* quietAquarium() {
     return GameBase::sm_pGameBase->getAquarium();
 }
 
-eng::Vec2 designPoint(const eng::Node* node) {
-    const eng::Vec2 world =
-        node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+// A point in the node's parent space, as a design point.
+eng::Vec2 designPoint(const eng::Node* node, eng::Vec2 local) {
+    const eng::Vec2 world = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(local) : local;
     const eng::Vec2 design = GameSession::worldToDesign(world);
     // Quarters of a point, as the soak's other touches, so the log replays exactly.
     return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f};
+}
+
+eng::Vec2 designPoint(const eng::Node* node) { return designPoint(node, node->getPosition()); }
+
+// A decoration stands on its base: the middle of its box lies on it where the base point may not.
+std::optional<eng::Vec2> decoPoint(const DecoBase* deco) {
+    if (deco->getFalling() || deco->getParent() == nullptr) return std::nullopt;
+    const eng::Rect box = deco->getBoundingBox();
+    return designPoint(deco, {box.getMidX(), box.getMidY()});
 }
 
 bool onScreen(eng::Vec2 design) { return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f; }
@@ -49,7 +58,7 @@ std::optional<AquariumTouch> aquariumTouch(std::mt19937_64& random) {
     Aquarium* aquarium = quietAquarium();
     if (aquarium == nullptr) return std::nullopt;
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
-    const int roll = below(10);
+    const int roll = below(13);
     AquariumTouch touch;
     const std::vector<FishBase*>& fish = aquarium->getFishList();
     if (roll < 4 && !fish.empty()) {
@@ -66,8 +75,21 @@ std::optional<AquariumTouch> aquariumTouch(std::mt19937_64& random) {
         return touch;
     }
     // Open water, between the panel's bars: a knock, or a hold that blows bubbles.
-    touch.at = {float(40 + below(640)), float(300 + below(700))};
-    if (roll >= 8) touch.holdFrames = 30 + below(90);
+    if (roll < 10) {
+        touch.at = {float(40 + below(640)), float(300 + below(700))};
+        if (roll >= 8) touch.holdFrames = 30 + below(90);
+        return touch;
+    }
+    // A decoration: tapped (its panel opens), or dragged a little (still a tap) or far (moved, no panel).
+    const std::vector<DecoBase*>& decos = aquarium->getDecoList();
+    if (decos.empty()) return std::nullopt;
+    const std::optional<eng::Vec2> at = decoPoint(decos[size_t(below(int(decos.size())))]);
+    if (!at || !onScreen(*at)) return std::nullopt;
+    touch.at = *at;
+    if (roll == 10) return touch;
+    const int reach = roll == 11 ? 4 : 60 + below(100);
+    touch.by = {float(below(2) == 0 ? -reach : reach), float(below(2 * reach + 1) - reach) / 2.f};
+    touch.holdFrames = 6 + below(20);
     return touch;
 }
 

@@ -12,10 +12,12 @@
 
 namespace soak {
 
-// A touch of the player in the aquarium (design points): a tap on a fish or on the feed button, a knock on
-// open water, a hold that blows finger bubbles. `holdFrames` 0 is a tap.
+// A touch of the player in the aquarium (design points): a tap on a fish, a decoration or the feed button, a
+// knock on open water, a hold that blows finger bubbles, a drag that starts on a decoration. `holdFrames` 0 is a
+// tap; a hold or drag moves by `by` over its frames.
 struct AquariumTouch {
     eng::Vec2 at;
+    eng::Vec2 by;
     int holdFrames = 0;
 };
 // Nothing outside the quiet aquarium (no popup open) or when the roll finds nothing to touch.

@@ -273,7 +273,8 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
     const std::optional<AquariumTouch> touch = aquariumTouch(random);
     if (!touch) return std::nullopt;
     e.kind = touch->holdFrames > 0 ? SoakEvent::Kind::Drag : SoakEvent::Kind::Tap;
-    e.from = e.to = touch->at;
+    e.from = touch->at;
+    e.to = touch->at + touch->by;
     e.moves = touch->holdFrames;
     return e;
 }
