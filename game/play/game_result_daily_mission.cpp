@@ -26,6 +26,7 @@
 #include "engine/log.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
+#include "play/coin_landing_point.h"
 #include "play/daily_mission_board.h"
 #include "play/daily_mission_countdown.h"
 #include "play/daily_mission_payout.h"
@@ -325,11 +326,7 @@ void GameResultDailyMission::fnEventCoinVisible(int kind) {
 }
 
 eng::Vec2 GameResultDailyMission::fnCoinActionPosition() const {
-    if (m_pCoinIcon == nullptr || m_pCoinIcon->getParent() == nullptr)
-        return math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 1280.f});
-    const eng::Vec2 local(m_pCoinIcon->getPositionX() - m_pCoinIcon->getContentSize().width * m_pCoinIcon->getScaleX() * 0.5f,
-                          m_pCoinIcon->getPositionY());
-    return m_pCoinIcon->getParent()->convertToWorldSpace(local);
+    return lumareef::coinLandingPoint(m_pCoinIcon, math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 1280.f}));
 }
 
 int GameResultDailyMission::fnResultUICenterValue() const {
