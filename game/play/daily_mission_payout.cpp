@@ -91,7 +91,7 @@ void payDailyMissionStep(GameResultDailyMission& panel, const tagDAILYMISSIONINF
             GameBase* hub = GameBase::getShareGameBase();
             hub->setisCumulativeCoins(false);
             hub->setBeforeCoin(user()->getCoinCount());
-            user()->fnCoinUpdate(pay.count, true);
+            user()->fnCoinUpdate(pay.count, true, lumareef::CoinSource::Mission);
             hub->fnCoinAction(from.coins, lumareef::hubUIMgr()->fnCoinUpdateActionPosition(), false);
             break;
         }

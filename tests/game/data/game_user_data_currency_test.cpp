@@ -5,7 +5,10 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "data/coin_credit.h"
 
 #include "user_data_fixture.h"
 
@@ -73,6 +76,30 @@ TEST_F(UserDataCurrency, UpdatesRefuseOverSpendingAndStopAtTheLargestBalance) {
             EXPECT_EQ(store().getIntegerForKey(currency.key), c.written ? c.result : -1);
         }
     }
+}
+
+// A watcher tells one credit from another by its source: it hears the coins a credit added, never a spend.
+TEST_F(UserDataCurrency, ACoinCreditIsToldWithItsSourceAndTheCoinsItAdded) {
+    GameUserData* data = user();
+    std::vector<std::pair<int, lumareef::CoinSource>> heard;
+    lumareef::setCoinCreditListener([&heard](int coins, lumareef::CoinSource source) { heard.push_back({coins, source}); });
+    for (const UpdateCase& c : kUpdates) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        data->setCoinCount(c.start);
+        data->fnCoinUpdate(c.n, c.add, lumareef::CoinSource::Chest);
+        const std::vector<std::pair<int, lumareef::CoinSource>> expected =
+            c.result > c.start ? std::vector<std::pair<int, lumareef::CoinSource>>{{c.result - c.start, lumareef::CoinSource::Chest}}
+                               : std::vector<std::pair<int, lumareef::CoinSource>>{};
+        EXPECT_EQ(heard, expected);
+    }
+    heard.clear();
+    data->setCoinCount(0);
+    data->fnCoinUpdate(50, true, lumareef::CoinSource::Feeding);
+    data->fnCoinUpdate(7, true);
+    const std::vector<std::pair<int, lumareef::CoinSource>> both = {{50, lumareef::CoinSource::Feeding},
+                                                                    {7, lumareef::CoinSource::Other}};
+    EXPECT_EQ(heard, both);
 }
 
 TEST_F(UserDataCurrency, TheSpendingChecksCompareWithTheBalance) {
