@@ -1,4 +1,5 @@
-// Tests of the currencies: refused over-spending, the largest balance, pending coins and extra experience.
+// Tests of the currencies: refused over-spending, the largest balance, credits told by source, pending coins and
+// extra experience.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "data/coin_credit.h"
-
 #include "user_data_fixture.h"
 
 namespace {
@@ -80,26 +80,25 @@ TEST_F(UserDataCurrency, UpdatesRefuseOverSpendingAndStopAtTheLargestBalance) {
 
 // A watcher tells one credit from another by its source: it hears the coins a credit added, never a spend.
 TEST_F(UserDataCurrency, ACoinCreditIsToldWithItsSourceAndTheCoinsItAdded) {
+    using Heard = std::vector<std::pair<int, lumareef::CoinSource>>;
     GameUserData* data = user();
-    std::vector<std::pair<int, lumareef::CoinSource>> heard;
-    lumareef::setCoinCreditListener([&heard](int coins, lumareef::CoinSource source) { heard.push_back({coins, source}); });
+    Heard heard;
+    lumareef::setCoinCreditListener(
+        [&heard](int coins, lumareef::CoinSource source) { heard.push_back({coins, source}); });
     for (const UpdateCase& c : kUpdates) {
         SCOPED_TRACE(c.name);
         heard.clear();
         data->setCoinCount(c.start);
         data->fnCoinUpdate(c.n, c.add, lumareef::CoinSource::Chest);
-        const std::vector<std::pair<int, lumareef::CoinSource>> expected =
-            c.result > c.start ? std::vector<std::pair<int, lumareef::CoinSource>>{{c.result - c.start, lumareef::CoinSource::Chest}}
-                               : std::vector<std::pair<int, lumareef::CoinSource>>{};
+        const Heard expected =
+            c.result > c.start ? Heard{{c.result - c.start, lumareef::CoinSource::Chest}} : Heard{};
         EXPECT_EQ(heard, expected);
     }
     heard.clear();
     data->setCoinCount(0);
     data->fnCoinUpdate(50, true, lumareef::CoinSource::Feeding);
     data->fnCoinUpdate(7, true);
-    const std::vector<std::pair<int, lumareef::CoinSource>> both = {{50, lumareef::CoinSource::Feeding},
-                                                                    {7, lumareef::CoinSource::Other}};
-    EXPECT_EQ(heard, both);
+    EXPECT_EQ(heard, (Heard{{50, lumareef::CoinSource::Feeding}, {7, lumareef::CoinSource::Other}}));
 }
 
 TEST_F(UserDataCurrency, TheSpendingChecksCompareWithTheBalance) {
