@@ -88,7 +88,7 @@ MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISS
     switch (credit.pay.currency) {
         case MissionCurrency::Coins: {
             const int before = user()->getCoinCount();
-            user()->fnCoinUpdate(credit.pay.count, true);
+            user()->fnCoinUpdate(credit.pay.count, true, lumareef::CoinSource::Mission);
             panel.holdCoins(user()->getCoinCount() - before);
             break;
         }

@@ -579,7 +579,7 @@ void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
     } else {
         base->setisCumulativeCoins(false);
         base->setBeforeCoin(user()->getCoinCount());
-        user()->fnCoinUpdate(reward, true);
+        user()->fnCoinUpdate(reward, true, lumareef::CoinSource::Stage);
         base->fnCoinAction(eng::Vec2(360.f, 640.f), fnCoinActionPosition(), false);
     }
     if (facts.mode != ePUZZLE_IN_STATE_DAILY_MISSION) base->setNextStageActionTouch(1);
