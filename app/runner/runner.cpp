@@ -258,6 +258,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
 
     // The host's side of the device and the engine.
     eng::LogCapture::instance().setEchoToStderr(false);
+    if (options.showEngineLog) eng::LogCapture::instance().keepLast(eng::LogCapture::kDefaultBound);
     if (!options.timeZone.empty()) eng::setTimeZone(options.timeZone.c_str());
     eng::FileUtils::instance().setContentRoot(contentRoot);
     eng::FileUtils::instance().setWritablePath(dataDir);

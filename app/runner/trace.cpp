@@ -83,10 +83,14 @@ void Tracer::catchUpHostCalls() {
     }
 }
 
+// The capture keeps only the last lines: should a frame outrun it, the trace says how many it never saw.
 void Tracer::catchUpLog() {
-    const auto& lines = eng::LogCapture::instance().lines();
-    for (; logLinesSeen_ < lines.size(); ++logLinesSeen_)
-        if (showEngineLog_ && lines[logLinesSeen_].find("###") != std::string::npos) line(lines[logLinesSeen_]);
+    const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();
+    if (const size_t missed = lines.missedSince(logLinesSeen_); showEngineLog_ && missed > 0)
+        line("log: " + std::to_string(missed) + " lines dropped before the trace saw them");
+    lines.readSince(logLinesSeen_, [this](const std::string& text) {
+        if (showEngineLog_ && text.find("###") != std::string::npos) line(text);
+    });
 }
 
 void Tracer::catchUpPopups() {

@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     textfuzz::prepare();
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.clear();
+    // The refusal is judged by its log line.
+    eng::LogCapture::instance().keepLast(eng::LogCapture::kDefaultBound);
     eng::LogCapture::instance().clear();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     writeFile(bytes);

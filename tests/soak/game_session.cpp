@@ -23,6 +23,7 @@ std::string GameSession::builtContentRoot() { return LUMAREEF_CONTENT_ROOT; }
 
 GameSession::GameSession(const SessionOptions& options) {
     eng::LogCapture::instance().setEchoToStderr(false);
+    eng::LogCapture::instance().keepLast(eng::LogCapture::kDefaultBound);
     eng::setTimeZone(options.timeZone.c_str());
     eng::FileUtils::instance().setContentRoot(options.contentRoot.empty() ? builtContentRoot() : options.contentRoot);
     eng::FileUtils::instance().setWritablePath(options.dataDir);

@@ -40,23 +40,26 @@ std::string SessionChecks::check() {
     if (std::string failed = missionPanel_.check(); !failed.empty()) return failed;
     if (std::string failed = checkFish(); !failed.empty()) return failed;
     if (std::string failed = aquarium_.check(); !failed.empty()) return failed;
-    const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
-    for (; logChecked_ < lines.size(); ++logChecked_)
-        if (lines[logChecked_].find("is corrupt") != std::string::npos) return "logged: " + lines[logChecked_];
-    return "";
+    const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();
+    if (const size_t missed = lines.missedSince(logChecked_); missed > 0)
+        return std::to_string(missed) + " log lines went unchecked";
+    std::string corrupt;
+    lines.readSince(logChecked_, [&corrupt](const std::string& line) {
+        if (corrupt.empty() && line.find("is corrupt") != std::string::npos) corrupt = "logged: " + line;
+    });
+    return corrupt;
 }
 
 void SessionChecks::housekeeping(GameSession& session) {
-    const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
+    const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();
     recent_.assign(lines.size() > 20 ? lines.end() - 20 : lines.begin(), lines.end());
     eng::LogCapture::instance().clear();
-    logChecked_ = 0;
     session.host().clearRecords();
 }
 
 std::vector<std::string> SessionChecks::recentLog() const {
     std::vector<std::string> out = recent_;
-    const std::vector<std::string>& lines = eng::LogCapture::instance().lines();
+    const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();
     out.insert(out.end(), lines.size() > 20 ? lines.end() - 20 : lines.begin(), lines.end());
     return out;
 }

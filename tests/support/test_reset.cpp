@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/reset.h"
 
 namespace testkit {
@@ -19,7 +20,11 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-void resetProcess() { g_reset(); }
+void resetProcess() {
+    g_reset();
+    // Tests read what was logged; the game alone keeps nothing.
+    eng::LogCapture::instance().keepLast(eng::LogCapture::kDefaultBound);
+}
 
 int runTests(int argc, char** argv, ResetFunction reset) {
     g_reset = reset;

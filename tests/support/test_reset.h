@@ -5,7 +5,8 @@ namespace testkit {
 
 using ResetFunction = void (*)();
 
-// The engine's reset, or in a game test binary the game's (which resets the engine after the game).
+// The engine's reset, or in a game test binary the game's (which resets the engine after the game); then the
+// log capture on, which the reset turns off.
 void resetProcess();
 
 // main() of a test binary: runs the selected tests with `reset` as the process reset, called before and

@@ -185,7 +185,7 @@ std::string World::dumpTree(const Node* root) const {
     return out.str();
 }
 
-const std::vector<std::string>& World::logLines() const { return LogCapture::instance().lines(); }
+const LogRing<std::string>& World::logLines() const { return LogCapture::instance().lines(); }
 bool World::logged(std::string_view text) const { return LogCapture::instance().contains(text); }
 void World::clearLog() const { LogCapture::instance().clear(); }
 const std::vector<AudioCall>& World::audioCalls() const { return AudioPlayer::instance().record(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/types.h"
@@ -88,7 +89,7 @@ public:
     // One line per node: indentation, type, name, tag, z, position, visibility.
     std::string dumpTree(const eng::Node* root = nullptr) const;
 
-    const std::vector<std::string>& logLines() const;
+    const eng::LogRing<std::string>& logLines() const;
     bool logged(std::string_view text) const;
     void clearLog() const;
     const std::vector<eng::AudioCall>& audioCalls() const;

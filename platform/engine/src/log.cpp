@@ -4,7 +4,28 @@
 #include <cstdarg>
 #include <cstdio>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace eng {
+
+namespace {
+
+// The echo every build gives, whether or not the line is kept.
+void echoLine(const char* tag, std::string_view text) {
+#ifdef __ANDROID__
+    __android_log_print(ANDROID_LOG_DEBUG, tag != nullptr ? tag : "lumareef", "%.*s", int(text.size()), text.data());
+#else
+    if (tag != nullptr) {
+        std::fprintf(stderr, "D/%s: %.*s\n", tag, int(text.size()), text.data());
+    } else {
+        std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+    }
+#endif
+}
+
+}  // namespace
 
 LogCapture& LogCapture::instance() {
     // Never destroyed, so code running at exit can still log.
@@ -12,12 +33,14 @@ LogCapture& LogCapture::instance() {
     return *capture;
 }
 
+void LogCapture::keepLast(size_t bound) {
+    lines_.setBound(bound);
+    platformLines_.setBound(bound);
+}
+
 size_t LogCapture::count(std::string_view text) const {
-    size_t n = 0;
-    for (const std::string& line : lines_) {
-        if (line.find(text) != std::string::npos) ++n;
-    }
-    return n;
+    return size_t(std::count_if(lines_.begin(), lines_.end(),
+                                [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 void LogCapture::clear() {
@@ -26,13 +49,13 @@ void LogCapture::clear() {
 }
 
 void LogCapture::addLine(std::string line) {
-    if (echo_) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-    lines_.push_back(std::move(line));
+    if (echo_) echoLine(nullptr, line);
+    lines_.push(std::move(line));
 }
 
 void LogCapture::addPlatformLine(std::string tag, std::string text) {
-    if (echo_) std::fprintf(stderr, "D/%s: %.*s\n", tag.c_str(), int(text.size()), text.data());
-    platformLines_.push_back({std::move(tag), std::move(text)});
+    if (echo_) echoLine(tag.c_str(), text);
+    platformLines_.push({std::move(tag), std::move(text)});
 }
 
 void log(const char* fmt, ...) {

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(DecoDragTest, CornerOffTheFloorIsRefusedAndTheNextStepJumpsToTheFinger) {
     DecoBase* deco = place({200.f, 30.f});
-    eng::LogCapture::instance().reset();
+    eng::LogCapture::instance().clear();
     eng::LogCapture::instance().setEchoToStderr(false);
     // 200 -> 350 accepted; 350 -> 380 puts the right corner on cell 2 only: refused; back at 300 the step is
     // measured from the touch at 350.
@@ -88,7 +88,7 @@ TEST_F(DecoDragTest, CornerOffTheFloorIsRefusedAndTheNextStepJumpsToTheFinger) {
 
 TEST_F(DecoDragTest, PartCellAcceptsAWholeBase) {
     DecoBase* deco = place({600.f, 30.f});
-    eng::LogCapture::instance().reset();
+    eng::LogCapture::instance().clear();
     eng::LogCapture::instance().setEchoToStderr(false);
     drag(deco, {0.f, 0.f}, {{10.f, 5.f}});
     EXPECT_EQ(deco->getPosition(), eng::Vec2(610.f, 35.f));

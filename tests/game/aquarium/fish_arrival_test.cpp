@@ -202,7 +202,7 @@ TEST_F(FishTest, TheTakeOutShortcutPlacesAStoredCopyInItsBubble) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        eng::LogCapture::instance().reset();
+        eng::LogCapture::instance().clear();
         eng::LogCapture::instance().setEchoToStderr(false);
         EXPECT_FALSE(hostsim::placeFish(c.kind, c.colour, c.size));
         EXPECT_EQ(aquarium->getFishList().size(), before + 1);

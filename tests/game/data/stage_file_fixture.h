@@ -61,7 +61,7 @@ protected:
 
     void writeStage(const char* file, const std::string& plainText) const { world.writeContent(file, encipher(plainText)); }
     GameData& data() const { return *GameData::getShareGameData(); }
-    const std::vector<std::string>& log() const { return world.logLines(); }
+    const eng::LogRing<std::string>& log() const { return world.logLines(); }
 
     testkit::World world;
 };

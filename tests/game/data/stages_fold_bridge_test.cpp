@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 
 class FoldBridgeStages : public stagetest::StageFiles {};
 
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
+bool contains(const eng::LogRing<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 

@@ -37,6 +37,12 @@ std::optional<std::string> errorOrNothing(bool ok, const std::string& error) {
     return ok ? std::nullopt : std::optional<std::string>(error);
 }
 
+// The JVM host asks what was logged, so this library keeps the log from the moment it is loaded.
+[[maybe_unused]] const bool g_logKept = [] {
+    eng::LogCapture::instance().keepLast(eng::LogCapture::kDefaultBound);
+    return true;
+}();
+
 }  // namespace
 
 extern "C" {

@@ -28,6 +28,7 @@ namespace {
 // Leaves a mark in every engine singleton.
 void dirtyEverySingleton() {
     LogCapture::instance().setEchoToStderr(false);
+    LogCapture::instance().keepLast(3);
     Director* director = Director::getInstance();
     director->setOpenGLView(GLView::create("dirty"));
     director->setDisplayStats(false);
@@ -107,6 +108,7 @@ TEST(EngineReset, EverySingletonIsAsOnFirstUseAndNothingStaysAlive) {
     EXPECT_TRUE(Application::openedURLs().empty());
     EXPECT_EQ(GLView::getGLContextAttrs().redBits, 8);
     EXPECT_TRUE(LogCapture::instance().lines().empty());
+    EXPECT_FALSE(LogCapture::instance().capturing());
     EXPECT_TRUE(LogCapture::instance().echoToStderr());
 }
 
