@@ -55,7 +55,7 @@ public:
 
     // The kind's ambient effect, built or restarted.
     void fnAddEffect();
-    // The kind's reaction to a tap.
+    // The kind's reaction to a tap; none without the picture it plays on (the sprite or the skeleton).
     void fnTouchObjectAction();
 
     void CBGotoInvenBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);

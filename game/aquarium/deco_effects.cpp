@@ -13,10 +13,14 @@
 #include "engine/director.h"
 
 struct DecoBase::tagDECOKIND {
+    enum class ePICTURE { Any, Sprite, Skeleton };
+
     int nKind = 0;
     void (DecoBase::*effect)() = nullptr;    // built with the decoration; loops restart it
     void (DecoBase::*reaction)() = nullptr;  // on a tap
     void (DecoBase::*bubbles)() = nullptr;   // on every third millisecond of a tap boost
+    // The picture the reaction plays on: without it a tap does nothing at all, boost included.
+    ePICTURE reactionNeeds = ePICTURE::Any;
 };
 
 namespace {
@@ -49,15 +53,16 @@ float riseDistance() { return float(GameMath::getShareGameMath()->fnRandom(500, 
 }  // namespace
 
 const DecoBase::tagDECOKIND& DecoBase::fnKind(int kind) {
+    using ePICTURE = tagDECOKIND::ePICTURE;
     static const std::array<tagDECOKIND, 6> kKinds{{
-        {3, nullptr, &DecoBase::fnReactFast, &DecoBase::fnBoostBubblesAlongBase},
-        {9, &DecoBase::fnEffectGlow, &DecoBase::fnReactGlow, nullptr},
-        {11, &DecoBase::fnEffectLamp, &DecoBase::fnReactLamp, &DecoBase::fnBoostBubblesAtLamp},
-        {12, &DecoBase::fnEffectTurningLight, &DecoBase::fnReactTurningLight, nullptr},
-        {19, nullptr, &DecoBase::fnReactOnce, nullptr},
-        {20, &DecoBase::fnEffectBubbleColumn, &DecoBase::fnReactBlink, nullptr},
+        {3, nullptr, &DecoBase::fnReactFast, &DecoBase::fnBoostBubblesAlongBase, ePICTURE::Any},
+        {9, &DecoBase::fnEffectGlow, &DecoBase::fnReactGlow, nullptr, ePICTURE::Sprite},
+        {11, &DecoBase::fnEffectLamp, &DecoBase::fnReactLamp, &DecoBase::fnBoostBubblesAtLamp, ePICTURE::Sprite},
+        {12, &DecoBase::fnEffectTurningLight, &DecoBase::fnReactTurningLight, nullptr, ePICTURE::Skeleton},
+        {19, nullptr, &DecoBase::fnReactOnce, nullptr, ePICTURE::Skeleton},
+        {20, &DecoBase::fnEffectBubbleColumn, &DecoBase::fnReactBlink, nullptr, ePICTURE::Skeleton},
     }};
-    static const tagDECOKIND kAnimated{0, nullptr, &DecoBase::fnReactAnimated, nullptr};
+    static const tagDECOKIND kAnimated{0, nullptr, &DecoBase::fnReactAnimated, nullptr, ePICTURE::Skeleton};
     static const tagDECOKIND kNone{};
     for (const tagDECOKIND& entry : kKinds)
         if (entry.nKind == kind) return entry;
@@ -71,7 +76,12 @@ void DecoBase::fnAddEffect() {
 
 void DecoBase::fnTouchObjectAction() {
     if (m_pDecoData == nullptr) return;
-    if (auto reaction = fnKind(int(m_pDecoData->eKind)).reaction) (this->*reaction)();
+    const tagDECOKIND& kind = fnKind(int(m_pDecoData->eKind));
+    using ePICTURE = tagDECOKIND::ePICTURE;
+    const bool missing = (kind.reactionNeeds == ePICTURE::Sprite && m_pSprite == nullptr) ||
+                         (kind.reactionNeeds == ePICTURE::Skeleton && m_pSkeleton == nullptr);
+    if (kind.reaction == nullptr || missing) return;
+    (this->*kind.reaction)();
 }
 
 void DecoBase::fnStartBoost(float speed, float seconds) {
@@ -173,7 +183,6 @@ void DecoBase::fnEffectBubbleColumn() {
 }
 
 void DecoBase::fnReactAnimated() {
-    if (m_pSkeleton == nullptr) return;
     m_pSkeleton->setMix("normal", "normal2", 0.4f);
     m_pSkeleton->setAnimation(0, "normal2", false);
     m_pSkeleton->addAnimation(0, "normal", true, 0.f);
@@ -187,7 +196,6 @@ void DecoBase::fnReactFast() {
 void DecoBase::fnReactGlow() { fnStartBoost(0.25f, 20.f); }
 
 void DecoBase::fnReactLamp() {
-    if (m_pSprite == nullptr) return;
     if (eng::Node* light = m_pSprite->getChildByTag(kEffectTag)) {
         light->stopAllActions();
         light->setOpacity(255);
@@ -203,12 +211,9 @@ void DecoBase::fnReactTurningLight() {
 }
 
 // Plays once and stays on its last frame.
-void DecoBase::fnReactOnce() {
-    if (m_pSkeleton != nullptr) m_pSkeleton->setAnimation(0, "normal2", false);
-}
+void DecoBase::fnReactOnce() { m_pSkeleton->setAnimation(0, "normal2", false); }
 
 void DecoBase::fnReactBlink() {
-    if (m_pSkeleton == nullptr) return;
     GameMath* math = GameMath::getShareGameMath();
     for (const int n : math->fnRandomNumber(0, kColumnBubbles - 1)) {
         eng::Node* bubble = getChildByTag(n + 1);

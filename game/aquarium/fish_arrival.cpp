@@ -129,6 +129,10 @@ void FishBase::fnGotoInven(eWHERE_ADD_CREATURE where) {
     m_eFishState = eFISH_STATE_INVEN;
     stopAllActions();
     fnUIVIsible(false);
+    // The arrival bubble goes with the fish: left behind, a tap would burst it and set the fish, no longer
+    // in the aquarium's list, swimming again.
+    if (m_pFishBubble != nullptr) m_pFishBubble->removeFromParentAndCleanup(true);
+    m_pFishBubble = nullptr;
 
     eng::ui::Button* button = GameUIMgr::getShareGameUIMgr()->fnAquariumBtnPosition();
     eng::Vec2 target(360.f, 1280.f);

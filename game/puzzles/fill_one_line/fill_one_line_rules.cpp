@@ -41,6 +41,18 @@ Board boardOf(const tagFILLBASICDATA& stage) { return {sizeOf(stage.m_Size), cel
 
 bool isNeighbour(Cell a, Cell b) { return std::abs(a.column - b.column) + std::abs(a.row - b.row) == 1; }
 
+bool onPool(Cell cell, BoardSize pool) {
+    return cell.column >= 0 && cell.row >= 0 && cell.column < pool.columns && cell.row < pool.rows;
+}
+
+StageLayout layOut(const std::vector<Cell>& stage, BoardSize pool) {
+    StageLayout layout;
+    for (const Cell& cell : stage)
+        if (onPool(cell, pool)) layout.cells.push_back(cell);
+    if (!stage.empty() && onPool(stage.front(), pool)) layout.path.push_back(stage.front());
+    return layout;
+}
+
 StrokeResult applyStroke(std::vector<Cell>& path, Cell cell, bool moved) {
     const auto onPath = std::find(path.begin(), path.end(), cell);
     if (onPath != path.end()) {

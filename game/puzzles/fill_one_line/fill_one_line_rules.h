@@ -20,6 +20,21 @@ Board boardOf(const tagFILLBASICDATA& stage);
 // Orthogonal neighbours, one step apart.
 bool isNeighbour(Cell a, Cell b);
 
+// --- the stage on the tile pool ---
+
+// A cell the pool of `pool` cells, laid out from (0, 0), has a tile for.
+bool onPool(Cell cell, BoardSize pool);
+
+struct StageLayout {
+    std::vector<Cell> cells;  // the stage cells the pool has, in solution order
+    std::vector<Cell> path;   // the path a build starts with: the stored start cell alone
+};
+
+// Cells off the pool are left out of the stage. The path starts on the stored start cell only: when that cell is
+// off the pool the path starts empty, so the first cell touched becomes the start, rather than the next cell of
+// the solution taking its place.
+StageLayout layOut(const std::vector<Cell>& stage, BoardSize pool);
+
 // --- the stroke rule ---
 
 struct StrokeResult {

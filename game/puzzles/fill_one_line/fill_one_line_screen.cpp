@@ -199,10 +199,9 @@ void FillOneLineGamePlay::fnStageCreate(bool reset) {
         return;
     }
     const rules::Board stage = rules::boardOf(*m_pStageData);
-    // Cells off the pool are left out; a stage with none left cannot be played at all.
-    for (Cell cell : stage.path) {
-        if (tagFILLTILEINFO* tile = fnGetFillTileInfoAtMapPos(cell)) m_vecSolutionTile.push_back(tile);
-    }
+    const rules::StageLayout layout = rules::layOut(stage.path, m_PoolSize);
+    for (Cell cell : layout.cells) m_vecSolutionTile.push_back(fnGetFillTileInfoAtMapPos(cell));
+    // A stage with no cell left on the pool cannot be played at all.
     if (m_vecSolutionTile.empty()) {
         eng::log("### fill stage %d has no cell on the board ###", m_nCurrentStage);
         m_pStageData = nullptr;
@@ -217,8 +216,7 @@ void FillOneLineGamePlay::fnStageCreate(bool reset) {
     m_pBoard->setContentSize({m_CellSize.width * float(stage.size.columns), m_CellSize.height * float(stage.size.rows)});
     m_pBoard->setScale(1.f);
 
-    for (size_t i = 0; i < m_vecSolutionTile.size(); ++i) {
-        tagFILLTILEINFO* tile = m_vecSolutionTile[i];
+    for (tagFILLTILEINFO* tile : m_vecSolutionTile) {
         tile->m_Pos = {(float(tile->m_MapPos.column) + 0.5f) * m_CellSize.width,
                        (float(tile->m_MapPos.row) + 0.5f) * m_CellSize.height};
         for (eFILL_SLOT slot : {eFILL_SLOT_BACK, eFILL_SLOT_BACK_GLOW}) {
@@ -227,12 +225,13 @@ void FillOneLineGamePlay::fnStageCreate(bool reset) {
         }
         for (eFILL_SLOT slot : kBlockSlots) place(tile->m_pSlot[slot], tile->m_Pos);
         for (eFILL_SLOT slot : kLineSlots) place(tile->m_pSlot[slot], tile->m_Pos);
-        if (i == 0) {
-            show(tile->m_pSlot[eFILL_SLOT_START], true);
-            tile->m_bFilled = true;
-            m_vecPath.push_back(tile->m_MapPos);
-        }
         m_vecSolutionCell.push_back(tile->m_MapPos);
+    }
+    m_vecPath = layout.path;
+    for (Cell cell : m_vecPath) {
+        tagFILLTILEINFO* start = fnGetFillTileInfoAtMapPos(cell);
+        show(start->m_pSlot[eFILL_SLOT_START], true);
+        start->m_bFilled = true;
     }
 
     fnHintImgSetting();
@@ -290,8 +289,7 @@ tagFILLTILEINFO* FillOneLineGamePlay::fnGetFillTileInfoAtTouch(eng::Touch* touch
 
 tagFILLTILEINFO* FillOneLineGamePlay::fnGetFillTileInfoAtMapPos(Cell mapPos) {
     // The pool is laid out row by row, so a cell's record sits at row × width + column.
-    if (mapPos.column < 0 || mapPos.row < 0 || mapPos.column >= m_PoolSize.columns || mapPos.row >= m_PoolSize.rows)
-        return nullptr;
+    if (!rules::onPool(mapPos, m_PoolSize)) return nullptr;
     return m_vecTilePool[size_t(mapPos.row) * size_t(m_PoolSize.columns) + size_t(mapPos.column)].get();
 }
 

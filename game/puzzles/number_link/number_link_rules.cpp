@@ -340,8 +340,8 @@ std::vector<int> Game::colourGrid(int free) const {
     return grid;
 }
 
-void Game::step(int a, int b, bool routed, bool touch) {
-    if (a < 0 || b < 0 || tiles_[b].hint) return;
+int Game::step(int a, int b, bool routed, bool touch) {
+    if (a < 0 || b < 0 || tiles_[b].hint) return -1;
     if (mayStep(a, b, touch)) {
         const Tile& ta = tiles_[a];
         const Tile& tb = tiles_[b];
@@ -361,12 +361,12 @@ void Game::step(int a, int b, bool routed, bool touch) {
                 head_ = b;
             }
         }
-        return;
+        return a;
     }
-    if (routed || !router_) return;
+    if (routed || !router_) return a;
     const Cell target = tiles_[b].pos;
-    if (std::find(failedRoutes_.begin(), failedRoutes_.end(), target) != failedRoutes_.end()) return;
-    if (!outsideCone(tiles_[a].colour, b)) return;
+    if (std::find(failedRoutes_.begin(), failedRoutes_.end(), target) != failedRoutes_.end()) return a;
+    if (!outsideCone(tiles_[a].colour, b)) return a;
     if (const Line* own = lineOf(tiles_[a].colour); own != nullptr && complete(*own)) {
         // The end bulb leaves the line; the route starts from the cell before it.
         const int before = own->cells[own->cells.size() - 2];
@@ -375,14 +375,14 @@ void Game::step(int a, int b, bool routed, bool touch) {
     }
     const Tile& ta = tiles_[a];
     const Tile& tb = tiles_[b];
-    if ((ta.colour != tb.colour && tb.bulb) || ta.pos == tb.pos) return;
+    if ((ta.colour != tb.colour && tb.bulb) || ta.pos == tb.pos) return a;
     // Towards an empty cell or the own colour the route keeps to empty cells and that colour; otherwise only
     // bulbs block and other lines are crossed.
     const bool current = tb.colour == 0 || (currentColour_ != 0 && tb.colour == currentColour_);
     const std::vector<Cell> path = router_(current ? colourGrid(tb.colour) : bulbGrid(), ta.pos, tb.pos);
     if (path.empty()) {
         failedRoutes_.push_back(target);
-        return;
+        return a;
     }
     int p = a;
     for (Cell point : path) {
@@ -393,6 +393,7 @@ void Game::step(int a, int b, bool routed, bool touch) {
         if (line != nullptr && complete(*line)) break;
         p = c;
     }
+    return a;
 }
 
 uint8_t Game::markerOpacity(int a, int b, bool touch) const {
@@ -412,10 +413,12 @@ void Game::touchBegin(int tile) {
     shortenOrCut(tile, tile);
 }
 
-uint8_t Game::drawTowards(int tile) {
-    const int from = head_;
-    step(from, tile, false, true);
-    return markerOpacity(head_ >= 0 ? head_ : from, tile, true);
+std::optional<uint8_t> Game::drawTowards(int tile) {
+    // The marker judges the step from the cell it was drawn from, as that cell stands after it: a jump back
+    // along the own line leaves that cell empty and out of reach, which dims the marker.
+    const int from = step(head_, tile, false, true);
+    if (from < 0) return std::nullopt;
+    return markerOpacity(from, tile, true);
 }
 
 void Game::restartBrokenLines() {

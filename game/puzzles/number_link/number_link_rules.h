@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,9 @@ public:
     // Takes hold of the line at a coloured tile: snapshot for undo, a bulb restarts its line, a line cell
     // shortens its line back to itself.
     void touchBegin(int tile);
-    // One drawing step from the head towards a tile; the marker's opacity after it.
-    uint8_t drawTowards(int tile);
+    // One drawing step from the head towards a tile; the marker's opacity after it, none when the step was
+    // refused at once (no head, no tile, a locked tile) and the marker keeps what it had.
+    std::optional<uint8_t> drawTowards(int tile);
     // A line holding a cell it can no longer reach from its first bulb starts over from that bulb.
     void restartBrokenLines();
     // Joins the head to an adjacent partner bulb.
@@ -134,7 +136,9 @@ public:
     void recordCut(int a, int c);
     bool putCutBack(int t);
     bool outsideCone(int colour, int b) const;
-    void step(int a, int b, bool routed, bool touch);
+    // The cell the step was drawn from: `a`, or the cell before the end bulb when a complete line gave up its
+    // bulb to be routed on; -1 when it was refused at once.
+    int step(int a, int b, bool routed, bool touch);
     uint8_t markerOpacity(int a, int b, bool touch) const;
 
     // --- undo and hints ---

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
@@ -621,8 +622,8 @@ void NumberLinkGamePlay::onTouchMoved(eng::Touch* touch, eng::Event* /*event*/) 
         if (hitBox(m_vecTile[static_cast<size_t>(head)].m_pTile, f).containsPoint(sprite->getPosition())) {
             if (m_pTouchCircle != nullptr) m_pTouchCircle->setOpacity(100);
         } else {
-            const uint8_t opacity = m_pGame->drawTowards(static_cast<int>(t));
-            if (m_pTouchCircle != nullptr) m_pTouchCircle->setOpacity(opacity);
+            const std::optional<uint8_t> opacity = m_pGame->drawTowards(static_cast<int>(t));
+            if (m_pTouchCircle != nullptr && opacity) m_pTouchCircle->setOpacity(*opacity);
         }
         hit = true;
     }

@@ -86,6 +86,36 @@ TEST_F(DecoEffectsTest, TheLightTurnsEveryPointNineSecondsForTwentySecondsThenEv
     EXPECT_NEAR(std::fmod(light->getRotation() - slow + 360.f, 360.f), 90.f, 12.f);
 }
 
+// A tap boost plays on the kind's picture: a glow kind without its sprite or a turning light without its
+// skeleton does not react at all, while the fast kind boosts with or without a skeleton.
+TEST_F(DecoEffectsTest, ATapBoostsOnlyAKindThatHasItsPicture) {
+    struct Case {
+        const char* name;
+        int kind;
+        int spine;    // 1 a still picture, 2 a skeleton
+        float speed;  // the effect speed right after the tap (1: no boost)
+        float time;   // the effect time right after it (0: as before the tap)
+    };
+    const Case cases[] = {
+        {"glows on their sprite", 9, 1, 0.25f, 20.f},
+        {"glows without a sprite", 9, 2, 1.f, 0.f},
+        {"the turning light on its skeleton", 12, 2, 0.3f, 20.f},
+        {"the turning light without a skeleton", 12, 1, 1.f, 0.f},
+        {"the lamp without a sprite", 11, 2, 1.f, 0.f},
+        {"the fast kind without a skeleton", 3, 1, 5.f, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecoBase* deco = place(c.kind, c.spine);
+        ASSERT_EQ(deco->getSprite() != nullptr, c.spine == 1);
+        const float before = deco->getEffectTime();
+        deco->fnTouchObjectAction();
+        EXPECT_EQ(deco->getEffectSpeed(), c.speed);
+        EXPECT_EQ(deco->getEffectTime(), c.time == 0.f ? before : c.time);
+        aquarium->fnDecoGotoInven(deco);
+    }
+}
+
 TEST_F(DecoEffectsTest, TheFastKindSpeedsUpItsSkeletonAndSendsBubblesAlongItsBase) {
     DecoBase* deco = place(3, 2);
     deco->fnTouchObjectAction();

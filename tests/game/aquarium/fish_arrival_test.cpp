@@ -127,6 +127,44 @@ TEST_F(FishTest, GoingToTheInventoryMovesTheCopyToStockAndADisplayCopyOnlySaves)
     }
 }
 
+// A fish sent back while still in its arrival bubble takes the bubble along: a tap on the bubble as the fish
+// sets off bursts nothing, and the fish leaves the scene as the records say it has.
+TEST_F(FishTest, AFishSentBackFromItsBubbleTakesTheBubbleAlong) {
+    tagAQUARIUMFISHCELL& cell0 = records.fish.arrCell[0];
+    cell0.nCount = 0;
+    cell0.vecAquariumIn.clear();
+    ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_EQ(cell0.vecAquariumIn.size(), 1u);  // placed in this theme
+    FishBase* fish = aquarium->getFishList().back();
+    world.runFor(3.0);  // popped in, bobbing in the bubble
+    eng::ui::Button* bubble = fish->getFishBubble();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(fish->getFishState(), eFISH_STATE_ARRIVE);
+    const eng::Vec2 bubbleAt = bubble->getParent()->convertToWorldSpace(bubble->getPosition());
+    fish->retain();
+    bubble->retain();
+
+    aquarium->fnFishGotoInvenAction(fish);
+    world.tap(bubbleAt);
+    world.runFor(5.0);  // past the burst's hearts and the flight
+
+    EXPECT_EQ(fish->getFishBubble(), nullptr);
+    EXPECT_EQ(fish->getParent(), nullptr);
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    const std::vector<eng::Node*> nodes = world.allNodes();
+    EXPECT_EQ(std::count(nodes.begin(), nodes.end(), fish), 0);
+    EXPECT_EQ(std::count(nodes.begin(), nodes.end(), bubble), 0);
+    // Every fish node left in the scene is one the aquarium lists, and the list matches the placements.
+    const std::vector<FishBase*>& listed = aquarium->getFishList();
+    for (FishBase* shown : world.findAll<FishBase>())
+        EXPECT_NE(std::find(listed.begin(), listed.end(), shown), listed.end()) << world.dumpTree();
+    EXPECT_EQ(aquarium->fnFindFish(&records.fish, kColour, kSize), nullptr);
+    EXPECT_TRUE(cell0.vecAquariumIn.empty());
+    EXPECT_EQ(cell0.nCount, 1);
+    bubble->release();
+    fish->release();
+}
+
 // Without the aquarium panel the fish flies to (360, 1280); facing right with that point on its left, it turns
 // about in a fifth of pop and pause.
 TEST_F(FishTest, AFishFacingAwayFromTheButtonTurnsBeforeItsPop) {

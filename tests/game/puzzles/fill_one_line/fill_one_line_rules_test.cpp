@@ -37,6 +37,31 @@ TEST(FillOneLineRulesTest, TheBoardKeepsTheSizeAndTheSolutionPathFromTheStartCel
     EXPECT_EQ(board.path, (Path{{1, 0}, {0, 0}, {0, 1}, {1, 1}}));
 }
 
+TEST(FillOneLineRulesTest, TheStageOnThePoolStartsFromTheStoredStartCellOrFromNothing) {
+    struct Case {
+        const char* name;
+        Path stage;
+        Path cells;
+        Path path;
+    };
+    const lumareef::BoardSize pool{2, 2};
+    const Case cases[] = {
+        {"every cell on the pool", {{1, 0}, {0, 0}, {0, 1}, {1, 1}}, {{1, 0}, {0, 0}, {0, 1}, {1, 1}}, {{1, 0}}},
+        {"a later cell off the pool is left out", {{1, 0}, {0, 0}, {0, 4}, {0, 1}}, {{1, 0}, {0, 0}, {0, 1}},
+         {{1, 0}}},
+        {"the start beyond the pool leaves the path empty", {{2, 0}, {1, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {}},
+        {"a start below the pool leaves the path empty", {{0, -1}, {0, 0}, {1, 0}}, {{0, 0}, {1, 0}}, {}},
+        {"no cell on the pool", {{5, 5}, {-1, 0}}, {}, {}},
+        {"no cells", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rules::StageLayout layout = rules::layOut(c.stage, pool);
+        EXPECT_EQ(layout.cells, c.cells) << text(layout.cells);
+        EXPECT_EQ(layout.path, c.path) << text(layout.path);
+    }
+}
+
 TEST(FillOneLineRulesTest, StrokeRuleOnThePathOfFourCells) {
     const Path start = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
     struct Case {

@@ -309,6 +309,24 @@ TEST_F(FillScreen, MissingStageLeavesAnEmptyInertBoard) {
     EXPECT_EQ(GameUserData::getShareGameUserData()->getCoinCount(), 500);
 }
 
+// A stored start cell off the pool leaves the path empty: no start block shows, and the first cell touched, any
+// stage cell, becomes the start.
+TEST_F(FillScreen, AStartCellOffThePoolLeavesThePathEmptyForTheFirstTouch) {
+    // Cell 9 of a 2-wide grid is (1,4), off the 2 x 2 pool; the solution then runs (0,0) (1,0) (1,1) (0,1).
+    useStages({"1,2,2,9#0#1#3#2"});
+    ASSERT_NE(enter(1), nullptr);
+    ASSERT_EQ(screen->getSolutionTiles().size(), 4u);
+    EXPECT_TRUE(screen->getPath().empty()) << text(screen->getPath());
+    for (const tagFILLTILEINFO* t : screen->getSolutionTiles()) {
+        SCOPED_TRACE(text({t->m_MapPos}));
+        EXPECT_FALSE(t->m_bFilled);
+        EXPECT_FALSE(shown(t->m_pSlot[eFILL_SLOT_START]));
+    }
+    draw(Path{{1, 1}, {1, 0}, {0, 0}, {0, 1}});
+    EXPECT_EQ(screen->getPath(), (Path{{1, 1}, {1, 0}, {0, 0}, {0, 1}})) << text(screen->getPath());
+    EXPECT_TRUE(screen->getCleared());
+}
+
 TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
     struct Case {
         const char* name;

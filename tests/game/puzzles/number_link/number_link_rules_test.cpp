@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -218,6 +219,54 @@ TEST(NumberLinkRulesTest, ACutLineStaysCutOnceTheFingerIsLifted) {
     EXPECT_EQ(play.line(1), (Cells{{1, 0}}));
     EXPECT_EQ(play.line(2), (Cells{{0, 1}}));
     EXPECT_EQ(play.colourAt({1, 1}), 0);
+}
+
+// The marker after a step judges the cell the step was drawn from as that cell stands afterwards: one cell back
+// along the own line it is a neighbour and stays bright; a jump of two or more leaves it empty and out of reach,
+// and the marker dims until the next move finds the finger over the new head.
+TEST(NumberLinkRulesTest, TheMarkerAfterAStepJudgesTheCellTheStepWasDrawnFrom) {
+    // Colour 1 along row 0 from (0,0) to (4,0); colour 2 along row 2.
+    const Board board = boardOf(5, 3, "0#1#2#3#4^10#11#12#13#14");
+    const Cells four = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    struct Case {
+        const char* name;
+        Cells drawn;  // the line drawn in this touch, the head last
+        Cell to;
+        uint8_t opacity;
+        Cells after;
+    };
+    const Case cases[] = {
+        {"on to an empty cell", four, {3, 1}, 100, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}},
+        {"on to the partner bulb", four, {4, 0}, 100, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {"one cell back", four, {2, 0}, 100, {{0, 0}, {1, 0}, {2, 0}}},
+        {"two cells back", four, {1, 0}, 40, {{0, 0}, {1, 0}}},
+        {"three cells back, onto the start bulb", four, {0, 0}, 40, {{0, 0}}},
+        {"one cell back onto the start bulb", {{0, 0}, {1, 0}}, {0, 0}, 40, {{0, 0}}},
+        {"onto a bulb of another colour", {{0, 0}, {0, 1}}, {0, 2}, 40, {{0, 0}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play play(board);
+        play.begin(c.drawn.front());
+        for (size_t i = 1; i < c.drawn.size(); ++i) play.to(c.drawn[i]);
+        ASSERT_EQ(play.line(1), c.drawn);
+        const std::optional<uint8_t> opacity = play.game->drawTowards(play.t(c.to));
+        ASSERT_TRUE(opacity.has_value());
+        EXPECT_EQ(int(*opacity), int(c.opacity));
+        EXPECT_EQ(play.line(1), c.after);
+        play.end();
+    }
+}
+
+// A step onto a locked cell is refused before anything is judged: the marker keeps what it had.
+TEST(NumberLinkRulesTest, AStepOntoALockedCellLeavesTheMarkerAsItWas) {
+    Play play(boardOf(3, 3, "0#1#2^3#4#5^6#7#8"));
+    play.game->drawHint(2);
+    play.begin({0, 0});
+    ASSERT_EQ(play.game->drawTowards(play.t({1, 0})), std::optional<uint8_t>(100));
+    EXPECT_EQ(play.game->drawTowards(play.t({1, 1})), std::nullopt);
+    EXPECT_EQ(play.line(1), (Cells{{0, 0}, {1, 0}}));
+    play.end();
 }
 
 TEST(NumberLinkRulesTest, ACompleteLineIsNotPushedIntoItsConeButLeavesItsBulbForATargetOutsideIt) {

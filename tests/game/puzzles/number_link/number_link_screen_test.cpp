@@ -160,6 +160,23 @@ TEST_F(NumberLinkTest, TheMarkerDimsOffTheCellsAndBrightensOverTheHead) {
     EXPECT_EQ(screen->touchCircle(), nullptr);
 }
 
+// A jump back of two cells along the own line dims the marker for that move; the next move, over the new head,
+// brightens it again.
+TEST_F(NumberLinkTest, AJumpBackAlongTheOwnLineDimsTheMarkerUntilTheNextMove) {
+    writeStages({"2,5,3,0#1#2#3#4^10#11#12#13#14"});
+    enter(2);
+    down({0, 0});
+    for (Cell c : {Cell{1, 0}, Cell{2, 0}, Cell{3, 0}}) move(c);
+    ASSERT_EQ(lineCells(1), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(screen->touchCircle()->getOpacity(), 100);
+    move({1, 0});
+    EXPECT_EQ(lineCells(1), (std::vector<Cell>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(screen->touchCircle()->getOpacity(), 40);
+    move({1, 0});
+    EXPECT_EQ(screen->touchCircle()->getOpacity(), 100);
+    up({1, 0});
+}
+
 TEST(NumberLinkScreenTest, DirectionsBetweenCellCentresTruncateToQuarterTurnsOnAViewOfAnotherShape) {
     testkit::World tall(testkit::WorldOptions{.frameSize = {720.f, 1080.f}});
     std::filesystem::copy(LUMAREEF_CONTENT_ROOT, tall.contentRoot(),
