@@ -73,16 +73,12 @@ GameBase::~GameBase() {
     removeAndForget(m_pViewChange);
     removeAndForget(m_pAquarium);
     if (GameUIMgr::sm_pGameUIMgr != nullptr) GameUIMgr::sm_pGameUIMgr->fnGameResultUIDestroy();
-    for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable()) {
-        if (!kind->keptWhenLeft) {
-            kind->leave(*this);
-        } else if (eng::Node* screen = kind->screen(*this)) {
-            screen->removeFromParentAndCleanup(true);  // the light puzzle's kept manager
-        }
-    }
+    for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable())
+        if (!kind->keptWhenLeft) kind->leave(*this);
     removeAndForget(m_pGameTitle);
     fnReleaseLayerManagers();
-    // What else hangs on the hub goes now, while the services its clean-up may reach still exist.
+    // What else hangs on the hub (the light puzzle's kept manager, the flight sprites) goes now, while the
+    // services its clean-up may reach still exist.
     removeAllChildrenWithCleanup(true);
 
     deleteSingleton(GameImageMgr::sm_pImageMgr);
