@@ -5,11 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "aquarium/game_aquarium_ui.h"
+#include "core/game_ads_mgr.h"
 #include "core/game_base.h"
+#include "core/game_common_action_mgr.h"
+#include "core/game_image_mgr.h"
+#include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "core/stand_in_host/stand_in_host.h"
-#include "aquarium/game_aquarium_ui.h"
+#include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/application.h"
 #include "engine/director.h"
@@ -17,9 +22,12 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button.h"
+#include "guide/game_guide_mgr.h"
+#include "guide/game_tutorial_mgr.h"
 #include "guide/tutorial_numbers.h"
 #include "play/game_popup_puzzle_list.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/all_light/all_light_screen.h"
 #include "support/world.h"
 
 #ifndef LUMAREEF_CONTENT_ROOT
@@ -118,6 +126,22 @@ protected:
         world.step(240);  // the result panel and its coin flight
     }
 
+    // The next game builds each of these afresh: none may survive the hub, or be made again while it goes.
+    static void expectNothingOfTheGameLeft() {
+        EXPECT_EQ(GameBase::sm_pGameBase, nullptr);
+        EXPECT_EQ(GamePopupMgr::sm_pGamePopupMgr, nullptr);
+        EXPECT_EQ(GameUIMgr::sm_pGameUIMgr, nullptr);
+        EXPECT_EQ(GameGuideMgr::sm_pGameGuideMgr, nullptr);
+        EXPECT_EQ(GameTutorialMgr::sm_pGameTutorialMgr, nullptr);
+        EXPECT_EQ(GameCommonActionMgr::sm_pGameCommonActionMgr, nullptr);
+        EXPECT_EQ(GameImageMgr::sm_pImageMgr, nullptr);
+        EXPECT_EQ(GameData::sm_pGameData, nullptr);
+        EXPECT_EQ(GameUserData::sm_pGameUserData, nullptr);
+        EXPECT_EQ(GameSound::sm_pSound, nullptr);
+        EXPECT_EQ(GameADSMgr::sm_pGameADSMgr, nullptr);
+        EXPECT_EQ(AllLightGameManager::_sm_SharedAlllightGameManager, nullptr);
+    }
+
     testkit::World world;
     hostsim::StandInHost host;
 };
@@ -138,7 +162,7 @@ TEST_F(GameTeardownTest, ThreeGamesInOneProcessEachPlayIntoThePuzzleListAndAStag
         // The list the tap closed stays, hidden, for the aquarium's red dots.
         ASSERT_NE(puzzleList(), nullptr);
         tearDownGame();
-        EXPECT_EQ(GameBase::sm_pGameBase, nullptr);
+        expectNothingOfTheGameLeft();
     }
 }
 
