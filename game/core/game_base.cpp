@@ -67,11 +67,13 @@ void GameBase::fnScheduleOnce(float seconds, const char* key, std::function<void
 }
 
 GameBase::~GameBase() {
-    // The content goes first, as in a cloud reload, and everything that points into it before it.
+    // The content goes as in a cloud reload, whatever points into it first; then the rest of the game, and the
+    // services last.
     fnReleaseContent();
     removeAndForget(m_pViewChangeLogo);
     removeAndForget(m_pViewChange);
     removeAndForget(m_pAquarium);
+    // Only a manager that exists has panels to drop; none is built while the hub goes away.
     if (GameUIMgr::sm_pGameUIMgr != nullptr) GameUIMgr::sm_pGameUIMgr->fnGameResultUIDestroy();
     for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable())
         if (!kind->keptWhenLeft) kind->leave(*this);

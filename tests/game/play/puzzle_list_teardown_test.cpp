@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "aquarium/game_aquarium_ui.h"
 #include "core/game_ads_mgr.h"
@@ -19,6 +20,7 @@
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button.h"
@@ -161,6 +163,26 @@ TEST_F(GameTeardownTest, ThreeGamesInOneProcessEachPlayIntoThePuzzleListAndAStag
         EXPECT_EQ(GameUserData::getShareGameUserData()->fnGetGameClearCount(eGAME_NAME_NUMBER_LINK), game);
         // The list the tap closed stays, hidden, for the aquarium's red dots.
         ASSERT_NE(puzzleList(), nullptr);
+        tearDownGame();
+        expectNothingOfTheGameLeft();
+    }
+}
+
+// Torn down with the list on top, its labels' rise to the upper draw order still waiting: the next game opens
+// it afresh from its own play button.
+TEST_F(GameTeardownTest, AGameTornDownWithTheListOnTopLeavesTheNextOneItsOwnList) {
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        startGame();
+        if (HasFatalFailure()) return;
+        GameAquariumUI* panel = GameUIMgr::sm_pGameUIMgr->getGameAquariumUI();
+        ASSERT_NE(panel, nullptr);
+        world.tap(panel->getGameBtn());
+        ASSERT_EQ(popups()->getPopupStack(), std::vector<ePOPUP_NUMBER>{ePOPUP_NUMBER_PUZZLE_LIST});
+        GamePopupPuzzleList* list = puzzleList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->getTotalLabel()->getGlobalZOrder(), 0.f);
         tearDownGame();
         expectNothingOfTheGameLeft();
     }
