@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in the default preset and under the sanitizers, each test in its own process and
-# each test executable whole and shuffled; then platform/ alone; then the 64-bit ARM build (preset arm64): every
-# test executable whole under qemu-aarch64, and the runner's traces against x86-64's; then a short random-input
-# soak under the sanitizers (SOAK_SECONDS, default 120) and every fuzz target over its seed corpus with a fixed
-# seed (FUZZ_RUNS inputs more, default 2000), the same every run; scripts/fuzz.sh alone makes the long random runs.
+# each test executable whole and shuffled, and in the default preset every benchmark program once; then platform/
+# alone; then the 64-bit ARM build (preset arm64): every test executable whole under qemu-aarch64, and the
+# runner's traces against x86-64's; then a short random-input soak under the sanitizers (SOAK_SECONDS, default
+# 120) and every fuzz target over its seed corpus with a fixed seed (FUZZ_RUNS inputs more, default 2000), the
+# same every run; scripts/fuzz.sh alone makes the long random runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -15,6 +16,8 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
   # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
   TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
+  # Every benchmark program once, with a tiny minimum time (only the default preset builds them).
+  if [ "$preset" = default ]; then bash scripts/bench-smoke.sh build/default; fi
 done
 # The sanitizers change no draw and no step: the same traces as the default build.
 bash scripts/compare-traces.sh asan

@@ -5,6 +5,7 @@
 
 #include "aquarium/aquarium.h"
 #include "core/game_ads_mgr.h"
+#include "core/game_base_managers.h"
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"
 #include "core/game_math.h"
@@ -66,25 +67,53 @@ void GameBase::fnScheduleOnce(float seconds, const char* key, std::function<void
 }
 
 GameBase::~GameBase() {
+    // The content goes as in a cloud reload, whatever points into it first; then the rest of the game, and the
+    // services last.
+    fnReleaseContent();
     removeAndForget(m_pViewChangeLogo);
     removeAndForget(m_pViewChange);
     removeAndForget(m_pAquarium);
     // Only a manager that exists has panels to drop; none is built while the hub goes away.
     if (GameUIMgr::sm_pGameUIMgr != nullptr) GameUIMgr::sm_pGameUIMgr->fnGameResultUIDestroy();
-
-    deleteSingleton(GameImageMgr::sm_pImageMgr);
-    GameData::fnClassDestroy();
-    deleteSingleton(GameJniHelper::sm_pGameJniHelper);
-    GameMath::destroyShareGameMath();
-    deleteSingleton(GameSound::sm_pSound);
-    GameUserData::fnClassDestroy();
-    deleteSingleton(GameADSMgr::sm_pGameADSMgr);
-
-    // The light puzzle's manager goes with the hub's other children.
     for (const lumareef::PuzzleKindEntry* kind : lumareef::puzzleKindTable())
         if (!kind->keptWhenLeft) kind->leave(*this);
     removeAndForget(m_pGameTitle);
+    fnReleaseLayerManagers();
+    // What else hangs on the hub (the light puzzle's kept manager, the flight sprites) goes now, while the
+    // services its clean-up may reach still exist.
+    removeAllChildrenWithCleanup(true);
+
+    deleteSingleton(GameImageMgr::sm_pImageMgr);
+    deleteSingleton(GameJniHelper::sm_pGameJniHelper);
+    GameMath::destroyShareGameMath();
+    deleteSingleton(GameSound::sm_pSound);
+    deleteSingleton(GameADSMgr::sm_pGameADSMgr);
+
     m_eViewChangeTargetState = eGAME_STATE_START;
     unschedule(kCycleKey);
     if (sm_pGameBase == this) sm_pGameBase = nullptr;
+}
+
+// The layer managers keep themselves alive; the ones of this hub's game go with it, so that the next hub of the
+// process builds its own and no button, fish or panel pointer of this game reaches it. Each is emptied while it
+// is still the singleton (what its children's clean-up reaches must find it), then dropped.
+void GameBase::fnReleaseLayerManagers() {
+    const auto release = [this](auto*& manager, auto&& empty) {
+        auto* node = manager;
+        if (!lumareef::hubHolds(this, node)) return;
+        empty(*node);
+        node->removeFromParentAndCleanup(true);
+        manager = nullptr;
+        node->release();
+    };
+    release(GamePopupMgr::sm_pGamePopupMgr, [](GamePopupMgr& popups) { popups.fnPopupDestroy(); });
+    release(GameCommonActionMgr::sm_pGameCommonActionMgr, [](GameCommonActionMgr& effects) { effects.fnDestroy(); });
+    release(GameUIMgr::sm_pGameUIMgr, [](GameUIMgr& ui) {
+        ui.fnGameAquariumUIDestroy();
+        ui.fnGamePlayUIDestroy();
+        ui.fnGameResultUIDestroy();
+        ui.fnGamePlayCongratsUIDesyroy();
+    });
+    release(GameGuideMgr::sm_pGameGuideMgr, [](GameGuideMgr&) {});
+    release(GameTutorialMgr::sm_pGameTutorialMgr, [](GameTutorialMgr&) {});
 }

@@ -324,6 +324,10 @@ private:
     void fnAquariumEntryPopupChain();
     static const StateActions& fnStateActions(eGAME_STATE state);
 
+    // Frees the content and player records, after everything that points into them (game_base_services.cpp).
+    void fnReleaseContent();
+    // Drops the layer managers this hub holds, with their popups, effects, panels and guides.
+    void fnReleaseLayerManagers();
     // Reload steps (game_base_services.cpp): what holds the old records or a pending change goes first.
     void fnReloadStopCurtain();
     void fnReloadReleaseScreens();

@@ -19,6 +19,12 @@ Manager* hubManager(Manager* manager, int zOrder) {
     return manager;
 }
 
+// Whether the manager belongs to this hub's game: the hub holds it, or it has not joined any tree yet (the hub
+// would take it on first reach). A manager under another parent, a test's own scene, is not the hub's.
+inline bool hubHolds(const GameBase* hub, const eng::Node* manager) {
+    return manager != nullptr && (manager->getParent() == hub || manager->getParent() == nullptr);
+}
+
 inline GameUIMgr* hubUIMgr() { return hubManager(GameUIMgr::getShareGameUIMgr(), GameBase::kUIMgrZOrder); }
 inline GamePopupMgr* hubPopupMgr() {
     return hubManager(GamePopupMgr::getShareGamePopupMgr(), GameBase::kPopupMgrZOrder);

@@ -86,16 +86,24 @@ void GameBase::fnReloadReleaseScreens() {
     lumareef::hubUIMgr()->fnGamePlayCongratsUIDesyroy();
 }
 
-void GameBase::fnCloudLoadGameReload(bool restart) {
-    GameJniHelper::getShareGameJniHelper()->fnProgressSetting(true);
-    fnReloadCancelPending();
-    fnReloadStopCurtain();
-    lumareef::hubPopupMgr()->fnPopupDestroy();
-    if (GameCommonActionMgr::sm_pGameCommonActionMgr != nullptr) lumareef::hubEffectMgr()->fnDestroy();
+// The one way the content goes, for a cloud reload and for the hub's own end. Whatever holds a plain pointer
+// into the records goes first: every popup (the hidden ones kept for the red dots too), the effects, then the
+// screens and panels. Nothing else may keep a record pointer across this.
+void GameBase::fnReleaseContent() {
+    if (lumareef::hubHolds(this, GamePopupMgr::sm_pGamePopupMgr)) GamePopupMgr::sm_pGamePopupMgr->fnPopupDestroy();
+    if (lumareef::hubHolds(this, GameCommonActionMgr::sm_pGameCommonActionMgr))
+        GameCommonActionMgr::sm_pGameCommonActionMgr->fnDestroy();
     fnReloadReleaseScreens();
     // Rebuilt from the store and the data files on their next use.
     GameUserData::fnClassDestroy();
     GameData::fnClassDestroy();
+}
+
+void GameBase::fnCloudLoadGameReload(bool restart) {
+    GameJniHelper::getShareGameJniHelper()->fnProgressSetting(true);
+    fnReloadCancelPending();
+    fnReloadStopCurtain();
+    fnReleaseContent();
     if (!restart) return;
     fnChangeState(eGAME_STATE_DATA_LOAD);
     m_bCloudLoadSuccessPopup = true;

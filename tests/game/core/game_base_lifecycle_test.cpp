@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_base.h"
+#include "core/game_base_managers.h"
 #include "core/game_jni_helper.h"
 #include "core/game_sound.h"
 #include "data/game_data.h"
@@ -76,6 +77,29 @@ TEST_F(GameBaseLifecycleTest, DestroyingTheHubFreesTheSharedServicesAndStopsItsC
     EXPECT_EQ(GameJniHelper::sm_pGameJniHelper, nullptr);
     EXPECT_EQ(GameSound::sm_pSound, nullptr);
     world.step(3);  // nothing left to tick
+}
+
+// The managers of the hub's game go with it, so that a next hub in the process builds its own; one that a
+// test gave another parent is not the hub's.
+TEST_F(GameBaseLifecycleTest, TheHubsEndDropsTheLayerManagersItHoldsAndLeavesOneUnderAnotherParent) {
+    GameBase* hub = GameBase::getShareGameBase();
+    world.scene()->addChild(hub);
+    lumareef::hubUIMgr();
+    lumareef::hubGuideMgr();
+    lumareef::hubTutorialMgr();
+    lumareef::hubEffectMgr();
+    GamePopupMgr* elsewhere = GamePopupMgr::getShareGamePopupMgr();
+    world.scene()->addChild(elsewhere);
+    world.step();
+    hub->removeFromParentAndCleanup(true);
+    EXPECT_EQ(GameUIMgr::sm_pGameUIMgr, nullptr);
+    EXPECT_EQ(GameGuideMgr::sm_pGameGuideMgr, nullptr);
+    EXPECT_EQ(GameTutorialMgr::sm_pGameTutorialMgr, nullptr);
+    EXPECT_EQ(GameCommonActionMgr::sm_pGameCommonActionMgr, nullptr);
+    EXPECT_EQ(GamePopupMgr::sm_pGamePopupMgr, elsewhere);
+    EXPECT_EQ(elsewhere->getParent(), world.scene());
+    world.step(3);
+    EXPECT_EQ(GameBase::sm_pGameBase, nullptr);  // nothing reached for a hub while the old one went
 }
 
 }  // namespace
