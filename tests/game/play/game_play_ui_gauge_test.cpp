@@ -168,6 +168,7 @@ TEST_F(GaugeTest, AfterTheLastUnlockTheGaugeFillsPulsesAndLeavesForGood) {
     EXPECT_TRUE(panel->getNextPath().empty());
     world.runFor(0.55);
     EXPECT_EQ(guide(), eGUIDE_KIND_GO_AQUARIUM);
+    world.runFor(2.2);  // a guide ignores buttons until it has walked in
     guideDone();
     world.runFor(1.1);
     EXPECT_EQ(panel->getNextNode(), nullptr) << "nothing left to unlock";
