@@ -43,6 +43,8 @@ mv "$raw/snapshot_031.000.png" "$out/puzzle_panel.png"
 "${run[@]}" --seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0 --script app/scripts/congrats.txt \
   --snapshot 14 > "$out/trace_congrats.txt"
 mv "$raw/snapshot_014.000.png" "$out/congrats.png"
+# Each kind is entered from the puzzle list, its cell's tap ending on the frame where its script's curtain has always
+# started; a kind whose clears rule a new player does not meet is opened with coins by the stored clear table.
 # NumberLink's first stage in play (a corner, an open line's end cap, a lit pair) and after its clear.
 # Then the result panel of that stage, its board in the result layout and the sample event's clear-coin tag on
 # its coin plate.
@@ -52,31 +54,37 @@ mv "$raw/snapshot_033.500.png" "$out/number_link_play.png"
 mv "$raw/snapshot_038.000.png" "$out/number_link_clear.png"
 mv "$raw/snapshot_039.000.png" "$out/result_panel.png"
 # FillOneLine: the tutorial stage with two of its five runs drawn, and its clear lighting up.
-"${run[@]}" --seconds 37 --setting Tutorial=10000 --script app/scripts/fill_one_line.txt --snapshot 32.5,36.3 \
+"${run[@]}" --seconds 37 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1 \
+  --script app/scripts/fill_one_line.txt --snapshot 32.5,36.3 \
   > "$out/trace_fill_one_line.txt"
 mv "$raw/snapshot_032.500.png" "$out/fill_one_line_play.png"
 mv "$raw/snapshot_036.300.png" "$out/fill_one_line_clear.png"
 # ColorTile: the tutorial's first tap with its lasers fading and the shot tiles flying off, then the filled board of
 # the clear.
-"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/color_tile.txt --snapshot 30.2,33.8 \
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --setting GameClearData=15@0@0@0@1 \
+  --script app/scripts/color_tile.txt --snapshot 30.2,33.8 \
   > "$out/trace_color_tile.txt"
 mv "$raw/snapshot_030.200.png" "$out/color_tile_play.png"
 mv "$raw/snapshot_033.800.png" "$out/color_tile_clear.png"
 # Hue's first stage: a tile in mid-drag, then the clear's wave over the board in the result layout.
-"${run[@]}" --seconds 42.2 --setting Tutorial=10000 --script app/scripts/hue.txt --snapshot 36.15,42.1 \
+"${run[@]}" --seconds 42.2 --setting Tutorial=10000 --setting GameClearData=10@0@0@0@1 \
+  --script app/scripts/hue.txt --snapshot 36.15,42.1 \
   > "$out/trace_hue.txt"
 mv "$raw/snapshot_036.150.png" "$out/hue_drag.png"
 mv "$raw/snapshot_042.100.png" "$out/hue_clear.png"
 # Sudoku after its tutorial: an error entry, pencil marks and a selection in mid-wave; then the tutorial stage
 # cleared, its board in the result layout over the result panel.
-"${run[@]}" --seconds 39 --setting Tutorial=10000 --script app/scripts/snapshots_sudoku.txt --snapshot 38.65 \
+"${run[@]}" --seconds 39 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1 \
+  --script app/scripts/snapshots_sudoku.txt --snapshot 38.65 \
   > "$out/trace_sudoku_play.txt"
 mv "$raw/snapshot_038.650.png" "$out/sudoku_play.png"
-"${run[@]}" --seconds 44 --setting Tutorial=10000 --script app/scripts/sudoku.txt --snapshot 43.5 \
+"${run[@]}" --seconds 44 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1 \
+  --script app/scripts/sudoku.txt --snapshot 43.5 \
   > "$out/trace_sudoku_clear.txt"
 mv "$raw/snapshot_043.500.png" "$out/sudoku_clear.png"
 # The Folding tutorial stage: its first fold half-way through the flip, and the clear's flash over the full board.
-"${run[@]}" --seconds 34 --setting Tutorial=10000 --script app/scripts/folding.txt --snapshot 31.45,33.5 \
+"${run[@]}" --seconds 34 --setting Tutorial=10000 --setting GameClearData=16@0@0@0@1 \
+  --script app/scripts/folding.txt --snapshot 31.45,33.5 \
   > "$out/trace_folding.txt"
 mv "$raw/snapshot_031.450.png" "$out/folding_mid_flip.png"
 mv "$raw/snapshot_033.500.png" "$out/folding_clear.png"
@@ -115,7 +123,8 @@ mv "$raw/snapshot_012.500.png" "$out/aquarium_panel.png"
 mv "$raw/snapshot_010.500.png" "$out/daily_mission_result.png"
 # FillOneLine's stage 2 after a paid hint: the revealed two rows translucent under a partial path of the player's
 # own up the left column.
-"${run[@]}" --seconds 46 --setting Tutorial=10000 --script app/scripts/fill_one_line_hint.txt --snapshot 46 \
+"${run[@]}" --seconds 46 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1 \
+  --script app/scripts/fill_one_line_hint.txt --snapshot 46 \
   > "$out/trace_fill_one_line_hint.txt"
 mv "$raw/snapshot_046.000.png" "$out/fill_one_line_hint.png"
 # The aquarium's fish: five restored fish and the whale wandering, and one just taken out of the inventory in its

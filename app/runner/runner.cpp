@@ -22,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/settings_store.h"
+#include "popup/game_popup_mgr.h"
 #include "render/png_output.h"
 #include "render/scene_renderer.h"
 #include "runner/script.h"
@@ -122,6 +123,11 @@ eng::Vec2 designToWorld(eng::Vec2 design) {
     return {origin.x + visible.width * design.x / 720.f, origin.y + visible.height * design.y / 1280.f};
 }
 
+// The game closes every open popup before it starts a screen change; a popup left open would hold the touches.
+void closeOpenPopups() {
+    if (GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr) popups->fnAllClosePopup();
+}
+
 void deliver(const InputStep& step) {
     eng::EventDispatcher& dispatcher = eng::EventDispatcher::instance();
     switch (step.phase) {
@@ -139,9 +145,11 @@ void deliver(const InputStep& step) {
         dispatcher.dispatchKey(eng::KeyCode::Back, false);
         break;
     case InputStep::Phase::Screen:
+        closeOpenPopups();
         hostsim::enterPuzzleState(step.touchId);
         break;
     case InputStep::Phase::MissionScreen:
+        closeOpenPopups();
         hostsim::enterDailyMissionStage(step.missionKinds);
         break;
     case InputStep::Phase::Clear:

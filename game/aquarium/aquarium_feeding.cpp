@@ -119,7 +119,7 @@ void Aquarium::fnFishFoodComplete() {
     hub->setBeforeCoin(user->getCoinCount());
     {
         const lumareef::UserDataBatch batch;
-        user->fnCoinUpdate(feeding_rules::kFeedingCoins, true);
+        user->fnCoinUpdate(feeding_rules::kFeedingCoins, true, lumareef::CoinSource::Feeding);
     }
     if (first != nullptr)
         hub->fnCoinAction(first->getParent()->convertToWorldSpace(first->getPosition()),

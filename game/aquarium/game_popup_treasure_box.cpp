@@ -58,7 +58,7 @@ void GamePopupTreasureBox::fnCompleteWatchRewardADS() {
     {
         // The coins and the restarted wait together: a kill leaves both or neither.
         const lumareef::UserDataBatch batch;
-        user->fnCoinUpdate(coins, true);
+        user->fnCoinUpdate(coins, true, lumareef::CoinSource::Chest);
         user->fnTreasureBoxUpdate(true);
     }
     hub->setCoinActionCount(0);

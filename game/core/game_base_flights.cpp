@@ -166,7 +166,7 @@ void GameBase::fnCumulativeCoinImgCreate(float delay) {
     m_nBeforeCoin = user->getCoinCount();
     {
         const lumareef::UserDataBatch batch;
-        user->fnCoinUpdate(offline, true);
+        user->fnCoinUpdate(offline, true, lumareef::CoinSource::Offline);
         user->fnGetCumulativeCoins();
     }
 

@@ -14,6 +14,7 @@
 #include "core/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
+#include "data/coin_credit.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/user_settings.h"
@@ -78,6 +79,7 @@ void resetGameForTests() {
     holdProgressWrites(false);
     CHMXMLEncryptHelper::_instance.setKey(kContentKey);
     setVipRewardMultiplierForTests(0);
+    setCoinCreditListener({});
     // Parsed skeletons belong to one content root; the next test may build another.
     skel::SkeletonCache::instance().clear();
 

@@ -17,6 +17,7 @@
 #include "data/game_user_data.h"
 #include "data/table_loader.h"
 #include "data/user_settings.h"
+#include "engine/log.h"
 
 using lumareef::cellInt;
 using lumareef::cellText;
@@ -136,12 +137,21 @@ void GameData::fnAchievementRewardCheck() {
 
 // --- hard stages ---
 
+namespace {
+
+bool usableHardRow(const tagPUZZLEHARDINFO& hard) { return hard.nValue >= 1; }
+
+}  // namespace
+
 void GameData::fnPuzzleHardInfoRead() {
     lumareef::loadTable("data/PuzzleHardStage.csv", {}, [this](const CCSVReader& reader, int row) {
         auto hard = std::make_unique<tagPUZZLEHARDINFO>();
         hard->eGame = eGAME_NAME(cellInt(reader, row, "game"));
         hard->nStage = cellInt(reader, row, "stage");
         hard->nValue = cellInt(reader, row, "value");
+        // The banner would announce a factor the payment cannot honour: the stage stays a plain one. The row is
+        // kept (never found) so that a table of such rows counts as read and is not read and logged again.
+        if (!usableHardRow(*hard)) eng::log("### PuzzleHardStage.csv row %d: factor %d left out ###", row, hard->nValue);
         m_vecPuzzleHardInfo.push_back(std::move(hard));
     });
 }
@@ -149,7 +159,7 @@ void GameData::fnPuzzleHardInfoRead() {
 tagPUZZLEHARDINFO* GameData::fnGetPuzzleHardInfo(eGAME_NAME game, int stage) {
     if (m_vecPuzzleHardInfo.empty()) fnPuzzleHardInfoRead();
     for (const auto& hard : m_vecPuzzleHardInfo)
-        if (hard->eGame == game && hard->nStage == stage) return hard.get();
+        if (hard->eGame == game && hard->nStage == stage && usableHardRow(*hard)) return hard.get();
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "data/table_loader.h"
 #include "data/user_settings.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 
 using lumareef::cellInt;
 using lumareef::cellText;
@@ -26,6 +27,11 @@ constexpr int32_t kWordEventKind = 2;
 constexpr int kBoxColumns = 3;
 
 uint8_t colourByte(int32_t value) { return uint8_t(std::clamp(value, 0, 255)); }
+
+// Clear-coin periods multiply a reward and must not take it away; the word goods' factor has its own floor.
+bool usablePeriod(const tagEVENTMULTIPLEINFO& period) {
+    return period.EventType != eEVENT_TYPE_CLEAR_COIN || period.EventMuliple >= 1;
+}
 
 // The chance of a letter for a box column; the column is taken modulo 3 with a non-negative remainder.
 int32_t columnPercent(const tagWORDEVENTINFO& letter, int column) {
@@ -116,6 +122,10 @@ void GameData::fnEventMultipleInfoRead() {
                                             cellInt(reader, row, "EndDay"));
         period->EventType = eEVENT_TYPE(cellInt(reader, row, "EventType"));
         period->EventMuliple = cellInt(reader, row, "EventMuliple");
+        // A clear-coin factor below 1 would take the stage's coins while every board announces it. The period is
+        // kept (never found) so that a table of such periods counts as read and is not read and logged again.
+        if (!usablePeriod(*period))
+            eng::log("### event_multiple.csv row %d: clear-coin factor %d left out ###", row, period->EventMuliple);
         m_vecEventMultipleInfo.push_back(std::move(period));
     });
 }
@@ -124,7 +134,7 @@ bool GameData::fnEventMultipleCheck(eEVENT_TYPE type) {
     if (m_vecEventMultipleInfo.empty()) fnEventMultipleInfoRead();
     const int64_t now = eng::Clock::instance().now();
     for (const auto& period : m_vecEventMultipleInfo)
-        if (period->EventType == type && period->start <= now && now < period->end) return true;
+        if (period->EventType == type && period->start <= now && now < period->end && usablePeriod(*period)) return true;
     return false;
 }
 
@@ -132,7 +142,8 @@ int GameData::fnEventMultipleValue(eEVENT_TYPE type) {
     if (m_vecEventMultipleInfo.empty()) fnEventMultipleInfoRead();
     const int64_t now = eng::Clock::instance().now();
     for (const auto& period : m_vecEventMultipleInfo)
-        if (period->EventType == type && period->start <= now && now < period->end) return period->EventMuliple;
+        if (period->EventType == type && period->start <= now && now < period->end && usablePeriod(*period))
+            return period->EventMuliple;
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/game_enums.h"
 #include "data/aquarium_enums.h"
+#include "data/coin_credit.h"
 #include "data/records/owned_list.h"
 #include "data/records/user_records.h"
 
@@ -125,7 +126,8 @@ public:
     const lumareef::OwnedList<tagGAME_CLEAR_DATA>& fnGetGameClearData() const { return m_vecGameClearData; }
 
     // --- currencies and experience ---
-    void fnCoinUpdate(int n, bool add);
+    // A credit is told to the coin-credit listener with its source.
+    void fnCoinUpdate(int n, bool add, lumareef::CoinSource source = lumareef::CoinSource::Other);
     void fnEventCoinUpdate(int n, bool add);
     void fnFixedTermEventCoinUpdate(int n, bool add);
     bool fnCoinDecreaseCheck(int n) const;

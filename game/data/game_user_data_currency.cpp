@@ -30,7 +30,11 @@ void updateBalance(int& balance, IntKey key, int n, bool add) {
 
 }  // namespace
 
-void GameUserData::fnCoinUpdate(int n, bool add) { updateBalance(m_nCoinCount, userkeys::kCoinCount, n, add); }
+void GameUserData::fnCoinUpdate(int n, bool add, CoinSource source) {
+    const int before = m_nCoinCount;
+    updateBalance(m_nCoinCount, userkeys::kCoinCount, n, add);
+    if (m_nCoinCount > before) tellCoinCredit(m_nCoinCount - before, source);
+}
 
 void GameUserData::fnEventCoinUpdate(int n, bool add) { updateBalance(m_nEventCoin, userkeys::kEventCoin, n, add); }
 

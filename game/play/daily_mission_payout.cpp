@@ -14,6 +14,7 @@
 #include "data/game_user_data.h"
 #include "data/records/daily_mission_records.h"
 #include "data/records/event_records.h"
+#include "data/user_settings.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -38,17 +39,6 @@ void continueLater(GameResultDailyMission& panel) {
     GameResultDailyMission* p = &panel;
     panel.runAction(eng::Sequence::create(
         {eng::DelayTime::create(kCoinsContinue), eng::CallFunc::create([p] { p->fnNextMissionAction(); })}));
-}
-
-// The word event's letter, added as often as its multiplier says; true when one came and its notice opened.
-bool drawLetter(const tagDAILYMISSIONINFO& step) {
-    GameData* data = GameData::getShareGameData();
-    const tagWORDEVENTINFO* letter = data->fnWordEventResult(lumareef::missionWordColumnOf(step.stage));
-    if (letter == nullptr) return false;
-    user()->fnWordEventGoodUpdate(letter->spell, std::max(data->fnEventMultipleValue(eEVENT_TYPE_WORD_GOODS), 1));
-    GamePopupMgr::getShareGamePopupMgr()->fnGamePopupGetWordGoods(
-        letter->spell, eng::Color4B(letter->colour.r, letter->colour.g, letter->colour.b, 255));
-    return true;
 }
 
 void flyIcon(GameResultDailyMission& panel, const lumareef::MissionPayout& pay, eng::Vec2 fromWorld) {
@@ -78,26 +68,50 @@ void flyIcon(GameResultDailyMission& panel, const lumareef::MissionPayout& pay, 
 
 }  // namespace
 
-void payDailyMissionStep(GameResultDailyMission& panel, const tagDAILYMISSIONINFO& step, MissionPayoutOrigin from) {
+MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISSIONINFO& step) {
     const tagEVENTINFO* event = panel.getEventInfo();
     const lumareef::MissionRewardFacts facts{event != nullptr, event != nullptr && event->eventkind == 2,
                                              step.rewardType, step.eventType, step.rewardCount, step.eventCount};
-    const bool letterDrawn = facts.wordEvent && drawLetter(step);
-    const lumareef::MissionPayout pay =
-        lumareef::missionPayoutOf(facts, letterDrawn, event != nullptr ? event->FolderName : std::string());
-    panel.fnEventCoinVisible(pay.bar);
-    switch (pay.currency) {
+    GameData* data = GameData::getShareGameData();
+    MissionCredit credit;
+    const lumareef::UserDataBatch batch;
+    if (facts.wordEvent) {
+        if (const tagWORDEVENTINFO* letter = data->fnWordEventResult(lumareef::missionWordColumnOf(step.stage))) {
+            user()->fnWordEventGoodUpdate(letter->spell,
+                                          std::max(data->fnEventMultipleValue(eEVENT_TYPE_WORD_GOODS), 1));
+            credit.letter = true;
+            credit.letterSpell = letter->spell;
+            credit.letterColour = eng::Color4B(letter->colour.r, letter->colour.g, letter->colour.b, 255);
+        }
+    }
+    credit.pay = lumareef::missionPayoutOf(facts, credit.letter, event != nullptr ? event->FolderName : std::string());
+    switch (credit.pay.currency) {
         case MissionCurrency::Coins: {
-            GameBase* hub = GameBase::getShareGameBase();
-            hub->setisCumulativeCoins(false);
-            hub->setBeforeCoin(user()->getCoinCount());
-            user()->fnCoinUpdate(pay.count, true);
-            hub->fnCoinAction(from.coins, lumareef::hubUIMgr()->fnCoinUpdateActionPosition(), false);
+            const int before = user()->getCoinCount();
+            user()->fnCoinUpdate(credit.pay.count, true, lumareef::CoinSource::Mission);
+            panel.holdCoins(user()->getCoinCount() - before);
             break;
         }
-        case MissionCurrency::EventCoins: user()->fnEventCoinUpdate(pay.count, true); break;
-        case MissionCurrency::FixedTermCoins: user()->fnFixedTermEventCoinUpdate(pay.count, true); break;
+        case MissionCurrency::EventCoins: user()->fnEventCoinUpdate(credit.pay.count, true); break;
+        case MissionCurrency::FixedTermCoins: user()->fnFixedTermEventCoinUpdate(credit.pay.count, true); break;
         case MissionCurrency::None: break;
+    }
+    step.boxOpened = true;
+    data->fnDailyMissionSave();
+    return credit;
+}
+
+void showDailyMissionPayout(GameResultDailyMission& panel, const MissionCredit& credit, MissionPayoutOrigin from) {
+    const lumareef::MissionPayout& pay = credit.pay;
+    if (credit.letter)
+        GamePopupMgr::getShareGamePopupMgr()->fnGamePopupGetWordGoods(credit.letterSpell, credit.letterColour);
+    panel.fnEventCoinVisible(pay.bar);
+    if (pay.currency == MissionCurrency::Coins) {
+        // The counter counts the held-back coins in as they land, from the balance they were added to.
+        GameBase* hub = GameBase::getShareGameBase();
+        hub->setisCumulativeCoins(false);
+        hub->setBeforeCoin(user()->getCoinCount() - panel.releaseHeldCoins());
+        hub->fnCoinAction(from.coins, lumareef::hubUIMgr()->fnCoinUpdateActionPosition(), false);
     }
     if (pay.flight == MissionFlight::Icon) flyIcon(panel, pay, from.icon);
     if (pay.next == MissionContinue::AfterOneSecond) continueLater(panel);

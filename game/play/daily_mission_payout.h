@@ -1,8 +1,11 @@
-// Paying a daily-mission step's reward: the word event's letter, the currency, its flight to the panel's
-// counter and the board's way on.
+// Paying a daily-mission step's reward: credited, with the box's opened flag, the moment the box starts opening;
+// then shown: the word event's letter notice, the currency's flight to the panel's counter and the board's way on.
 #pragma once
 
+#include <string>
+
 #include "engine/types.h"
+#include "play/daily_mission_board.h"
 
 class GameResultDailyMission;
 struct tagDAILYMISSIONINFO;
@@ -13,6 +16,18 @@ struct MissionPayoutOrigin {
     eng::Vec2 icon;
 };
 
-// Pays `step` once on `panel` and leads the board on afterwards: 1 s after coins or a payout that flies
+// A step's reward already in the player's stores, still to be shown.
+struct MissionCredit {
+    lumareef::MissionPayout pay;
+    bool letter = false;  // the word event gave a letter, whose notice is still to open
+    std::string letterSpell;
+    eng::Color4B letterColour;
+};
+
+// Credits `step`'s reward and stores its box as opened, in one write: a kill leaves both or neither. Coins are
+// held back from the panel's counter until their flight starts.
+MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISSIONINFO& step);
+
+// Shows a credited reward on `panel` and leads the board on afterwards: 1 s after coins or a payout that flies
 // nothing, when a flying icon lands, or through the letter notice's close.
-void payDailyMissionStep(GameResultDailyMission& panel, const tagDAILYMISSIONINFO& step, MissionPayoutOrigin from);
+void showDailyMissionPayout(GameResultDailyMission& panel, const MissionCredit& credit, MissionPayoutOrigin from);

@@ -22,6 +22,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "guide/game_guide_mgr.h"
+#include "play/coin_landing_point.h"
 #include "play/game_play_ui_parts.h"
 #include "play/play_panel_layout.h"
 #include "play/puzzle_stage_rule.h"
@@ -325,9 +326,7 @@ void GamePlayUI::fnCoinUpdate() {
 }
 
 eng::Vec2 GamePlayUI::fnCoinUpdateActionPosition() const {
-    if (m_pCoinIcon == nullptr || m_pCoinIcon->getParent() == nullptr) return eng::Vec2(360.f, 1280.f);
-    const eng::Rect box = m_pCoinIcon->getBoundingBox();
-    return m_pCoinIcon->getParent()->convertToWorldSpace(eng::Vec2(box.getMinX(), box.getMidY()));
+    return lumareef::coinLandingPoint(m_pCoinIcon, eng::Vec2(360.f, 1280.f));
 }
 
 void GamePlayUI::fnHintValueChange(int price) {

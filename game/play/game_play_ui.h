@@ -42,7 +42,7 @@ public:
     // hard-stage banner follow 0.5 s later.
     void fnCurrentStageInfo();
     void fnCoinUpdate();
-    // World point where flying coins land: the coin icon's left edge; (360, 1280) without the icon.
+    // World point where flying coins land on the counter's icon; (360, 1280) without the icon.
     eng::Vec2 fnCoinUpdateActionPosition() const;
     // The price the hint label counts towards, one a frame.
     void fnHintValueChange(int price);

@@ -31,6 +31,7 @@
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
 #include "guide/guide_kinds.h"
+#include "play/coin_landing_point.h"
 #include "play/new_item_icons.h"
 #include "play/result_roulette.h"
 #include "play/reward_settings.h"
@@ -308,6 +309,14 @@ void GameResult::fnBuildCoinPlate(int amount, int hardFactor) {
     }
 }
 
+// Nothing to show, but the background and the take-coins button are laid out around a plate all the same.
+void GameResult::fnBuildHiddenCoinPlate() {
+    fnBuildCoinPlate(0, 0);
+    if (m_pCoinPlate == nullptr) return;
+    m_pCoinPlate->removeAllChildren();
+    m_pCoinPlate->setVisible(false);
+}
+
 void GameResult::fnShow(bool count) {
     GameBase* base = hub();
     if (count) base->setDelayResultRoulettePuzzleClearCount(base->getDelayResultRoulettePuzzleClearCount() + 1);
@@ -330,10 +339,11 @@ void GameResult::fnShow(bool count) {
             const std::string text =
                 lumareef::formatText("%s_stage_%03d", {jni()->fnFirebaseLogGameName(), stage});
             user()->fnGameClearCountUpdate(kind);
+            // The kind's last stage: its later mission steps replay their drawn stages, as there is no next one.
             if (step != nullptr) {
                 const tagPUZZLEGAMEINFO* info = data()->fnFindPuzzleGameInfoAtIndex(kind);
-                const int clears = user()->fnGetGameClearCount(kind);
-                if (clears > 299 && info != nullptr && clears >= info->nStageTotalCount)
+                const int stageCount = info != nullptr ? info->nStageTotalCount : 0;
+                if (lumareef::kindFinished(user()->fnGetGameClearCount(kind), stageCount))
                     data()->fnDailyMissionStageAllClearChange(kind);
             }
             jni()->FirebaseAnalytics_SendLog("success_stage", "success_event", text.c_str(), nullptr, nullptr, nullptr,
@@ -346,13 +356,10 @@ void GameResult::fnShow(bool count) {
                                              nullptr, nullptr, nullptr, nullptr);
         m_nShownAmount = tutorialFinished() ? amount : 500;
         if (m_nShownAmount != 0) fnBuildCoinPlate(m_nShownAmount, hardFactorOf(kind, user()->fnGetGameClearCount(kind)));
+        else fnBuildHiddenCoinPlate();
     } else {
         m_nShownAmount = 0;
-        fnBuildCoinPlate(0, 0);
-        if (m_pCoinPlate != nullptr) {
-            m_pCoinPlate->removeAllChildren();
-            m_pCoinPlate->setVisible(false);
-        }
+        fnBuildHiddenCoinPlate();
         user()->fnGameClearADSCountUpdate(kind);
     }
     fnAction();
@@ -572,7 +579,7 @@ void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
     } else {
         base->setisCumulativeCoins(false);
         base->setBeforeCoin(user()->getCoinCount());
-        user()->fnCoinUpdate(reward, true);
+        user()->fnCoinUpdate(reward, true, lumareef::CoinSource::Stage);
         base->fnCoinAction(eng::Vec2(360.f, 640.f), fnCoinActionPosition(), false);
     }
     if (facts.mode != ePUZZLE_IN_STATE_DAILY_MISSION) base->setNextStageActionTouch(1);
@@ -653,10 +660,5 @@ bool GameResult::fnGoNextPuzzleStage() {
 }
 
 eng::Vec2 GameResult::fnCoinActionPosition() const {
-    if (m_pCoinIcon == nullptr || m_pCoinIcon->getParent() == nullptr)
-        return designPoint(*this, {360.f, 1280.f});
-    const eng::Vec2 local(m_pCoinIcon->getPositionX() -
-                              m_pCoinIcon->getContentSize().width * m_pCoinIcon->getScaleX() * 0.5f,
-                          m_pCoinIcon->getPositionY());
-    return m_pCoinIcon->getParent()->convertToWorldSpace(local);
+    return lumareef::coinLandingPoint(m_pCoinIcon, designPoint(*this, {360.f, 1280.f}));
 }

@@ -60,7 +60,7 @@ public:
     void fnCoinUpdate();
     // Hides the panel and starts what comes next; true when it handed over or entered the congratulations.
     bool fnGoNextPuzzleStage();
-    // World point where flying coins land: the coin icon's left edge.
+    // World point where flying coins land on the counter's icon.
     eng::Vec2 fnCoinActionPosition() const;
 
     bool isTaken() const { return m_bTaken; }
@@ -72,6 +72,7 @@ public:
     eng::Node* getNewItemBoard() const { return m_pNewItemBoard.get(); }
     eng::ui::ListView* getNewItemList() const;
     eng::Scale9Sprite* getCoinPlate() const { return m_pCoinPlate; }
+    eng::Sprite* getTitle() const { return m_pTitle; }
     eng::ui::Button* getGetCoinBtn() const { return m_pGetCoinBtn; }
     eng::Label* getCoinLabel() const { return m_pCoinLB; }
 
@@ -82,6 +83,7 @@ public:
 
 private:
     void fnBuildCoinPlate(int amount, int hardFactor);
+    void fnBuildHiddenCoinPlate();
     void fnBuildGetCoinBtn();
     lumareef::AfterStageFacts fnAfterStageFacts() const;
 

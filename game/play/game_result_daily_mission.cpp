@@ -26,6 +26,7 @@
 #include "engine/log.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
+#include "play/coin_landing_point.h"
 #include "play/daily_mission_board.h"
 #include "play/daily_mission_countdown.h"
 #include "play/daily_mission_payout.h"
@@ -222,6 +223,7 @@ void GameResultDailyMission::fnShow(bool count) {
     m_bInPlay = false;
     m_bArrived = false;
     m_bLetterWait = false;
+    m_nHeldCoins = 0;
     m_fSecondsLeft = lumareef::missionSecondsLeft(user()->getDailyMissionUpdateTime(), eng::Clock::instance().now());
     m_strCountdownPrefix = data()->fnFindLanguageByIndex(kCountdownPrefixText);
     data()->fnDailyMissionSave();
@@ -248,11 +250,11 @@ void GameResultDailyMission::fnArrival() {
         cell = item;
         if (item->getBoxButton() != nullptr) box = item;
     }
-    // Marked before the payout, so that the box opens and pays once.
-    m_pCurrentStep->boxOpened = true;
-    data()->fnDailyMissionSave();
+    // Credited and marked opened in one write before anything is shown: a kill during the opening can
+    // neither lose the reward nor pay it again.
+    const MissionCredit credit = creditDailyMissionStep(*this, *m_pCurrentStep);
     if (box != nullptr) {
-        box->fnPresentBoxOpenAction();
+        box->fnPresentBoxOpenAction(credit);
         return;
     }
     // No box to open (its picture or the board is missing): the reward is paid all the same, at once.
@@ -260,7 +262,7 @@ void GameResultDailyMission::fnArrival() {
     eng::Node* origin = cell != nullptr ? static_cast<eng::Node*>(cell) : m_pBoard;
     const eng::Vec2 from = origin != nullptr ? origin->convertToWorldSpace(eng::Vec2())
                                              : convertToWorldSpace(math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 670.f}));
-    payDailyMissionStep(*this, *m_pCurrentStep, {from, from});
+    showDailyMissionPayout(*this, credit, {from, from});
 }
 
 void GameResultDailyMission::fnTick(float dt) {
@@ -304,7 +306,7 @@ void GameResultDailyMission::fnTick(float dt) {
 }
 
 void GameResultDailyMission::fnCoinUpdate() {
-    const int coins = user()->getCoinCount();
+    const int coins = user()->getCoinCount() - m_nHeldCoins;
     int shown = coins;
     const int arrived = hub()->getCoinActionCount();
     if (arrived < kCoinFlightSprites) {
@@ -325,11 +327,7 @@ void GameResultDailyMission::fnEventCoinVisible(int kind) {
 }
 
 eng::Vec2 GameResultDailyMission::fnCoinActionPosition() const {
-    if (m_pCoinIcon == nullptr || m_pCoinIcon->getParent() == nullptr)
-        return math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 1280.f});
-    const eng::Vec2 local(m_pCoinIcon->getPositionX() - m_pCoinIcon->getContentSize().width * m_pCoinIcon->getScaleX() * 0.5f,
-                          m_pCoinIcon->getPositionY());
-    return m_pCoinIcon->getParent()->convertToWorldSpace(local);
+    return lumareef::coinLandingPoint(m_pCoinIcon, math()->fnDisPlaySizeToPos(getContentSize(), {360.f, 1280.f}));
 }
 
 int GameResultDailyMission::fnResultUICenterValue() const {

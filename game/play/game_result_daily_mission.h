@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_ui_base.h"
@@ -43,6 +44,9 @@ public:
     void fnPresentBoxBallonHide(tagDAILYMISSIONINFO* step);
     // A box's letter notice has opened: the board goes on through the arrival once it has closed.
     void awaitLetterNotice() { m_bLetterWait = true; }
+    // Coins credited before their flight: the counter leaves them out until the flight starts.
+    void holdCoins(int coins) { m_nHeldCoins += coins; }
+    int releaseHeldCoins() { return std::exchange(m_nHeldCoins, 0); }
 
     const std::vector<GameResultDailyMissionItem*>& getItems() const { return m_vecItems; }
     tagDAILYMISSIONINFO* getCurrentStep() const { return m_pCurrentStep; }
@@ -81,6 +85,7 @@ private:
     std::string m_strCountdownPrefix;
     tagEVENTINFO* m_pEventInfo = nullptr;
     float m_fSecondsLeft = 0.f;
+    int m_nHeldCoins = 0;
     bool m_bGoNext = false;
     bool m_bMovedOn = false;  // the board went on for this showing
     bool m_bInPlay = false;   // shown by the take-coins press, until the way on is taken

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
@@ -194,7 +195,8 @@ void GameResultDailyMissionItem::CBPresentBoxBtn(eng::Ref* sender, TouchEventTyp
     if (m_pBubble != nullptr) m_pBubble->setVisible(!m_pBubble->isVisible());
 }
 
-void GameResultDailyMissionItem::fnPresentBoxOpenAction() {
+void GameResultDailyMissionItem::fnPresentBoxOpenAction(const MissionCredit& credit) {
+    m_credit = credit;
     if (m_pBoxBtn == nullptr) return;
     const bool word = rewardFacts().wordEvent;
     // Without the empty picture the closed box stays; it still opens and pays.
@@ -230,7 +232,7 @@ void GameResultDailyMissionItem::fnPresentBoxOpenActionStart() {
         from.icon = convertToWorldSpace(m_pBoxBtn->getPosition() +
                                         eng::Vec2(0.f, m_pBoxBtn->getContentSize().height * 0.5f));
     }
-    payDailyMissionStep(*m_pPanel, *m_pStep, from);
+    if (m_credit) showDailyMissionPayout(*m_pPanel, *std::exchange(m_credit, std::nullopt), from);
 }
 
 void GameResultDailyMissionItem::fnPresentBoxSpineRemove() {

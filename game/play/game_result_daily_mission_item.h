@@ -1,9 +1,12 @@
 // GameResultDailyMissionItem: one cell of the daily-mission board, a numbered tile or a present box.
 #pragma once
 
+#include <optional>
+
 #include "engine/node.h"
 #include "engine/ui/widget.h"
 #include "play/daily_mission_board.h"
+#include "play/daily_mission_payout.h"
 
 class GameResultDailyMission;
 struct tagDAILYMISSIONINFO;
@@ -17,7 +20,8 @@ public:
     // Builds the cell; false, with nothing built, without a panel or a step.
     bool fnInit(GameResultDailyMission* panel, tagDAILYMISSIONINFO* step);
     void CBPresentBoxBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
-    void fnPresentBoxOpenAction();
+    // Opens the box of a reward already credited; the payout shows it 2 s later.
+    void fnPresentBoxOpenAction(const MissionCredit& credit);
     void fnPresentBoxOpenActionStart();
     void fnPresentBoxSpineRemove();
     // The completion, when this cell shows the step.
@@ -49,4 +53,5 @@ private:
     eng::Sprite* m_pBubble = nullptr;
     eng::Label* m_pNumberLB = nullptr;
     skel::SkeletonAnimation* m_pBoxSpine = nullptr;
+    std::optional<MissionCredit> m_credit;  // what the opening shows once it pays
 };

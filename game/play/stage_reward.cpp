@@ -19,9 +19,12 @@ int stageRewardOf(const StageRewardFacts& facts) {
 AfterStage afterStageOf(const AfterStageFacts& facts) {
     if (facts.mode == ePUZZLE_IN_STATE_DAILY_MISSION) return AfterStage::DailyMissionPanel;
     if (!facts.tutorialFinished || !facts.kindRuns) return AfterStage::Aquarium;
-    const int count = facts.stageCount > 0 ? facts.stageCount : kStageCountWithoutRow;
-    if (facts.clears >= count) return AfterStage::Congratulations;
+    if (kindFinished(facts.clears, facts.stageCount)) return AfterStage::Congratulations;
     return AfterStage::NextStage;
+}
+
+bool kindFinished(int clears, int stageCount) {
+    return clears >= (stageCount > 0 ? stageCount : kStageCountWithoutRow);
 }
 
 AfterStage afterZeroRewardOf(const AfterStageFacts& facts) {

@@ -5,7 +5,8 @@
 
 namespace lumareef {
 
-// What the reward of a cleared stage is made of. Factors of 0 or below do not apply.
+// What the reward of a cleared stage is made of. A factor of 0 stands for none (no event, no hard row): the
+// tables refuse factors below 1 as they load, so what the boards announce is what is paid.
 struct StageRewardFacts {
     ePUZZLE_IN_STATE mode = ePUZZLE_IN_STATE_NORMAL;
     int base = 0;              // the coin band's value of the stage (trial play: ignored)
@@ -38,6 +39,9 @@ struct AfterStageFacts {
 
 // The move once the panel hands over (fnGoNextPuzzleStage).
 AfterStage afterStageOf(const AfterStageFacts& facts);
+
+// `clears` reach the kind's last stage; a stage count of 0 or below means the kind has no row (300).
+bool kindFinished(int clears, int stageCount);
 
 // The move right after the payment: trial play ends at its fifth clear, any other zero reward moves on as a
 // paid one does.

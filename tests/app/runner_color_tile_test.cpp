@@ -1,5 +1,6 @@
-// ColorTile in the runner: app/scripts/color_tile.txt closes the day's entry popups, goes into the puzzle through the
-// curtain and clears the tutorial stage with its three guided taps; the result panel follows.
+// ColorTile in the runner: app/scripts/color_tile.txt closes the day's entry popups, goes into the kind (opened with
+// coins) from the puzzle list, dragged to its end, through the curtain and clears the tutorial stage with its three
+// guided taps; the result panel follows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,14 +21,16 @@ TEST(RunnerColorTileTest, TheThreeTutorialTapsClearTheFirstStageAndTheResultPane
     options.timeZone = "UTC0";
     options.scriptFile = runnertest::sampleScript("color_tile.txt").string();
     options.seconds = 40;
-    options.settings = {{"Tutorial", 10000}};
+    options.settings = {{"Tutorial", 10000}, {"GameClearData", std::string("15@0@0@0@1")}};
     const runnertest::RunResult run = runnertest::runInChild(options);
     ASSERT_EQ(run.exitCode, 0) << run.all();
     const std::vector<TraceLine> lines = runnertest::stampedLines(run.out);
 
     const size_t curtain = find(lines, "state 11 aquarium -> 30 screen change");
+    EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, curtain)) << run.out;
     const size_t puzzle = find(lines, "state 30 screen change -> 26 color tile", curtain);
     ASSERT_LT(puzzle, lines.size()) << run.out;
+    EXPECT_NEAR(lines[curtain].time, 27.0, 0.02);
     EXPECT_LT(find(lines, "popup closed 47"), curtain) << run.out;  // no popup over the board
     const size_t lastTap = find(lines, "input tap (438.5, 770.5)", puzzle);
     ASSERT_LT(lastTap, lines.size()) << run.out;

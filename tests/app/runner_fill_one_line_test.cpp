@@ -1,5 +1,6 @@
-// The sample scripts app/scripts/fill_one_line.txt and fill_one_line_hint.txt in the runner: the FillOneLine tutorial
-// stage drawn in five drags to its clear and the hand-over to the result panel; then the next stage's paid hint.
+// The sample scripts app/scripts/fill_one_line.txt and fill_one_line_hint.txt in the runner: FillOneLine, opened with
+// coins, entered from the puzzle list; its tutorial stage drawn in five drags to its clear and the hand-over to the
+// result panel; then the next stage's paid hint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +13,19 @@ namespace {
 using runnertest::find;
 using runnertest::TraceLine;
 
+// A player who finished the tutorial and opened FillOneLine with coins (its clears rule wants 4 clears).
+const std::vector<lumareef::app::PresetSetting> kOpenedWithCoins = {
+    {"Tutorial", 10000}, {"GameClearData", std::string("6@0@0@0@1")}};
+
 TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
-    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line.txt", 40, {{"Tutorial", 10000}});
+    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line.txt", 40, kOpenedWithCoins);
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
-    // In through the curtain: the sheet loads and the 3 x 3 board fits without shrinking.
+    // From the puzzle list through the curtain: the sheet loads and the 3 x 3 board fits without shrinking.
     const size_t curtain = find(lines, "state 11 aquarium -> 30 screen change");
+    EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, curtain)) << trace;
     const size_t entered = find(lines, "state 30 screen change -> 17 fill one line", curtain);
     ASSERT_LT(entered, lines.size()) << trace;
     EXPECT_NEAR(lines[entered].time - lines[curtain].time, 1.3, 0.02);
@@ -47,11 +53,13 @@ TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
 
 // Stage 1's coins taken, the curtain brings stage 2; one paid hint, then a partial path of the player's own.
 TEST(RunnerFillOneLineTest, TheNextStagesHintIsPaidOnceAndTheStageStaysInPlay) {
-    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line_hint.txt", 46, {{"Tutorial", 10000}});
+    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line_hint.txt", 46, kOpenedWithCoins);
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
+    EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, find(lines, "state 11 aquarium -> 30 screen change")))
+        << trace;
     const size_t taken = find(lines, "input back key", find(lines, "### fnGameResultUIView 2 ###"));
     ASSERT_LT(taken, lines.size()) << trace;
     const size_t stage2 = find(lines, "start_stage, start_event, Fill Line_stage_002", taken);

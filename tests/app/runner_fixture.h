@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "runner/runner.h"
 
 namespace runnertest {
@@ -128,6 +130,20 @@ inline size_t find(const std::vector<TraceLine>& lines, const std::string& text,
     for (size_t i = from; i < lines.size(); ++i)
         if (lines[i].text.find(text) != std::string::npos) return i;
     return lines.size();
+}
+
+// A kind entered the player's way, up to the curtain's line: the aquarium panel's play button opened the puzzle list
+// (24), a tap on it closed it on the frame the curtain started, and no `screen` shortcut was taken.
+inline ::testing::AssertionResult enteredFromThePuzzleList(const std::vector<TraceLine>& lines, size_t curtain) {
+    if (curtain >= lines.size()) return ::testing::AssertionFailure() << "no curtain";
+    if (find(lines, "input screen") < lines.size()) return ::testing::AssertionFailure() << "a screen shortcut";
+    const size_t opened = find(lines, "popup opened 24", find(lines, "input tap (620, 131)"));
+    if (opened >= curtain) return ::testing::AssertionFailure() << "the play button opened no puzzle list";
+    const size_t cell = find(lines, "input tap", opened);
+    const size_t closed = find(lines, "popup closed 24", cell);
+    if (closed >= curtain || lines[closed].time != lines[curtain].time)
+        return ::testing::AssertionFailure() << "no cell's tap closed the list as the curtain started";
+    return ::testing::AssertionSuccess();
 }
 
 // A sample script of app/scripts/ run in a child on a fresh data folder, from the fixed start in UTC; an

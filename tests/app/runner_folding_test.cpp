@@ -1,5 +1,6 @@
-// The Folding tutorial stage in the runner: app/scripts/folding.txt enters the Folding state through the curtain,
-// makes the two tutorial swipes, and the cleared stage hands over to the result panel.
+// The Folding tutorial stage in the runner: app/scripts/folding.txt enters the kind (opened with coins) from the
+// puzzle list, dragged to its end, through the curtain, makes the two tutorial swipes, and the cleared stage hands
+// over to the result panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,12 +22,14 @@ TEST(RunnerFoldingTest, TheTutorialStageIsClearedByTwoSwipes) {
     options.timeZone = "UTC0";
     options.scriptFile = runnertest::sampleScript("folding.txt").string();
     options.seconds = 40;
-    options.settings = {{"Tutorial", 10000}};
+    options.settings = {{"Tutorial", 10000}, {"GameClearData", std::string("16@0@0@0@1")}};
     const runnertest::RunResult run = runnertest::runInChild(options);
     ASSERT_EQ(run.exitCode, 0) << run.all();
     const std::vector<TraceLine> lines = runnertest::stampedLines(run.out);
 
-    const size_t entered = find(lines, "state 30 screen change -> 27 folding");
+    const size_t curtain = find(lines, "state 11 aquarium -> 30 screen change");
+    EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, curtain)) << run.out;
+    const size_t entered = find(lines, "state 30 screen change -> 27 folding", curtain);
     ASSERT_LT(entered, lines.size()) << run.out;
     const size_t right = find(lines, "input drag (290, 762) -> (430, 762)", entered);
     const size_t down = find(lines, "input drag (430, 762) -> (430, 622)", right);

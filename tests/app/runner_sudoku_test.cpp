@@ -1,5 +1,5 @@
-// The sample script app/scripts/sudoku.txt in the runner: the Sudoku tutorial stage played from the aquarium to its
-// clear and the result panel.
+// The sample script app/scripts/sudoku.txt in the runner: the Sudoku tutorial stage, the kind opened with coins,
+// entered from the aquarium through the puzzle list and played to its clear and the result panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +13,15 @@ using runnertest::find;
 using runnertest::TraceLine;
 
 TEST(RunnerSudokuTest, TheTutorialStageIsPlayedToItsClearAndTheResultPanel) {
-    const runnertest::RunResult run = runnertest::runSampleScript("sudoku.txt", 46, {{"Tutorial", 10000}});
+    const runnertest::RunResult run = runnertest::runSampleScript(
+        "sudoku.txt", 46, {{"Tutorial", 10000}, {"GameClearData", std::string("14@0@0@0@1")}});
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
-    // The curtain into the puzzle state.
+    // The puzzle list's cell starts the curtain into the puzzle state.
     const size_t curtain = find(lines, "11 aquarium -> 30 screen change");
+    EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, curtain)) << trace;
     const size_t entered = find(lines, "30 screen change -> 25 sudoku", curtain);
     ASSERT_LT(entered, lines.size()) << trace;
     EXPECT_NEAR(lines[curtain].time, 27.0, 0.02);

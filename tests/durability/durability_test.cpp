@@ -25,14 +25,21 @@
 
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
+#include "core/game_ui_mgr.h"
+#include "core/puzzle_kind_table.h"
 #include "data/cell_tokens.h"
 #include "data/clear_table_text.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/new_day_rule.h"
+#include "data/records/daily_mission_records.h"
+#include "data/records/event_records.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "play/daily_mission_board.h"
+#include "play/game_result_daily_mission.h"
+#include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
 #include "soak/store_check.h"
 
@@ -334,7 +341,62 @@ struct Reward {
     std::function<void(soak::GameSession&, GameUserData&)> reward;
 };
 
+constexpr int kBoxStep = 5;         // the sample board's first chest, of coins
+constexpr int kOpeningFrames = 60;  // 1 s into the box's 2 s opening
+constexpr int kPayoutFrames = 150;  // past the box's 2 s opening and its payout
+
+// A mission board of the first three kinds with the steps before its chest cleared, the chest's stage entered in mission
+// play and the daily-mission panel prepared hidden for it, as the stage result leaves it. The chest's coins;
+// none when the session did not get there.
+std::optional<int> prepareMissionBox(soak::GameSession& session) {
+    // The entry popups go first: the attendance popup's close discards the day's board.
+    lumareef::hubPopupMgr()->fnAllClosePopup();
+    for (int i = 0; i < 120; ++i) session.frame();
+    GameData* data = GameData::getShareGameData();
+    data->fnSetDailyMissionChoisePuzzle({eGAME_NAME(0), eGAME_NAME(1), eGAME_NAME(2)});  // enough for 40 steps
+    int kind = -1;
+    for (tagDAILYMISSIONINFO* step : data->fnGetDailyMissionData()) {
+        if (step->stage < kBoxStep) step->cleared = true;
+        if (step->stage == kBoxStep && step->pStageLevelData != nullptr) kind = int(step->pStageLevelData->gameindex);
+    }
+    if (kind < 0) return std::nullopt;
+    data->fnDailyMissionSave();
+    GameBase* hub = GameBase::getShareGameBase();
+    hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    hub->fnViewChangeCreate(lumareef::stateOfKind(kind), eCHANGE_SCREEN_STATE);
+    if (!session.runUntilState(lumareef::stateOfKind(kind), 600)) return std::nullopt;
+    for (int i = 0; i < 60; ++i) session.frame();
+    GameUIMgr* ui = lumareef::hubUIMgr();
+    ui->fnGameResultDailyMissionUIView(true);  // counts the step as cleared
+    GameResultDailyMission* panel = ui->getGameResultDailyMission();
+    panel->setVisible(false);
+    session.frame();
+    const tagDAILYMISSIONINFO* step = panel->getCurrentStep();
+    if (step == nullptr || step->stage != kBoxStep || step->boxOpened) return std::nullopt;
+    const tagEVENTINFO* event = panel->getEventInfo();
+    const lumareef::MissionRewardFacts facts{event != nullptr, event != nullptr && event->eventkind == 2,
+                                             step->rewardType, step->eventType, step->rewardCount, step->eventCount};
+    if (step->rewardType == 0 || lumareef::missionCurrencyOf(facts) != lumareef::MissionCurrency::Coins)
+        return std::nullopt;
+    return lumareef::missionRewardCountOf(facts);
+}
+
+// The take-coins hand-over: the panel shows, and its first frame starts the box's opening.
+void showMissionPanel(soak::GameSession& session) {
+    GameUIMgr* ui = lumareef::hubUIMgr();
+    ui->fnDailyMissionVisible(true);
+    ui->fnDailyMissionAction();
+    session.frame();
+}
+
 const std::vector<Reward> kBatchedRewards = {
+    {"a daily-mission box opened with its coins",
+     {"CoinCount", "DailyMission"},
+     [](soak::GameSession& session, GameUserData&) { prepareMissionBox(session); },
+     [](soak::GameSession& session, GameUserData&) {
+         showMissionPanel(session);
+         for (int i = 0; i < kPayoutFrames; ++i) session.frame();
+     }},
     {"offline coins paid in the aquarium",
      {"CoinCount", "CumulativeCoins"},
      [](soak::GameSession&, GameUserData& user) { user.fnCumulativeCoinsAdd(300); },
@@ -524,3 +586,136 @@ TEST_F(DurabilityTest, AKillBetweenTwoUnbatchedWritesOfOneRewardLeavesHalf) {
 }
 
 }  // namespace
+
+// --- a kill while a daily-mission box opens ---
+
+namespace {
+
+
+// Step kBoxStep's item of the saved board as the store file holds it ("stage#row#cleared#opened"), or "".
+std::string storedStep(const soak::StoreContents& file, int stage) {
+    const auto it = file.find("DailyMission");
+    if (it == file.end()) return "";
+    const std::string& text = it->second.text;
+    const size_t steps = text.find('!');
+    if (steps == std::string::npos) return "";
+    for (const std::string& item : lumareef::cutTokens(text.c_str() + steps + 1, '^'))
+        if (item.rfind(std::to_string(stage) + "#", 0) == 0) return item;
+    return "";
+}
+
+// The child: the chest's stage played and the panel shown; it reports the coins and the chest's reward, then
+// dies 1 s into the box's opening.
+[[noreturn]] void openMissionBoxAndDie(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        writeLine(fd, "error the aquarium was not reached");
+        std::_Exit(4);
+    }
+    const std::optional<int> reward = prepareMissionBox(session);
+    if (!reward) {
+        writeLine(fd, "error the chest's stage was not played");
+        std::_Exit(4);
+    }
+    eng::SettingsStore::instance().flush();
+    writeLine(fd, "box " + std::to_string(GameUserData::getShareGameUserData()->getCoinCount()) + " " +
+                      std::to_string(*reward));
+    showMissionPanel(session);
+    const tagDAILYMISSIONINFO* step = lumareef::hubUIMgr()->getGameResultDailyMission()->getCurrentStep();
+    if (step == nullptr || !step->boxOpened) {
+        writeLine(fd, "error the box did not open");
+        std::_Exit(4);
+    }
+    for (int i = 0; i < kOpeningFrames; ++i) session.frame();
+    writeLine(fd, "opening");
+    ::raise(SIGKILL);
+    std::_Exit(4);
+}
+
+// The next start on the same store: the coins it reads back and the chest's step as the board restores it.
+[[noreturn]] void startAndReport(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        writeLine(fd, "error the aquarium was not reached");
+        std::_Exit(4);
+    }
+    std::string flags = "none";
+    for (const tagDAILYMISSIONINFO* step : GameData::getShareGameData()->fnGetDailyMissionData())
+        if (step->stage == kBoxStep)
+            flags = std::string(step->cleared ? "cleared" : "open") + (step->boxOpened ? "+opened" : "");
+    writeLine(fd, "start " + std::to_string(GameUserData::getShareGameUserData()->getCoinCount()) + " " + flags);
+    std::_Exit(0);
+}
+
+// Runs one child over `dir`; its lines, and how it ended.
+struct ChildRun {
+    std::vector<std::string> lines;
+    int status = 0;
+};
+
+ChildRun runChild(const std::function<void(int)>& child) {
+    ChildRun run;
+    int fds[2];
+    if (pipe(fds) != 0) return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        child(fds[1]);
+        std::_Exit(4);
+    }
+    close(fds[1]);
+    std::string buffer;
+    char chunk[4096];
+    for (ssize_t got; (got = read(fds[0], chunk, sizeof chunk)) > 0;) buffer.append(chunk, size_t(got));
+    close(fds[0]);
+    waitpid(pid, &run.status, 0);
+    for (size_t end; (end = buffer.find('\n')) != std::string::npos; buffer.erase(0, end + 1))
+        run.lines.push_back(buffer.substr(0, end));
+    return run;
+}
+
+std::optional<std::string> lineStartingWith(const ChildRun& run, const std::string& prefix) {
+    for (const std::string& line : run.lines)
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Killed while the box plays its opening, before its coins fly: the store holds the reward with the opened
+// box, and the next start reads both back, so the step is paid exactly once.
+TEST_F(DurabilityTest, AKillWhileAMissionBoxOpensLeavesItsRewardPaidOnce) {
+    const ChildRun opened = runChild([this](int fd) { openMissionBoxAndDie(dir_.string(), fd); });
+    for (const std::string& line : opened.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+    ASSERT_TRUE(WIFSIGNALED(opened.status) && WTERMSIG(opened.status) == SIGKILL) << opened.status;
+    ASSERT_TRUE(lineStartingWith(opened, "opening").has_value()) << "killed before the window";
+    const std::optional<std::string> box = lineStartingWith(opened, "box ");
+    ASSERT_TRUE(box.has_value());
+    std::istringstream numbers(*box);
+    long long before = 0, reward = 0;
+    numbers >> before >> reward;
+    ASSERT_GT(reward, 0);
+
+    std::string problem;
+    const std::optional<soak::StoreContents> file =
+        soak::readStoreFile((dir_ / eng::SettingsStore::kFileName).string(), problem);
+    ASSERT_TRUE(file.has_value()) << problem;
+    EXPECT_EQ(fileInt(*file, "CoinCount"), before + reward) << "the reward went with the kill";
+    const std::string step = storedStep(*file, kBoxStep);
+    ASSERT_FALSE(step.empty());
+    EXPECT_EQ(step.substr(step.size() - 4), "#1#1") << "cleared and opened: " << step;
+
+    const long long cumulative = fileInt(*file, "CumulativeCoins");
+    const ChildRun restarted = runChild([this](int fd) { startAndReport(dir_.string(), fd); });
+    ASSERT_TRUE(WIFEXITED(restarted.status) && WEXITSTATUS(restarted.status) == 0) << restarted.status;
+    const std::optional<std::string> start = lineStartingWith(restarted, "start ");
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(*start, std::to_string(std::min<long long>(before + reward + cumulative, 2147483647)) +
+                          " cleared+opened");
+}

@@ -2,6 +2,7 @@
 #include "soak/soak_aquarium.h"
 
 #include <sstream>
+#include <utility>
 
 #include "aquarium/aquarium.h"
 #include "aquarium/deco_base.h"
@@ -10,6 +11,7 @@
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/aquarium_ownership.h"
+#include "data/coin_credit.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -28,24 +30,18 @@ Aquarium* quietAquarium() {
     return GameBase::sm_pGameBase->getAquarium();
 }
 
+bool onScreen(eng::Vec2 design) { return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f; }
+
+// Quarters of a point, as the soak's other touches, so the log replays exactly.
+eng::Vec2 quarters(eng::Vec2 design) { return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f}; }
+
 // A point in the node's parent space, as a design point.
 eng::Vec2 designPoint(const eng::Node* node, eng::Vec2 local) {
     const eng::Vec2 world = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(local) : local;
-    const eng::Vec2 design = GameSession::worldToDesign(world);
-    // Quarters of a point, as the soak's other touches, so the log replays exactly.
-    return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f};
+    return quarters(GameSession::worldToDesign(world));
 }
 
 eng::Vec2 designPoint(const eng::Node* node) { return designPoint(node, node->getPosition()); }
-
-// A decoration stands on its base: the middle of its box lies on it where the base point may not.
-std::optional<eng::Vec2> decoPoint(const DecoBase* deco) {
-    if (deco->getFalling() || deco->getParent() == nullptr) return std::nullopt;
-    const eng::Rect box = deco->getBoundingBox();
-    return designPoint(deco, {box.getMidX(), box.getMidY()});
-}
-
-bool onScreen(eng::Vec2 design) { return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f; }
 
 std::string fishKey(int kind, int colour, int size) {
     return "fish " + std::to_string(kind) + " " + std::to_string(colour) + " " + std::to_string(size);
@@ -53,6 +49,20 @@ std::string fishKey(int kind, int colour, int size) {
 std::string decoKey(int kind, int colour) { return "deco " + std::to_string(kind) + " " + std::to_string(colour); }
 
 }  // namespace
+
+std::optional<eng::Vec2> nodeTouchPoint(const eng::Node* node) {
+    if (node == nullptr || node->getParent() == nullptr) return std::nullopt;
+    const eng::Rect box = node->getBoundingBox();
+    const eng::Vec2 at = designPoint(node, {box.getMidX(), box.getMidY()});
+    if (!onScreen(at)) return std::nullopt;
+    return at;
+}
+
+// A decoration stands on its base: the middle of its box lies on it where the base point may not.
+std::optional<eng::Vec2> decoTouchPoint(const DecoBase* deco) {
+    if (deco == nullptr || deco->getFalling()) return std::nullopt;
+    return nodeTouchPoint(deco);
+}
 
 std::optional<AquariumTouch> aquariumTouch(std::mt19937_64& random) {
     Aquarium* aquarium = quietAquarium();
@@ -83,8 +93,8 @@ std::optional<AquariumTouch> aquariumTouch(std::mt19937_64& random) {
     // A decoration: tapped (its panel opens), or dragged a little (still a tap) or far (moved, no panel).
     const std::vector<DecoBase*>& decos = aquarium->getDecoList();
     if (decos.empty()) return std::nullopt;
-    const std::optional<eng::Vec2> at = decoPoint(decos[size_t(below(int(decos.size())))]);
-    if (!at || !onScreen(*at)) return std::nullopt;
+    const std::optional<eng::Vec2> at = decoTouchPoint(decos[size_t(below(int(decos.size())))]);
+    if (!at) return std::nullopt;
     touch.at = *at;
     if (roll == 10) return touch;
     const int reach = roll == 11 ? 4 : 60 + below(100);
@@ -224,27 +234,29 @@ std::string IdleFishCheck::observe(const std::map<const void*, bool>& running) {
     return "";
 }
 
-std::string FeedingPayCheck::observe(const void* feeding, bool eaten, int64_t coins) {
+std::string FeedingPayCheck::observe(const void* feeding, int64_t feedingCoins) {
     if (feeding != feeding_) {
         feeding_ = feeding;
         paid_ = 0;
-        frames_ = 0;
     }
-    // Coins that come in while the pellets are gone, up to a second after: the feeding's payment.
-    if (feeding != nullptr && eaten && frames_ <= kWindowFrames) {
-        ++frames_;
-        if (lastCoins_ >= 0 && coins > lastCoins_) paid_ += coins - lastCoins_;
-    }
-    lastCoins_ = coins;
+    paid_ += feedingCoins;
     if (paid_ > kMostCoins) return "one feeding paid " + std::to_string(paid_) + " coins";
     return "";
 }
 
+AquariumChecks::AquariumChecks() {
+    lumareef::setCoinCreditListener([this](int coins, lumareef::CoinSource source) {
+        if (source == lumareef::CoinSource::Feeding) feedingCoins_ += coins;
+    });
+}
+
+AquariumChecks::~AquariumChecks() { lumareef::setCoinCreditListener({}); }
+
 std::string AquariumChecks::check() {
+    const int64_t feedingCoins = std::exchange(feedingCoins_, 0);
     const GameBase* hub = GameBase::sm_pGameBase;
     const Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
-    const GameUserData* user = GameUserData::sm_pGameUserData;
-    if (aquarium == nullptr || user == nullptr) return "";
+    if (aquarium == nullptr) return feeding_.observe(nullptr, feedingCoins);
     if (GameSession::gameState() == eGAME_STATE_AQUARIUM) {
         if (std::string differs = comparePlacements(storedPlacements(int(aquarium->getBuiltTheme())), scenePlacements());
             !differs.empty())
@@ -269,9 +281,7 @@ std::string AquariumChecks::check() {
         return stopped;
     }
     const std::vector<eng::Sprite*>& food = aquarium->getFoodList();
-    bool eaten = !food.empty();
-    for (const eng::Sprite* pellet : food) eaten = eaten && pellet->getOpacity() == 0;
-    return feeding_.observe(food.empty() ? nullptr : food.front(), eaten, user->getCoinCount());
+    return feeding_.observe(food.empty() ? nullptr : food.front(), feedingCoins);
 }
 
 }  // namespace soak

@@ -10,7 +10,18 @@
 
 #include "engine/types.h"
 
+class DecoBase;
+namespace eng {
+class Node;
+}
+
 namespace soak {
+
+// Where a player touches the node on screen, as a design point: the middle of its box; nothing when that lies off
+// the screen or the node hangs nowhere.
+std::optional<eng::Vec2> nodeTouchPoint(const eng::Node* node);
+// Likewise for a decoration, which takes no touch while it falls.
+std::optional<eng::Vec2> decoTouchPoint(const DecoBase* deco);
 
 // A touch of the player in the aquarium (design points): a tap on a fish, a decoration or the feed button, a
 // knock on open water, a hold that blows finger bubbles, a drag that starts on a decoration. `holdFrames` 0 is a
@@ -51,30 +62,34 @@ private:
     const void* stalled_ = nullptr;
 };
 
-// One feeding pays its coins once: 50 at most between one pour and the next.
+// One feeding pays its coins once: 50 at most, counting only the credits the game makes as a feeding's payment.
 class FeedingPayCheck {
 public:
     static constexpr int kMostCoins = 50;
-    static constexpr int kWindowFrames = 60;
-    // One frame: the feeding under way (its first pellet; null for none), whether its pellets are all eaten,
-    // and the coin count. "" while no feeding paid more.
-    std::string observe(const void* feeding, bool eaten, int64_t coins);
+    // One frame: the feeding under way (its first pellet; null for none) and the coins credited as a feeding's
+    // during the frame. "" while no feeding has been paid more.
+    std::string observe(const void* feeding, int64_t feedingCoins);
 
 private:
     const void* feeding_ = nullptr;
-    int64_t lastCoins_ = -1;
     int64_t paid_ = 0;
-    int frames_ = 0;  // since the pellets were all eaten
 };
 
 // The aquarium's checks, frame by frame; "" when they hold.
+// They listen to the game's coin credits while they live.
 class AquariumChecks {
 public:
+    AquariumChecks();
+    ~AquariumChecks();
+    AquariumChecks(const AquariumChecks&) = delete;
+    AquariumChecks& operator=(const AquariumChecks&) = delete;
+
     std::string check();
 
 private:
     IdleFishCheck idle_;
     FeedingPayCheck feeding_;
+    int64_t feedingCoins_ = 0;  // credited as a feeding's since the last check
 };
 
 }  // namespace soak

@@ -1,6 +1,8 @@
 // The soak's aquarium checks: each holds on what the game does and fails on a broken input.
 #include <gtest/gtest.h>
 
+#include "data/coin_credit.h"
+#include "data/game_user_data.h"
 #include "soak/soak_aquarium.h"
 
 namespace {
@@ -45,12 +47,14 @@ TEST(SoakAquariumCheckTest, AFishWithoutAnActionFailsAfterASecond) {
     EXPECT_EQ(check.stalled(), &a);
 }
 
+// Only the credits the game makes as a feeding's payment count, however late they come; a chest landing while the
+// pellets lie eaten is not the feeding's.
 TEST(SoakAquariumCheckTest, AFeedingPaysAtMostFiftyCoins) {
     int first = 0, second = 0;
     struct Step {
         const void* feeding;
-        bool eaten;
-        int64_t coins;
+        int64_t feedingCoins;
+        int repeat = 1;
     };
     struct Case {
         const char* name;
@@ -58,33 +62,39 @@ TEST(SoakAquariumCheckTest, AFeedingPaysAtMostFiftyCoins) {
         const char* failure;  // at the last step
     };
     const Case cases[] = {
-        {"one payment", {{&first, false, 100}, {&first, true, 100}, {&first, true, 150}, {&first, true, 150}}, ""},
-        {"paid twice", {{&first, false, 100}, {&first, true, 150}, {&first, true, 200}}, "one feeding paid 100 coins"},
-        {"paid 60 at once", {{&first, true, 100}, {&first, true, 160}}, "one feeding paid 60 coins"},
-        {"a new feeding pays again",
-         {{&first, true, 100}, {&first, true, 150}, {&second, false, 150}, {&second, true, 150}, {&second, true, 200}},
-         ""},
-        {"coins while pellets still fall are another's", {{&first, false, 100}, {&first, false, 500}, {&first, true, 550}},
-         ""},
-        {"no feeding", {{nullptr, false, 100}, {nullptr, false, 900}}, ""},
+        {"one payment", {{&first, 0}, {&first, 50}, {&first, 0, 300}}, ""},
+        {"paid twice", {{&first, 0}, {&first, 50}, {&first, 50}}, "one feeding paid 100 coins"},
+        {"paid twice long apart", {{&first, 50}, {&first, 0, 3000}, {&first, 50}}, "one feeding paid 100 coins"},
+        {"paid 60 at once", {{&first, 60}}, "one feeding paid 60 coins"},
+        {"a new feeding pays again", {{&first, 50}, {nullptr, 0, 10}, {&second, 0}, {&second, 50}}, ""},
+        {"the next feeding at once", {{&first, 50}, {&second, 50}}, ""},
+        {"paid twice with no pellets", {{nullptr, 50}, {nullptr, 0, 20}, {nullptr, 50}}, "one feeding paid 100 coins"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         soak::FeedingPayCheck check;
         std::string failure;
-        for (const Step& s : c.steps) failure = check.observe(s.feeding, s.eaten, s.coins);
+        for (const Step& s : c.steps)
+            for (int i = 0; i < s.repeat; ++i) failure = check.observe(s.feeding, s.feedingCoins);
         EXPECT_EQ(failure, c.failure);
     }
 }
 
-// Long after its pellets were eaten, coins that come in belong to something else.
-TEST(SoakAquariumCheckTest, CoinsLongAfterTheFeedingAreNotItsPayment) {
-    int feeding = 0;
-    soak::FeedingPayCheck check;
-    EXPECT_EQ(check.observe(&feeding, true, 100), "");
-    EXPECT_EQ(check.observe(&feeding, true, 150), "");
-    for (int frame = 0; frame < soak::FeedingPayCheck::kWindowFrames; ++frame) check.observe(&feeding, true, 150);
-    EXPECT_EQ(check.observe(&feeding, true, 400), "");
+// The checks hear the game's credits: a chest, the offline coins, a stage or a mission paying is never a feeding's
+// payment; a second credit made as a feeding's is.
+TEST(SoakAquariumCheckTest, OnlyCreditsMadeAsAFeedingsCount) {
+    soak::AquariumChecks checks;
+    GameUserData* user = GameUserData::getShareGameUserData();
+    for (lumareef::CoinSource source : {lumareef::CoinSource::Chest, lumareef::CoinSource::Offline,
+                                        lumareef::CoinSource::Stage, lumareef::CoinSource::Mission,
+                                        lumareef::CoinSource::Other}) {
+        user->fnCoinUpdate(270, true, source);
+        EXPECT_EQ(checks.check(), "") << int(source);
+    }
+    user->fnCoinUpdate(soak::FeedingPayCheck::kMostCoins, true, lumareef::CoinSource::Feeding);
+    EXPECT_EQ(checks.check(), "");
+    user->fnCoinUpdate(soak::FeedingPayCheck::kMostCoins, true, lumareef::CoinSource::Feeding);
+    EXPECT_EQ(checks.check(), "one feeding paid 100 coins");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
-#include "engine/event.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
@@ -18,7 +17,7 @@ namespace soak {
 
 namespace {
 
-constexpr int kDragSteps = 6;
+constexpr int kDragMoves = 6;
 
 Aquarium* quietAquarium() {
     if (GameSession::gameState() != eGAME_STATE_AQUARIUM || GameBase::sm_pGameBase == nullptr) return nullptr;
@@ -27,34 +26,47 @@ Aquarium* quietAquarium() {
     return GameBase::sm_pGameBase->getAquarium();
 }
 
-DecoBase* listed(Aquarium* aquarium, int index) {
-    const auto& list = aquarium->getDecoList();
-    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
-}
-
 }  // namespace
 
-std::optional<std::string> decoAction(std::mt19937_64& random) {
+std::optional<DecoEvent> decoEvent(std::mt19937_64& random) {
     Aquarium* aquarium = quietAquarium();
     if (aquarium == nullptr || GameData::sm_pGameData == nullptr) return std::nullopt;
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
-    const int decorations = int(aquarium->getDecoList().size());
+    const std::vector<DecoBase*>& decos = aquarium->getDecoList();
     const int roll = below(10);
-    std::ostringstream out;
-    if (roll < 3 || decorations == 0) {
+    DecoEvent event;
+    if (roll < 3 || decos.empty()) {
         const int rows = GameData::sm_pGameData->fnAquariumDecoDataSize();
         if (rows == 0) return std::nullopt;
+        std::ostringstream out;
         out << "place " << 1 + below(rows) << ' ' << 1 + below(3);
-    } else if (roll < 5) {
-        out << "tap " << below(decorations);
-    } else if (roll < 8) {
-        out << "drag " << below(decorations) << ' ' << below(81) - 40 << ' ' << below(41) - 20;
-    } else if (roll < 9) {
-        out << "back " << below(decorations);
-    } else {
-        out << "chest";
+        event.action = out.str();
+        return event;
     }
-    return out.str();
+    if (roll < 8) {
+        // A tap selects the decoration and opens its panel; a drag moves it, and the touch's end stores its place.
+        const std::optional<eng::Vec2> at = decoTouchPoint(decos[size_t(below(int(decos.size())))]);
+        if (!at) return std::nullopt;
+        AquariumTouch touch;
+        touch.at = *at;
+        if (roll >= 5) {
+            touch.by = {float(kDragMoves * (below(81) - 40)), float(kDragMoves * (below(41) - 20))};
+            touch.holdFrames = kDragMoves;
+        }
+        event.touch = touch;
+        return event;
+    }
+    if (roll < 9) {
+        if (aquarium->getSelectDeco() == nullptr) return std::nullopt;
+        event.action = "back";
+        return event;
+    }
+    const eng::ui::Button* chest = aquarium->getTreasureBox();
+    if (chest == nullptr || !chest->isEnabled() || !chest->isVisible()) return std::nullopt;
+    const std::optional<eng::Vec2> at = nodeTouchPoint(chest);
+    if (!at) return std::nullopt;
+    event.touch = AquariumTouch{*at, {}, 0};
+    return event;
 }
 
 void applyDecoAction(const std::string& action) {
@@ -62,36 +74,23 @@ void applyDecoAction(const std::string& action) {
     if (aquarium == nullptr) return;
     std::istringstream in(action);
     std::string word;
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    in >> word >> a >> b >> c;
+    int kind = 0;
+    int colour = 0;
+    in >> word >> kind >> colour;
     if (word == "place") {
-        // From stock when there is one, as the inventory does; bought otherwise.
-        tagAQUARIUMDECODATA* deco = GameData::getShareGameData()->fnFindAquariumDecoDataAtSortIndex(a);
-        tagAQUARIUMDECOCELL* cell = deco != nullptr ? lumareef::decoCell(*deco, b) : nullptr;
+        tagAQUARIUMDECODATA* deco = GameData::getShareGameData()->fnFindAquariumDecoDataAtSortIndex(kind);
+        tagAQUARIUMDECOCELL* cell = deco != nullptr ? lumareef::decoCell(*deco, colour) : nullptr;
         if (cell == nullptr) return;
         const bool fromStock = cell->nCount > 0;
         if (fromStock) --cell->nCount;
         const bool placed = aquarium->fnDecoLoading(deco, cell->eColor, {},
                                                     fromStock ? eWHERE_ADD_CREATURE_INVEN : eWHERE_ADD_CREATURE_BUY);
         if (fromStock && !placed) ++cell->nCount;
-    } else if (DecoBase* deco = listed(aquarium, a); deco != nullptr && word == "tap") {
-        deco->fnTouchObjectAction();
-    } else if (deco != nullptr && word == "drag" && !deco->getFalling() && deco->getParent() != nullptr) {
-        eng::Touch* touch = eng::Touch::create(0, deco->getParent()->convertToWorldSpace(deco->getPosition()));
-        deco->fnSetBeforeTouchPos(touch);
-        eng::Vec2 at = touch->getLocation();
-        for (int step = 0; step < kDragSteps; ++step) {
-            at += eng::Vec2(float(b), float(c));
-            touch->moveTo(at);
-            deco->fnMove(touch, aquarium->getThemeData());
-        }
-    } else if (deco != nullptr && word == "back") {
-        aquarium->fnDecoGotoInven(deco);
-    } else if (word == "chest") {
-        if (eng::ui::Button* chest = aquarium->getTreasureBox(); chest != nullptr && chest->isEnabled())
-            aquarium->CBTreasureBoxTouch(chest, eng::ui::Widget::TouchEventType::ENDED);
+    } else if (word == "back") {
+        // The put-back button sits on the selected decoration's info panel.
+        DecoBase* selected = aquarium->getSelectDeco();
+        if (selected != nullptr && !selected->getFalling() && selected->fnGetUIVisible())
+            aquarium->fnDecoGotoInven(selected);
     }
 }
 

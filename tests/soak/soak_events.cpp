@@ -69,6 +69,16 @@ void collectWidgets(eng::Node* node, std::vector<eng::ui::Widget*>& out) {
     for (eng::Node* child : node->getChildren()) collectWidgets(child, out);
 }
 
+// A touch in the aquarium as the player's tap or drag.
+SoakEvent touchEvent(const AquariumTouch& touch) {
+    SoakEvent e;
+    e.kind = touch.holdFrames > 0 ? SoakEvent::Kind::Drag : SoakEvent::Kind::Tap;
+    e.from = touch.at;
+    e.to = touch.at + touch.by;
+    e.moves = touch.holdFrames;
+    return e;
+}
+
 // Achievement answers: real-looking ids, repeats, empty items and noise.
 const char* const kAchievementIds[] = {"CgkIach01", "CgkIach02#CgkIach03", "CgkIach01#CgkIach01", "#", "##x##",
                                        "none"};
@@ -272,11 +282,7 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
     }
     const std::optional<AquariumTouch> touch = aquariumTouch(random);
     if (!touch) return std::nullopt;
-    e.kind = touch->holdFrames > 0 ? SoakEvent::Kind::Drag : SoakEvent::Kind::Tap;
-    e.from = touch->at;
-    e.to = touch->at + touch->by;
-    e.moves = touch->holdFrames;
-    return e;
+    return touchEvent(*touch);
 }
 
 eng::Vec2 EventSource::anyPoint() { return {float(below(720 * 4 + 1)) / 4.f, float(below(1280 * 4 + 1)) / 4.f}; }
@@ -417,9 +423,10 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
     } else if (roll < 88) {
         return cloudText();
     } else if (roll < 95) {
-        if (std::optional<std::string> deco = roll < 90 ? decoAction(random_) : std::nullopt) {
+        if (std::optional<DecoEvent> deco = roll < 90 ? decoEvent(random_) : std::nullopt) {
+            if (deco->touch) return touchEvent(*deco->touch);
             e.kind = SoakEvent::Kind::Deco;
-            e.deco = *deco;
+            e.deco = deco->action;
             return e;
         }
         if (std::optional<SoakEvent> menu = menuEvent()) return menu;

@@ -29,7 +29,7 @@ struct SoakEvent {
     int memory = 0;                    // memory: the host's figure
     std::string opener;                // open: the popup opener the aquarium's menus call
     int state = 0;                     // screen: the puzzle state picked in the puzzle list
-    std::string deco;                  // deco: the action on the decorations or the chest (soak_deco.h)
+    std::string deco;                  // deco: a placing or a put-back (soak_deco.h)
     std::string aquarium;              // aquarium: the shop's, inventory's or theme picker's action (soak_aquarium.h)
     bool mission = false;              // screen: the day's current mission stage instead, in mission play
 };

@@ -67,7 +67,7 @@ TEST(SoakEventLine, EveryKindReadsBack) {
     events.push_back(mission);
     events.push_back(event(SoakEvent::Kind::Clear));
     SoakEvent deco = event(SoakEvent::Kind::Deco);
-    deco.deco = "drag 2 -40 13";
+    deco.deco = "place 2 3";
     events.push_back(deco);
 
     for (const SoakEvent& e : events) {

@@ -12,8 +12,10 @@
 #include <sstream>
 
 #include "aquarium/aquarium.h"
+#include "aquarium/deco_base.h"
 #include "aquarium/fish_base.h"
 #include "core/game_base.h"
+#include "data/coin_credit.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -174,6 +176,23 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              GameUserData::getShareGameUserData()->fnAquariumFishSave();
          },
          "but the scene shows"},
+        {"a feeding paid twice",
+         [](long step) {
+             if (step != 1500 || GameUserData::sm_pGameUserData == nullptr) return;
+             for (int payment = 0; payment < 2; ++payment)
+                 GameUserData::sm_pGameUserData->fnCoinUpdate(soak::FeedingPayCheck::kMostCoins, true,
+                                                              lumareef::CoinSource::Feeding);
+         },
+         "one feeding paid"},
+        {"a decoration put back from a place the records never had",
+         [](long step) {
+             Aquarium* aquarium = GameBase::sm_pGameBase != nullptr ? GameBase::sm_pGameBase->getAquarium() : nullptr;
+             if (step != 1500 || aquarium == nullptr || aquarium->getDecoList().empty()) return;
+             DecoBase* deco = aquarium->getDecoList().front();
+             deco->setPosition(deco->getPosition() + eng::Vec2(7.f, 0.f));
+             aquarium->fnDecoGotoInven(deco);
+         },
+         "but the scene shows 0"},
         {"fish whose moves are stopped",
          [](long step) {
              if (step < 1500 || GameBase::sm_pGameBase == nullptr || GameBase::sm_pGameBase->getAquarium() == nullptr)

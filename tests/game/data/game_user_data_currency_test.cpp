@@ -1,12 +1,15 @@
-// Tests of the currencies: refused over-spending, the largest balance, pending coins and extra experience.
+// Tests of the currencies: refused over-spending, the largest balance, credits told by source, pending coins and
+// extra experience.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/coin_credit.h"
 #include "user_data_fixture.h"
 
 namespace {
@@ -73,6 +76,29 @@ TEST_F(UserDataCurrency, UpdatesRefuseOverSpendingAndStopAtTheLargestBalance) {
             EXPECT_EQ(store().getIntegerForKey(currency.key), c.written ? c.result : -1);
         }
     }
+}
+
+// A watcher tells one credit from another by its source: it hears the coins a credit added, never a spend.
+TEST_F(UserDataCurrency, ACoinCreditIsToldWithItsSourceAndTheCoinsItAdded) {
+    using Heard = std::vector<std::pair<int, lumareef::CoinSource>>;
+    GameUserData* data = user();
+    Heard heard;
+    lumareef::setCoinCreditListener(
+        [&heard](int coins, lumareef::CoinSource source) { heard.push_back({coins, source}); });
+    for (const UpdateCase& c : kUpdates) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        data->setCoinCount(c.start);
+        data->fnCoinUpdate(c.n, c.add, lumareef::CoinSource::Chest);
+        const Heard expected =
+            c.result > c.start ? Heard{{c.result - c.start, lumareef::CoinSource::Chest}} : Heard{};
+        EXPECT_EQ(heard, expected);
+    }
+    heard.clear();
+    data->setCoinCount(0);
+    data->fnCoinUpdate(50, true, lumareef::CoinSource::Feeding);
+    data->fnCoinUpdate(7, true);
+    EXPECT_EQ(heard, (Heard{{50, lumareef::CoinSource::Feeding}, {7, lumareef::CoinSource::Other}}));
 }
 
 TEST_F(UserDataCurrency, TheSpendingChecksCompareWithTheBalance) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,7 +68,23 @@ TEST_F(DailyMissionPanelTest, ShowingMarksThePlayedStepClearedStoresItAndCountsD
     EXPECT_EQ(countdown.size(), std::string("Next in 00:00:00").size()) << countdown;
 }
 
+// The coin counter's text on the panel.
+std::string coinCounter(GameResultDailyMission* panel) {
+    for (eng::Node* child : panel->getBar(1)->getChildren())
+        if (auto* label = dynamic_cast<eng::Label*>(child)) return label->getString();
+    return "";
+}
+
+// Step 1's item of the stored board: its stage, chosen row, cleared and box-opened flags.
+std::string storedFirstStep() {
+    const std::string text = eng::SettingsStore::instance().getStringForKey("DailyMission");
+    const size_t from = text.find('!');
+    if (from == std::string::npos) return "";
+    return text.substr(from + 1, text.find('^', from) - from - 1);
+}
+
 TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissionStage) {
+    world.writePng("img/common/coin_35.png", 35, 35);  // the coins fly as pictures, landing one by one
     GameResultDailyMission* panel = takeCoins();
     const int coins = user->getCoinCount();
     // The board grows sideways from nothing after 0.7 s, in 0.2 s.
@@ -80,15 +97,36 @@ TEST_F(DailyMissionPanelTest, ACoinBoxOpensPaysAndTheBoardMovesOnToTheNextMissio
     EXPECT_TRUE(box->getStep()->boxOpened);
     ASSERT_NE(box->getBubble(), nullptr);
     EXPECT_TRUE(box->getBubble()->isVisible());
-    EXPECT_EQ(user->getCoinCount(), coins);
-    world.runFor(0.65);
+    // The reward and the opened box are stored together as the opening starts; the counter waits for the coins.
+    EXPECT_EQ(user->getCoinCount(), coins + 50);
+    EXPECT_EQ(eng::SettingsStore::instance().getIntegerForKey("CoinCount"), coins + 50);
+    const std::string stored = storedFirstStep();
+    EXPECT_EQ(stored.substr(0, 2), "1#") << stored;
+    EXPECT_EQ(stored.substr(stored.size() - 4), "#1#1") << "cleared and opened: " << stored;
+    // The counter, read every frame: it counts the coins in once, as they land.
+    std::vector<int> shown;
+    auto run = [&](double seconds) {
+        for (long frame = std::lround(seconds / world.frameDt()); frame > 0; --frame) {
+            world.step();
+            shown.push_back(std::stoi(coinCounter(panel)));
+        }
+    };
+    run(0.65);
     EXPECT_EQ(panel->getBoard()->getScaleX(), 0.f);
-    world.runFor(0.25);
+    run(0.25);
     EXPECT_FLOAT_EQ(panel->getBoard()->getScaleX(), scale) << "in by 0.9 s";
-    world.runFor(2.0 - 0.9);
-    EXPECT_EQ(user->getCoinCount(), coins + 50) << "paid 2 s after the box opened";
+    run(1.9 - 0.9);
+    EXPECT_EQ(hub->getCoinActionCount(), GameBase::kCoinSpriteCount) << "nothing flies before 2 s";
+    EXPECT_EQ(shown.back(), coins) << "the counter keeps the credited coins back";
+    run(0.1 + 2 * world.frameDt());
+    EXPECT_LT(hub->getCoinActionCount(), GameBase::kCoinSpriteCount) << "the coins fly 2 s after the box opened";
     // 1 s on, then 0.5 s, the 0.3 s shrink, and the indicator's 1.75 s.
-    world.runFor(3.4);
+    run(3.4 - 2 * world.frameDt());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.front(), coins);
+    EXPECT_EQ(shown.back(), coins + 50);
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](int v) { return v > coins && v < coins + 50; }), 0)
+        << "counted up during the flight";
     EXPECT_FALSE(panel->getGoNext());
     EXPECT_NE(hub->getViewChangeTargetState(), eGAME_STATE_PIPE);
     world.runFor(0.3);
@@ -174,17 +212,20 @@ TEST_F(DailyMissionPanelTest, AShortOpenAnimationShowsTheEmptyChestAtThePayout) 
     world.writeContent("img/aquarium/treasurebox/chest.json",
                        "{\"animations\": {\"normal\": {\"duration\": 1.0}, \"open\": {\"duration\": 2.0}},"
                        " \"skeleton\": {\"width\": 150.0, \"height\": 130.0}, \"skins\": [\"normal\"]}");
+    world.writePng("img/common/coin_35.png", 35, 35);  // the coins' flight takes its time
     GameResultDailyMission* panel = takeCoins();
     const int coins = user->getCoinCount();
     world.step();
     GameResultDailyMissionItem* box = cellOf(panel, 1);
     ASSERT_NE(box->getBoxSpine(), nullptr);
-    for (int i = 0; i < 400 && user->getCoinCount() == coins; ++i) {
+    auto flying = [this] { return hub->getCoinActionCount() < GameBase::kCoinSpriteCount; };
+    for (int i = 0; i < 400 && !flying(); ++i) {
         world.step();
-        if (user->getCoinCount() == coins) {
+        if (!flying()) {
             EXPECT_NE(box->getBoxSpine(), nullptr);
         }
     }
+    ASSERT_TRUE(flying()) << "the payout's coins";
     EXPECT_EQ(user->getCoinCount(), coins + 50);
     EXPECT_EQ(box->getBoxSpine(), nullptr) << "no wait below zero";
     EXPECT_EQ(box->getBoxButton()->getRendererNormal()->getDisplayedOpacity(), 255);

@@ -88,9 +88,10 @@ TEST_F(GamePlayUITest, TheTopBarHoldsCoinsStageLevelAndHelp) {
     EXPECT_EQ(text(panel->getLevelLabel()), "1") << "the level replaces the placeholder on every showing";
     ASSERT_NE(panel->getExpBar(), nullptr);
     EXPECT_FLOAT_EQ(panel->getExpBar()->getPercentage(), 0.f);
-    // Flying coins land on the coin icon's left edge: its right edge at 49 in the bar, 38 wide.
+    // Flying coins land where the result panels land them: the icon's right edge at 49 in the bar, less half
+    // its 38 units.
     const eng::Vec2 landing = panel->fnCoinUpdateActionPosition();
-    EXPECT_NEAR(landing.x, 360.f - 90.f + 49.f - 38.f, 1e-3f);
+    EXPECT_NEAR(landing.x, 360.f - 90.f + 49.f - 19.f, 1e-3f);
     EXPECT_NEAR(landing.y, 1190.f, 1e-3f);
     EXPECT_EQ(ui->fnCoinUpdateActionPosition(), landing);
 }

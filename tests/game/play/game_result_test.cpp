@@ -13,7 +13,10 @@
 #include "data/game_data.h"
 #include "data/user_settings.h"
 #include "data/records/daily_mission_records.h"
+#include "data/records/event_records.h"
+#include "data/records/puzzle_records.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "engine/ui/button.h"
@@ -21,10 +24,14 @@
 #include "game/core/hub_flow_fixture.h"
 #include "game/core/sheet_fixture.h"
 #include "play/game_play_congrats_ui.h"
+#include "play/game_play_ui.h"
+#include "play/game_popup_hard_puzzle.h"
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "play/new_item_icons.h"
+#include "play/puzzle_stage_rule.h"
 #include "play/reward_settings.h"
+#include "popup/game_popup_mgr.h"
 #include "popup/popup_numbers.h"
 
 namespace {
@@ -240,6 +247,58 @@ TEST_F(GameResultTest, AZeroRewardOutsideTrialPlayMovesOn) {
     EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_NEXT);
 }
 
+// A world box of a node.
+eng::Rect worldBox(const eng::Node* node) {
+    return node->getParent()->getNodeToWorldTransform().applyToRect(node->getBoundingBox());
+}
+
+// Whatever the plate shows, the background reaches below it and the take-coins button sits at its foot, clear of
+// the "Completed" title: a paid stage, a stage that no coin band holds (shown amount 0) and a trial clear.
+TEST_F(GameResultTest, TheTakeButtonSitsUnderThePlateWhetherThePlateShowsCoinsOrNot) {
+    struct Case {
+        const char* name;
+        ePUZZLE_IN_STATE mode;
+        int clearsBefore;
+        int amount;
+        bool plateShown;
+    };
+    const Case cases[] = {
+        {"a paid stage", ePUZZLE_IN_STATE_NORMAL, 0, 30, true},
+        {"a stage in no coin band", ePUZZLE_IN_STATE_NORMAL, 10, 0, false},
+        {"a trial clear", ePUZZLE_IN_STATE_EXPERIENCE, 0, 0, false},
+    };
+    world.writeContent("data/puzzle_clear_coin.csv", "stagemin,stagemax,counvalue\r\n1,10,30\r\n");
+    GameData::fnClassDestroy();
+    std::vector<float> buttonYs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        hub->setPuzzleGameInState(c.mode);
+        clearsOf(eGAME_NAME_PIPE, c.clearsBefore - user->fnGetGameClearCount(eGAME_NAME_PIPE));
+        GameResult* result = show();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getShownAmount(), c.amount);
+        ASSERT_NE(result->getGetCoinBtn(), nullptr);
+        ASSERT_NE(result->getTitle(), nullptr);
+        ASSERT_NE(result->m_pBG, nullptr);
+        world.runFor(0.6);  // the title and the plate have grown to their size
+        const eng::Rect button = worldBox(result->getGetCoinBtn());
+        const eng::Rect title = worldBox(result->getTitle());
+        const eng::Rect bg = worldBox(result->m_pBG);
+        EXPECT_LT(button.getMaxY(), title.getMinY()) << "the button lies across the title";
+        EXPECT_NEAR(button.getMinY(), bg.getMinY(), 0.01f) << "the button stands on the background's foot";
+        buttonYs.push_back(button.getMidY());
+        ASSERT_NE(result->getCoinPlate(), nullptr);
+        EXPECT_EQ(result->getCoinPlate()->isVisible(), c.plateShown);
+        EXPECT_LT(button.getMaxY(), worldBox(result->getCoinPlate()).getMinY());
+        ui->fnGameResultUIView(false);
+        world.step();
+    }
+    ASSERT_EQ(buttonYs.size(), 3u);
+    EXPECT_FLOAT_EQ(buttonYs[1], buttonYs[0]);
+    EXPECT_FLOAT_EQ(buttonYs[2], buttonYs[0]);
+}
+
 TEST_F(GameResultTest, MilestonesAreSentAtFiveTenFifteenAndTwentyClearsOnly) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
     std::vector<int> sentAt;
@@ -291,8 +350,9 @@ TEST_F(GameResultTest, ShowingAndPayingPerMode) {
          true, false, 120},
         {"mission without a current step", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_DAILY_MISSION,
          Mission::NoStep, 7, 30, "30", 8, 2, true, false, 60},
-        {"mission at the stage count, not above 299", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_DAILY_MISSION,
-         Mission::Step, 11, 40, "40", 12, 2, true, false, 80},
+        // The kind's last stage, far below 300: its next step must not ask for a 13th stage.
+        {"mission at the stage count of 12", eGAME_STATE_PIPE, eGAME_NAME_PIPE, ePUZZLE_IN_STATE_DAILY_MISSION,
+         Mission::Step, 11, 40, "40", 12, 2, true, true, 80},
         // Stage 13 would be of the 40 band; the chosen stage (1 to 5) is of the 30 band.
         {"mission on a fully cleared kind's chosen stage", eGAME_STATE_PIPE, eGAME_NAME_PIPE,
          ePUZZLE_IN_STATE_DAILY_MISSION, Mission::ChosenFullyCleared, 12, 30, "30", 12, 2, false, true, 60},
@@ -364,6 +424,14 @@ TEST_F(GameResultTest, ShowingAndPayingPerMode) {
         }
         if (chosen != nullptr) {
             EXPECT_EQ(chosen->gameAllClear, c.marked);
+        }
+        // The board's next step (the mission panel counted this one) plays a stage the kind has.
+        if (c.mission == Mission::Step) {
+            const tagPUZZLEGAMEINFO* info = data->fnFindPuzzleGameInfoAtIndex(c.kind);
+            ASSERT_NE(info, nullptr);
+            const int next = lumareef::puzzleStageNumber(c.kind);
+            EXPECT_GE(next, 1);
+            EXPECT_LE(next, info->nStageTotalCount);
         }
         take(result);
         EXPECT_EQ(user->getCoinCount(), 1000 + c.paid);
@@ -592,6 +660,93 @@ TEST_F(GameResultTest, TheEventsClearCoinFactorShowsOnThePlatesTagAndIsPaid) {
     EXPECT_EQ(user->getCoinCount(), 30 * 3 * 2);
 }
 
+// With the popups' frame pictures, so that the hard-stage banner builds its factor label.
+class GameResultWithPopupsTest : public GameResultTest {
+protected:
+    void SetUp() override {
+        // The popup manager reads its sheets when the hub builds it.
+        testkit::writeSheet(world, "img/popup/plist/popup_01.plist", "img/popup/plist/popup_01.png", 256, 128,
+                            {{"bg_color.png", eng::Rect(0, 0, 4, 4)},
+                             {"common_bg.png", eng::Rect(4, 0, 124, 124)},
+                             {"close.png", eng::Rect(128, 0, 40, 40)}});
+        GameResultTest::SetUp();
+        world.writeContent("language/Language_en.csv", "Index,Text\r\n331,Hard\r\n");
+    }
+};
+
+// A factor below 1, as a hard-stage row or as the event's clear-coin multiplier, is left out of its table with a
+// line: banner, plate and payment then agree on a plain stage; from 1 on all three carry the factor.
+TEST_F(GameResultWithPopupsTest, BannerPlateAndPaymentAgreeOnEveryFactor) {
+    enum class Source { HardRow, Event };
+    struct Case {
+        Source source;
+        int factor;
+    };
+    std::vector<Case> cases;
+    for (Source source : {Source::HardRow, Source::Event})
+        for (int factor : {-1, 0, 1, 2, 3}) cases.push_back({source, factor});
+    const std::string multipleHeader = "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventType,EventMuliple\r\n";
+    world.writeContent("data/event.csv",
+                       "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventSkin,eventkind,index,TitleIndex,"
+                       "FolderName,eventwordkind\r\n2020,1,1,2099,12,31,1,1,1,9001,fest,0\r\n");
+    world.writePng("img/common/event_tag.png", 90, 40);
+    GamePopupMgr* popups = lumareef::hubPopupMgr();
+    auto closeEveryPopup = [&] {
+        for (int i = 0; i < 10 && flowtest::popupOpen(); ++i) {
+            popups->fnClosePopup(popups->fnGetTopPopupNumber());
+            world.step(30);
+        }
+    };
+    for (const Case& c : cases) {
+        const bool hard = c.source == Source::HardRow;
+        SCOPED_TRACE(std::string(hard ? "hard row " : "event ") + std::to_string(c.factor));
+        const int stage = user->fnGetGameClearCount(eGAME_NAME_PIPE) + 1;  // every case in the 30-coin band
+        ASSERT_LE(stage, 10);
+        const std::string factor = std::to_string(c.factor);
+        world.writeContent("data/PuzzleHardStage.csv",
+                           "game,stage,value\r\n" + (hard ? "7," + std::to_string(stage) + "," + factor + "\r\n" : ""));
+        world.writeContent("data/event_multiple.csv",
+                           multipleHeader + (hard ? "" : "2020,1,1,2099,12,31,1," + factor + "\r\n"));
+        GameData::fnClassDestroy();
+        eng::LogCapture::instance().clear();
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+        closeEveryPopup();  // the aquarium's entry chain shows the event
+        ASSERT_FALSE(flowtest::popupOpen());
+        const bool applies = c.factor >= 1;
+
+        popups->fnGamePopupHardPuzzle(eGAME_NAME_PIPE, stage);
+        auto* banner = dynamic_cast<GamePopupHardPuzzle*>(popups->fnGetPopup(ePOPUP_NUMBER_HARD_PUZZLE));
+        const bool bannerShown = banner != nullptr && banner->isVisible() && flowtest::popupOpen();
+        EXPECT_EQ(bannerShown, hard && applies);
+        if (bannerShown) {
+            ASSERT_NE(banner->getBonusLabel(), nullptr);
+            EXPECT_EQ(banner->getBonusLabel()->getString(), factor);
+        }
+        closeEveryPopup();
+        // What the puzzle list's and the aquarium's event boards go by.
+        EXPECT_EQ(GameData::getShareGameData()->fnEventMultipleCheck(eEVENT_TYPE_CLEAR_COIN), !hard && applies);
+
+        user->setCoinCount(0);
+        GameResult* result = show();
+        ASSERT_NE(result, nullptr);
+        std::vector<std::string> labels;
+        std::function<void(const eng::Node*)> visit = [&](const eng::Node* node) {
+            if (const auto* label = dynamic_cast<const eng::Label*>(node)) labels.push_back(label->getString());
+            for (const eng::Node* child : node->getChildren()) visit(child);
+        };
+        ASSERT_NE(result->getCoinPlate(), nullptr);
+        visit(result->getCoinPlate());
+        std::vector<std::string> expected = {hard && applies ? "30 X " + factor : "30"};
+        if (!hard && applies) expected.push_back("x" + factor);
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(eng::LogCapture::instance().contains("left out"), !applies);
+        take(result);
+        EXPECT_EQ(user->getCoinCount(), 30 * (applies ? c.factor : 1) * 2);
+        ui->fnGameResultUIView(false);
+        world.runFor(3.0);  // the coins land
+    }
+}
+
 // The light puzzle's state counts and pays as kind 3, with kind 3's hard row.
 TEST_F(GameResultTest, TheLightPuzzlesClearCountsAsKindThree) {
     world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n3,1,3\r\n");
@@ -623,6 +778,29 @@ TEST_F(GameResultTest, TheCoinsFlyFromTheCentreToTheCountersIcon) {
     for (const eng::Sprite* coin : hub->getCoinSprites()) {
         EXPECT_NEAR(coin->getPositionX(), target.x, 0.5f);
         EXPECT_NEAR(coin->getPositionY(), target.y, 0.5f);
+    }
+}
+
+// The in-puzzle panel, the result panel and the daily-mission panel draw the same coin counter: coins land on
+// the same point of it, whichever is shown.
+TEST_F(GameResultTest, EveryPuzzlePanelLandsCoinsOnTheSamePointOfItsCounter) {
+    goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE});
+    hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
+    GamePlayUI* play = ui->getGamePlayUI();
+    ASSERT_NE(play, nullptr);
+    GameResult* result = show();
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(ui->getGameResultDailyMission(), nullptr);
+    const eng::Vec2 expected(360.f - 90.f + 49.f - 19.f, 1190.f);
+    const std::pair<const char*, eng::Vec2> points[] = {
+        {"in-puzzle panel", play->fnCoinUpdateActionPosition()},
+        {"result panel", result->fnCoinActionPosition()},
+        {"daily-mission panel", ui->getGameResultDailyMission()->fnCoinActionPosition()},
+    };
+    for (const auto& [name, point] : points) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(point.x, expected.x, 0.01f);
+        EXPECT_NEAR(point.y, expected.y, 0.01f);
     }
 }
 
