@@ -40,6 +40,9 @@ declare -A script_options=(
   [aquarium_panel]="--seconds 12.5 --start-time 1796644800 --setting Tutorial=10000 --setting UserFirstSetting=true --setting NewsVersion=0 --setting RouletteFirstOpen=true --snapshot 12.5"
   [aquarium_fish]='--seconds 32 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --snapshot 31.5'
   [aquarium_touch]='--seconds 39 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --setting AquariumDeco=28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@ --snapshot 31.5'
+  [first_clear]="--seconds 66 --setting Tutorial=10000"
+  [idle_aquarium]="--seconds 392 --setting Tutorial=10000 --setting guide_06=true --setting guide_07=true"
+  [feeding_twice]='--seconds 640 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1'
   [feeding]='--seconds 29 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --snapshot 29'
 )
 runs=("main job|")
