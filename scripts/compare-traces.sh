@@ -16,23 +16,23 @@ trap 'rm -rf "$work"' EXIT
 
 # What each script needs of the runner beyond it (see app/README.md); others run with the defaults.
 declare -A script_options=(
-  [color_tile]="--seconds 40 --setting Tutorial=10000 --setting GameClearData=15@0@0@0@1"
+  [color_tile]="--seconds 42 --setting Tutorial=10000 --setting GameClearData=15@0@0@0@1"
   [entry_chain]="--seconds 30 --setting Tutorial=10000"
-  [number_link]="--seconds 40 --setting Tutorial=10000"
-  [fill_one_line]="--seconds 40 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1"
-  [fill_one_line_hint]="--seconds 46 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1"
-  [hue]="--seconds 50 --setting Tutorial=10000 --setting GameClearData=10@0@0@0@1"
-  [folding]="--seconds 40 --setting Tutorial=10000 --setting GameClearData=16@0@0@0@1"
+  [number_link]="--seconds 42 --setting Tutorial=10000"
+  [fill_one_line]="--seconds 42 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1"
+  [fill_one_line_hint]="--seconds 48 --setting Tutorial=10000 --setting GameClearData=6@0@0@0@1"
+  [hue]="--seconds 52 --setting Tutorial=10000 --setting GameClearData=10@0@0@0@1"
+  [folding]="--seconds 42 --setting Tutorial=10000 --setting GameClearData=16@0@0@0@1"
   [snapshots]="--seconds 23 --snapshot 18.5,20.5,22.5"
-  [snapshots_options]="--seconds 29 --setting Tutorial=10000 --snapshot 28.1,29"
-  [snapshots_language]="--seconds 30 --setting Tutorial=10000 --snapshot 30"
-  [snapshots_sudoku]="--seconds 39 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1 --snapshot 38.65"
-  [sudoku]="--seconds 46 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1"
+  [snapshots_options]="--seconds 29.5 --setting Tutorial=10000 --snapshot 28.6,29.5"
+  [snapshots_language]="--seconds 30.5 --setting Tutorial=10000 --snapshot 30.5"
+  [snapshots_sudoku]="--seconds 41 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1 --snapshot 40.65"
+  [sudoku]="--seconds 48 --setting Tutorial=10000 --setting GameClearData=14@0@0@0@1"
   [tap_and_back]="--seconds 24"
-  [result_panel]="--seconds 36 --setting Tutorial=10000"
+  [result_panel]="--seconds 38 --setting Tutorial=10000"
   [puzzle_list]="--seconds 32 --setting Tutorial=10000"
-  [snapshots_lock_puzzle]="--seconds 31 --setting Tutorial=10000 --snapshot 31"
-  [snapshots_hard_stage]="--seconds 40 --setting Tutorial=10000 --snapshot 40"
+  [snapshots_lock_puzzle]="--seconds 31.5 --setting Tutorial=10000 --snapshot 31.5"
+  [snapshots_hard_stage]="--seconds 40.5 --setting Tutorial=10000 --snapshot 40.5"
   [congrats]="--seconds 14 --setting Tutorial=10000 --setting GameClearData=7@2@0@0@0"
   [daily_mission]="--seconds 16 --setting Tutorial=10000 --setting UserFirstSetting=true --setting DailyMissionUpdateTime=1767614400 --setting DailyMission=0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0"
   [terms_agree]="--language ko"
@@ -40,6 +40,9 @@ declare -A script_options=(
   [aquarium_panel]="--seconds 12.5 --start-time 1796644800 --setting Tutorial=10000 --setting UserFirstSetting=true --setting NewsVersion=0 --setting RouletteFirstOpen=true --snapshot 12.5"
   [aquarium_fish]='--seconds 32 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --snapshot 31.5'
   [aquarium_touch]='--seconds 39 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --setting AquariumDeco=28!1@0@300#0#1%2@0@%3@0@^12!1@0@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@ --snapshot 31.5'
+  [first_clear]="--seconds 66 --setting Tutorial=10000"
+  [idle_aquarium]="--seconds 392 --setting Tutorial=10000 --setting guide_06=true --setting guide_07=true"
+  [feeding_twice]='--seconds 640 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1'
   [feeding]='--seconds 29 --setting Tutorial=10000 --setting AquariumFIsh=1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1@1#0#1^13!2@1#0#1^101!3@3#0#1 --snapshot 29'
 )
 runs=("main job|")

@@ -9,6 +9,7 @@
 #include "data/game_user_data.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "guide/game_guide_mgr.h"
 #include "popup/game_popup_mgr.h"
 
 namespace lumareef::app {
@@ -38,6 +39,7 @@ void Tracer::catchUp() {
     catchUpHostCalls();
     catchUpLog();
     catchUpPopups();
+    catchUpGuide();
     catchUpPlayer();
 }
 
@@ -111,6 +113,21 @@ void Tracer::catchUpPopups() {
         if (std::find(popupStack_.begin(), popupStack_.end(), kind) == popupStack_.end())
             line("popup opened " + std::to_string(kind));
     popupStack_ = stack;
+}
+
+// A guide's start and its end (its exit walk, if any, follows the end line).
+void Tracer::catchUpGuide() {
+    const GameGuideMgr* guides = GameGuideMgr::sm_pGameGuideMgr;
+    if (guides != guideMgr_) {
+        guideMgr_ = guides;
+        guideKind_ = -1;
+    }
+    if (guides == nullptr) return;
+    const int kind = guides->m_eGuideKind == eGUIDE_KIND_NONE ? -1 : int(guides->m_eGuideKind);
+    if (kind == guideKind_) return;
+    if (guideKind_ >= 0) line("guide ended " + std::to_string(guideKind_));
+    if (kind >= 0) line("guide started " + std::to_string(kind));
+    guideKind_ = kind;
 }
 
 // Once the player's records are loaded: first or later start, and what the new-day rule decided.

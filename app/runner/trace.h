@@ -1,4 +1,4 @@
-// The runner's readable trace: state changes, popups, host calls and the engine's "###" lines, stamped with game time.
+// The runner's readable trace: state changes, popups, guides, host calls and the engine's "###" lines, stamped with game time.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,7 @@ private:
     void catchUpHostCalls();
     void catchUpLog();
     void catchUpPopups();
+    void catchUpGuide();
     void catchUpPlayer();
 
     std::ostream& out_;
@@ -46,6 +47,8 @@ private:
     const void* popupMgr_ = nullptr;
     size_t popupRequestsSeen_ = 0;
     std::vector<ePOPUP_NUMBER> popupStack_;
+    const void* guideMgr_ = nullptr;
+    int guideKind_ = -1;  // the guide running at the last look; -1 for none
     bool playerShown_ = false;
 };
 

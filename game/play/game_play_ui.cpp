@@ -108,6 +108,10 @@ void GamePlayUI::fnInit() {
         addChild(m_pTutorialCaption);
     }
     fnHintValueChange(kHintPrice);
+    // The go-to-aquarium and hint guides point at these two.
+    GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
+    guide->setHomeBtn(m_pHomeBtn);
+    guide->setHintBtn(m_pHintBtn);
 }
 
 // A missing picture skips its node and what hangs on it; the rest of the panel is still built.
@@ -226,7 +230,19 @@ eng::Vec2 GamePlayUI::fnHintBtnPlace() const {
     return lumareef::bottomButtonPlace(PanelButton::Hint, m_pBottomBG->getContentSize(), m_bWithUndo);
 }
 
+GamePlayUI::~GamePlayUI() { releaseGuideButtons(); }
+
+// The arrow hangs on one of the panel's buttons, so it goes before them.
+void GamePlayUI::releaseGuideButtons() {
+    GameGuideMgr* guide = GameGuideMgr::sm_pGameGuideMgr;
+    if (guide == nullptr) return;
+    guide->fnGuide8Arrow();
+    if (m_pHomeBtn != nullptr && guide->getHomeBtn() == m_pHomeBtn) guide->setHomeBtn(nullptr);
+    if (m_pHintBtn != nullptr && guide->getHintBtn() == m_pHintBtn) guide->setHintBtn(nullptr);
+}
+
 void GamePlayUI::fnDestroy() {
+    releaseGuideButtons();
     stopAllActions();
     removeAllChildren();
     m_pCoinBG = m_pCoinIcon = m_pTopBG = m_pExpBG = m_pLevelStar = m_pBottomBG = m_pNewBadge = m_pHintImg = nullptr;

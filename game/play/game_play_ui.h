@@ -21,7 +21,8 @@ class Button;
 class GamePlayUI : public GameUiBase {
 public:
     GamePlayUI() = default;
-    ~GamePlayUI() override = default;
+    // Lets go of the guide's hold on the panel's buttons, as fnDestroy does.
+    ~GamePlayUI() override;
 
     void fnInit() override;
     void fnDestroy() override;
@@ -120,6 +121,8 @@ public:
     bool isHintJumped() const { return m_bHintJumped; }
 
 private:
+    // The guide's arrow and its home and hint buttons, when they are still this panel's.
+    void releaseGuideButtons();
     void fnTopUICreate();
     void fnBottomUICreate();
     // The hint button's place in the bottom bar.

@@ -20,7 +20,7 @@ TEST(RunnerColorTileTest, TheThreeTutorialTapsClearTheFirstStageAndTheResultPane
     options.startTime = runnertest::kStart;
     options.timeZone = "UTC0";
     options.scriptFile = runnertest::sampleScript("color_tile.txt").string();
-    options.seconds = 40;
+    options.seconds = 42;
     options.settings = {{"Tutorial", 10000}, {"GameClearData", std::string("15@0@0@0@1")}};
     const runnertest::RunResult run = runnertest::runInChild(options);
     ASSERT_EQ(run.exitCode, 0) << run.all();
@@ -30,7 +30,7 @@ TEST(RunnerColorTileTest, TheThreeTutorialTapsClearTheFirstStageAndTheResultPane
     EXPECT_TRUE(runnertest::enteredFromThePuzzleList(lines, curtain)) << run.out;
     const size_t puzzle = find(lines, "state 30 screen change -> 26 color tile", curtain);
     ASSERT_LT(puzzle, lines.size()) << run.out;
-    EXPECT_NEAR(lines[curtain].time, 27.0, 0.02);
+    EXPECT_NEAR(lines[curtain].time, 29.0, 0.02);
     EXPECT_LT(find(lines, "popup closed 47"), curtain) << run.out;  // no popup over the board
     const size_t lastTap = find(lines, "input tap (438.5, 770.5)", puzzle);
     ASSERT_LT(lastTap, lines.size()) << run.out;

@@ -18,7 +18,7 @@ const std::vector<lumareef::app::PresetSetting> kOpenedWithCoins = {
     {"Tutorial", 10000}, {"GameClearData", std::string("6@0@0@0@1")}};
 
 TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
-    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line.txt", 40, kOpenedWithCoins);
+    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line.txt", 42, kOpenedWithCoins);
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
@@ -53,7 +53,7 @@ TEST(RunnerFillOneLineTest, TheTutorialStageIsDrawnInFiveDragsToItsClear) {
 
 // Stage 1's coins taken, the curtain brings stage 2; one paid hint, then a partial path of the player's own.
 TEST(RunnerFillOneLineTest, TheNextStagesHintIsPaidOnceAndTheStageStaysInPlay) {
-    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line_hint.txt", 46, kOpenedWithCoins);
+    const runnertest::RunResult run = runnertest::runSampleScript("fill_one_line_hint.txt", 48, kOpenedWithCoins);
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);

@@ -147,10 +147,12 @@ inline ::testing::AssertionResult enteredFromThePuzzleList(const std::vector<Tra
 }
 
 // A sample script of app/scripts/ run in a child on a fresh data folder, from the fixed start in UTC; an
-// exit code of 2 and the reason when the script is missing or no folder could be made. `after` as for runInChild.
+// exit code of 2 and the reason when the script is missing or no folder could be made. `after` and `before` as for
+// runInChild.
 inline RunResult runSampleScript(const std::string& name, double seconds,
                                  std::vector<lumareef::app::PresetSetting> settings = {},
-                                 const std::function<std::string()>& after = {}) {
+                                 const std::function<std::string()>& after = {},
+                                 const std::function<void()>& before = {}) {
     const fs::path script = sampleScript(name);
     const TempDir dir("lumareef-" + fs::path(name).stem().string());
     if (!fs::exists(script) || dir.path().empty()) return RunResult{2, "", "no script " + script.string() + " or no folder"};
@@ -161,7 +163,7 @@ inline RunResult runSampleScript(const std::string& name, double seconds,
     options.scriptFile = script.string();
     options.seconds = seconds;
     options.settings = std::move(settings);
-    return runInChild(options, {}, after);
+    return runInChild(options, before, after);
 }
 
 // The player's coins when the run ended ("player: coins N"); -1 when the trace has no such line.

@@ -21,7 +21,7 @@ TEST(RunnerFoldingTest, TheTutorialStageIsClearedByTwoSwipes) {
     options.startTime = runnertest::kStart;
     options.timeZone = "UTC0";
     options.scriptFile = runnertest::sampleScript("folding.txt").string();
-    options.seconds = 40;
+    options.seconds = 42;
     options.settings = {{"Tutorial", 10000}, {"GameClearData", std::string("16@0@0@0@1")}};
     const runnertest::RunResult run = runnertest::runInChild(options);
     ASSERT_EQ(run.exitCode, 0) << run.all();

@@ -232,6 +232,22 @@ TEST_F(AquariumPanelTreeTest, DestroyForgetsTheNodesAndTheManagersForgetThePanel
     EXPECT_EQ(GameGuideMgr::getShareGameGuideMgr()->getGameBtn(), nodes().gameBtn);
 }
 
+// The arrow a guide hangs on the play button goes with the panel, and the guide forgets it.
+TEST_F(AquariumPanelTreeTest, AGuidesArrowOnThePlayButtonIsForgottenWhenThePanelGoes) {
+    world.writePng("img/tutorial/arrow.png", 60, 80);
+    popuptest::setTutorialFinished(true);
+    build();
+    GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
+    guide->fnGuideSetting(eGUIDE_KIND_PUZZLE);
+    ASSERT_EQ(guide->m_eGuideKind, eGUIDE_KIND_PUZZLE);
+    ASSERT_NE(guide->getArrow(), nullptr);
+    EXPECT_EQ(guide->getArrow()->getParent(), nodes().gameBtn);
+    panel->removeFromParentAndCleanup(true);
+    panel = nullptr;
+    world.step();
+    EXPECT_EQ(guide->getArrow(), nullptr);
+}
+
 TEST_F(AquariumPanelTreeTest, TheTopBarTestsTakeTheCoinBarForWhicheverBarShows) {
     build();
     panel->fnCoinOrEventCoin(eCREATURE_SHOP_OPEN_EVENT);

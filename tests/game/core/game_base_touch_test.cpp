@@ -112,6 +112,7 @@ TEST_F(GameBaseTouchTest, ATouchOnAnOfflineCoinBubbleCollectsThemAllAndGoesNoFur
         }
 
     // On one bubble: the guide is dismissed on the touch's start and every bubble is collected on its end.
+    guide->fnGuildFinishNow();  // the first guide's walk out is over
     guide->m_eGuideKind = eGUIDE_KIND_PLAY;
     const eng::Rect box = first->getBoundingBox();
     const eng::Vec2 centre = first->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});

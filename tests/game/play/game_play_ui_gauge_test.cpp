@@ -155,6 +155,33 @@ TEST_F(GaugeTest, AReachedTargetFillsPulsesGuidesHomeAndComesBackWithTheNext) {
     EXPECT_EQ(panel->getNextNode()->getPosition(), eng::Vec2(95.f, 1118.f));
 }
 
+// The go-to-aquarium guide points at the home button; a touch anywhere but on a button ends it as well, and the
+// gauge moves on.
+TEST_F(GaugeTest, ATouchOnTheScreenEndsTheGoToAquariumGuideAndTheGaugeMovesOn) {
+    world.writePng("img/tutorial/arrow.png", 60, 80);
+    world.writeContent("data/aquarium_fish.csv",
+                       table(kFishHeader, {pipeFish(11, 3, 0, "clown"), pipeFish(12, 6, 3, "tang")}));
+    clears(2);
+    GamePlayUI* panel = enter(eGAME_STATE_PIPE);
+    world.runFor(1.1);
+    clears(1);
+    hub->fnNextStage();
+    world.runFor(1.05);
+    ASSERT_EQ(guide(), eGUIDE_KIND_GO_AQUARIUM);
+    const GameGuideMgr* guides = GameGuideMgr::getShareGameGuideMgr();
+    ASSERT_NE(guides->getArrow(), nullptr);
+    EXPECT_EQ(guides->getArrow()->getParent(), panel->getHomeBtn());
+    world.runFor(2.8);  // walked in, the arrow shown
+    EXPECT_EQ(panel->getNextStep(), 3);
+
+    world.tap(eng::Vec2(360.f, 1000.f));
+    EXPECT_EQ(guide(), eGUIDE_KIND_NONE);
+    EXPECT_EQ(guides->getArrow(), nullptr);
+    world.runFor(1.1);
+    EXPECT_EQ(panel->getNextStep(), 0);
+    EXPECT_EQ(label(panel), "0 / 3");
+}
+
 TEST_F(GaugeTest, AfterTheLastUnlockTheGaugeFillsPulsesAndLeavesForGood) {
     world.writeContent("data/aquarium_fish.csv", table(kFishHeader, {pipeFish(11, 3, 0, "clown")}));
     clears(2);
@@ -168,6 +195,7 @@ TEST_F(GaugeTest, AfterTheLastUnlockTheGaugeFillsPulsesAndLeavesForGood) {
     EXPECT_TRUE(panel->getNextPath().empty());
     world.runFor(0.55);
     EXPECT_EQ(guide(), eGUIDE_KIND_GO_AQUARIUM);
+    world.runFor(2.2);  // a guide ignores buttons until it has walked in
     guideDone();
     world.runFor(1.1);
     EXPECT_EQ(panel->getNextNode(), nullptr) << "nothing left to unlock";

@@ -468,13 +468,16 @@ TEST_F(PuzzleListTest, TheBannerOffersTheHintGuideOnceItClosesUnlessTheTutorialR
         SCOPED_TRACE(tutorialDone ? "tutorial finished" : "tutorial running");
         flowtest::setTutorialFinished(tutorialDone);
         guide->m_eGuideKind = eGUIDE_KIND_NONE;
+        guide->m_bGuideShown = {};
         popups->fnGamePopupHardPuzzle(eGAME_NAME(0), 3);
         ASSERT_EQ(stack(), Stack{ePOPUP_NUMBER_HARD_PUZZLE});
         world.runFor(1.9);
-        EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_NONE);
+        EXPECT_FALSE(guide->m_bGuideShown[eGUIDE_KIND_HINT]);
         world.runFor(0.2);
         EXPECT_TRUE(stack().empty());
-        EXPECT_EQ(guide->m_eGuideKind, tutorialDone ? eGUIDE_KIND_HINT : eGUIDE_KIND_NONE);
+        // Asked outside a puzzle, the hint guide is marked as shown without showing.
+        EXPECT_EQ(guide->m_bGuideShown[eGUIDE_KIND_HINT], tutorialDone);
+        EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_NONE);
         world.runFor(1.0);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/core/hub_flow_fixture.h"
 #include "guide/game_guide_mgr.h"
@@ -87,6 +88,10 @@ protected:
     // The chain is watched alone: the aquarium asks for the greeting itself on its first frame without a
     // popup, which would set the opening flag these tests read as the chain's end.
     void enterAquarium() {
+        // The panel's pictures are not written: a stand-in play button lets the puzzle guide show.
+        eng::ui::Button* play = eng::ui::Button::create();
+        world.scene()->addChild(play);
+        GameGuideMgr::getShareGameGuideMgr()->setGameBtn(play);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
         if (Aquarium* aquarium = hub->getAquarium()) {
             hub->setAquarium(nullptr);

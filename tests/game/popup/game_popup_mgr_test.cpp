@@ -10,7 +10,10 @@
 #include "core/game_ads_mgr.h"
 #include "engine/sprite_frame.h"
 #include "engine/ui/button.h"
+#include "data/user_setting_keys.h"
+#include "data/user_settings.h"
 #include "engine/ui/list_view.h"
+#include "guide/game_guide_mgr.h"
 #include "popup_fixture.h"
 
 namespace {
@@ -261,7 +264,7 @@ TEST_F(GamePopupMgrTest, TheRedDotRefreshKeepsLiveObjectsAndBuildsMissingOnesHid
     popups->fnAquariumRedDotUpdate();
     EXPECT_EQ(popup(ePOPUP_NUMBER_THEME), theme);
     EXPECT_TRUE(theme->isVisible());
-    EXPECT_TRUE(theme->getNotGuidePlay());
+    EXPECT_FALSE(theme->getNotGuidePlay()) << "set for the refresh and cleared by it";
     GamePopupBase* list = popup(ePOPUP_NUMBER_PUZZLE_LIST);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible());
@@ -269,6 +272,16 @@ TEST_F(GamePopupMgrTest, TheRedDotRefreshKeepsLiveObjectsAndBuildsMissingOnesHid
     popups->fnAquariumRedDotUpdate();
     EXPECT_EQ(popup(ePOPUP_NUMBER_PUZZLE_LIST), list);
     EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_THEME}));
+}
+
+// The picker offers the theme guide when it opens; the hidden build for the red dots does not.
+TEST_F(GamePopupMgrTest, OpeningTheThemePickerAsksForTheThemeGuideAndTheRedDotBuildDoesNot) {
+    const auto guideShown = [] { return lumareef::readSetting(lumareef::userkeys::kGuideShown, eGUIDE_KIND_THEME); };
+    popups->fnAquariumRedDotUpdate();
+    EXPECT_FALSE(guideShown());
+    EXPECT_EQ(GameGuideMgr::getShareGameGuideMgr()->m_eGuideKind, eGUIDE_KIND_NONE);
+    popups->fnThemePopup();
+    EXPECT_TRUE(guideShown()) << "shown, or marked as shown outside the aquarium";
 }
 
 TEST_F(GamePopupMgrTest, TheCreatureShopCanBeDroppedWithoutTouchingTheStack) {
