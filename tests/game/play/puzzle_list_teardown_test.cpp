@@ -84,6 +84,8 @@ protected:
             world.step(60);
         }
         ASSERT_TRUE(popups()->getPopupStack().empty());
+        // The chain's last guide walks in; the panel's buttons wait until it stands.
+        world.step(150);
     }
 
     // The host tears its game down and keeps the library: the scene ends, nothing else is reset.
