@@ -73,9 +73,7 @@ Aquarium::~Aquarium() {
 
 void Aquarium::fnInit() {
     fnLoadingBackGroundInfo(GameUserData::getShareGameUserData()->getAquariumTheme());
-    GameData* data = GameData::getShareGameData();
-    data->fnAquariumInFish();
-    data->fnAquariumDeco();
+    fnRestoreCreatures();
 
     m_pDimmer = GameImageMgr::getShareGameImageMgr()->fnCreateImg("common/bg_color.png", false, false, false, false);
     if (m_pDimmer == nullptr) return;
@@ -86,6 +84,16 @@ void Aquarium::fnInit() {
     m_pDimmer->setContentSize(getContentSize());
     m_pDimmer->setVisible(false);
     addChild(m_pDimmer, kDimmerZOrder);
+}
+
+void Aquarium::fnRestoreCreatures() {
+    if (m_bCreaturesRestored) return;
+    const eGAME_STATE state = GameBase::getShareGameBase()->getGameState();
+    if (state != eGAME_STATE_TITLE && state != eGAME_STATE_AQUARIUM) return;
+    GameData* data = GameData::getShareGameData();
+    data->fnAquariumInFish();
+    data->fnAquariumDeco();
+    m_bCreaturesRestored = true;
 }
 
 eng::Sprite* Aquarium::fnFirstCellSprite() const {

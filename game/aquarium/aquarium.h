@@ -51,6 +51,9 @@ public:
 
     // Builds the stored theme, restores the theme's creatures and makes the dimmer.
     void fnInit();
+    // Puts the creatures placed in the theme into the scene, once. The hub takes them only in the title and
+    // aquarium states: a scene built for the congratulation panel gets them when the aquarium is entered.
+    void fnRestoreCreatures();
     // Adds one fish; false when none is added (theme full, or it cannot be built).
     bool fnFishLoading(tagAQUARIUMFISHDATA* fish, eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size,
                        eWHERE_ADD_CREATURE where);
@@ -219,4 +222,5 @@ private:
     eng::ParticleSystem* m_pTreasureBoxParticle = nullptr;  // child of the chest
     skel::SkeletonAnimation* m_pTreasureBoxSpine = nullptr;  // child of the chest
     bool m_bEffectsMeasured = false;
+    bool m_bCreaturesRestored = false;
 };

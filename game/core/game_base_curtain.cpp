@@ -11,6 +11,7 @@
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
+#include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 
@@ -66,6 +67,13 @@ void GameBase::fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) {
     }
     // The same change is already under way.
     if (target == m_eViewChangeTargetState) return;
+    // A restart or next stage asked while a screen change is pending (the in-puzzle panel's reset during the
+    // mission panel's way home) would take its place and leave the hub behind the curtain for good.
+    if (kind != eCHANGE_SCREEN_STATE && m_eViewChangeTargetState != eGAME_STATE_START) {
+        eng::log("### fnViewChangeCreate %d dropped: a change to state %d is pending ###", static_cast<int>(kind),
+                 static_cast<int>(m_eViewChangeTargetState));
+        return;
+    }
     m_eViewChangeKind = kind;
 
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();

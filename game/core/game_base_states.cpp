@@ -112,8 +112,12 @@ void GameBase::fnChangeState(eGAME_STATE state) {
 
 // --- shared steps ---
 
+// A scene kept from the congratulation state has not had its creatures yet.
 void GameBase::fnBuildAquariumIfAbsent() {
-    if (m_pAquarium != nullptr) return;
+    if (m_pAquarium != nullptr) {
+        m_pAquarium->fnRestoreCreatures();
+        return;
+    }
     m_pAquarium = new Aquarium();  // autoreleased by its constructor; the hub's child link keeps it
     m_pAquarium->fnInit();
     addChild(m_pAquarium, 0);

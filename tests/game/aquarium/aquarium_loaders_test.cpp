@@ -1,10 +1,12 @@
 // Adding creatures: the theme's limits for what the player places, restored creatures unlimited, IDs, move
-// bands, the decoration's first place, and a creature whose build fails.
+// bands, the decoration's first place, a creature whose build fails, and the placed creatures of a scene built for
+// the congratulation panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "aquarium_fixture.h"
+#include "game/aquarium/fish_scene_fixture.h"
 
 namespace {
 
@@ -139,4 +141,40 @@ TEST_F(AquariumTest, FindsTheFirstFishOfAKindColourAndSizeAndTheGuidesDecoration
     EXPECT_EQ(aquarium->fnFindFish(&records.quickFish, kColour, kSize), nullptr);
     EXPECT_EQ(aquarium->fnFindFish(nullptr, kColour, kSize), nullptr);
     EXPECT_EQ(aquarium->fnGuideDeco(), aquarium->getDecoList()[0]);
+}
+
+// The hub takes no creatures in the congratulation state: a scene first built there, after a theme change left for a
+// puzzle, would show an empty aquarium for the rest of the run while the records keep every placement.
+TEST_F(AquariumTest, ASceneBuiltForTheCongratulationPanelGetsThePlacedCreaturesInTheAquariumOnce) {
+    fishtest::writeFishTable(world, {{3, "clown"}});
+    fishtest::writeDecoTable(world, {{5, false}});
+    world.writePng("img/aquarium/deco/05_deco/deco_01/deco_01.png", 80, 60);
+    enter(1);
+    GameData* data = GameData::getShareGameData();
+    tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(5));
+    tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(3));
+    ASSERT_NE(deco, nullptr);
+    ASSERT_NE(fish, nullptr);
+    auto copy = std::make_unique<tagAQUARIUMDECOOBJECTINFO>();
+    copy->eTheme = eAQUARIUM_THEME(1);
+    copy->Position = {200.f, 100.f};
+    deco->arrCell[0].vecObject.push_back(std::move(copy));
+    fish->arrCell[0].vecAquariumIn.push_back(eAQUARIUM_THEME(1));
+
+    goThrough({eGAME_STATE_AQUARIUM_CHANGE, eGAME_STATE_VIEW_CHANGE, eGAME_STATE_MAZE_DASH, eGAME_STATE_CONGRATS});
+    ASSERT_NE(hub->getAquarium(), nullptr);
+    EXPECT_TRUE(hub->getAquarium()->getDecoList().empty());
+    EXPECT_TRUE(hub->getAquarium()->getFishList().empty());
+    const std::vector<std::vector<eGAME_STATE>> visits = {{eGAME_STATE_VIEW_CHANGE, eGAME_STATE_AQUARIUM},
+                                                          {eGAME_STATE_MAZE_DASH, eGAME_STATE_AQUARIUM}};
+    for (size_t visit = 0; visit < visits.size(); ++visit) {
+        SCOPED_TRACE(visit);
+        goThrough(visits[visit]);
+        Aquarium* aquarium = hub->getAquarium();
+        ASSERT_EQ(aquarium->getDecoList().size(), 1u);
+        EXPECT_EQ(aquarium->getDecoList()[0]->getDecoData(), deco);
+        EXPECT_EQ(aquarium->getDecoList()[0]->getPosition(), eng::Vec2(200.f, 100.f));
+        ASSERT_EQ(aquarium->getFishList().size(), 1u);
+        EXPECT_EQ(aquarium->getFishList()[0]->getFishData(), fish);
+    }
 }

@@ -264,3 +264,44 @@ TEST_F(DecoTouchTest, AFallingCopyIsStoredAtItsLandingPoint) {
     eng::Touch* touch = eng::Touch::create(0, TouchTest::middle(falling));
     EXPECT_EQ(aquarium->fnFindDecoAtTouch(touch), nullptr);
 }
+
+// A hanging decoration is shown at its hang point whatever place its copy holds; the tap that opens its panel, where
+// the put-back button is, stores the hang point first, so the put-back finds the copy.
+TEST_F(DecoTouchTest, AHangingCopyIsStoredAtItsHangPointBeforeItsPanelCanPutItBack) {
+    world.writePng("img/aquarium/deco/103_deco/deco_01/deco_01.png", 80, 60);
+    tagAQUARIUMDECODATA& hanging = records.hangingDeco;
+    for (int c = 0; c < 3; ++c) hanging.arrCell[size_t(c)].eColor = eAQUARIUM_COLOR_KIND(c + 1);
+    struct Case {
+        const char* name;
+        eWHERE_ADD_CREATURE where;
+        eng::Vec2 stored;  // the copy's place before the tap
+    };
+    const Case cases[] = {{"placed by the player", eWHERE_ADD_CREATURE_BUY, {}},
+                          {"restored from its stored place", eWHERE_ADD_CREATURE_LOAD, {300.f, 0.f}}};
+    Aquarium* aquarium = enter(1);
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagAQUARIUMDECOCELL& cell = hanging.arrCell[0];
+        cell.vecObject.clear();
+        cell.nCount = 0;
+        if (c.where == eWHERE_ADD_CREATURE_LOAD) {
+            auto copy = std::make_unique<tagAQUARIUMDECOOBJECTINFO>();
+            copy->eTheme = eAQUARIUM_THEME(1);
+            copy->Position = c.stored;
+            cell.vecObject.push_back(std::move(copy));
+        }
+        ASSERT_TRUE(aquarium->fnDecoLoading(&hanging, kColour, c.stored, c.where));
+        DecoBase* deco = aquarium->getDecoList().back();
+        ASSERT_EQ(cell.vecObject.size(), 1u);
+        ASSERT_NE(cell.vecObject[0]->Position, deco->getPosition());
+        world.tap(TouchTest::middle(deco));
+        ASSERT_EQ(aquarium->getSelectDeco(), deco);
+        ASSERT_TRUE(deco->fnGetUIVisible());
+        EXPECT_EQ(cell.vecObject[0]->Position, deco->getPosition());
+        aquarium->fnDecoGotoInven(deco);
+        EXPECT_TRUE(cell.vecObject.empty());
+        EXPECT_EQ(cell.nCount, 1);
+        world.runFor(2.5);  // its flight into the panel's button is over
+    }
+}

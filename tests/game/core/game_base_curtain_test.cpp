@@ -220,6 +220,27 @@ TEST_F(GameBaseCurtainTest, TheSameChangeAskedAgainWhileItIsPendingIsIgnored) {
     EXPECT_EQ(changes.size(), 2u);
 }
 
+// The in-puzzle panel's reset stays pressable while the daily-mission panel's way home closes the curtain: had the
+// restart taken the change's place, the hub would have stayed in the curtain state with nothing left to apply.
+TEST_F(GameBaseCurtainTest, ARestartOrNextStageAskedWhileAScreenChangeIsPendingIsDropped) {
+    for (const eCHANGE_SCREEN kind : {eCHANGE_SCREEN_RESET, eCHANGE_SCREEN_NEXT}) {
+        SCOPED_TRACE(int(kind));
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE});
+        world.runFor(3.0);  // any earlier curtain is over
+        const int waves = soundPlays(world, "sound/Wave");
+        start(eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE);
+        runTo(0.7);
+        hub->fnViewChangeCreate(hub->getGameState(), kind);
+        EXPECT_EQ(hub->getViewChangeKind(), eCHANGE_SCREEN_STATE);
+        EXPECT_EQ(hub->getViewChangeTargetState(), eGAME_STATE_AQUARIUM);
+        EXPECT_EQ(soundPlays(world, "sound/Wave"), waves + 1);
+        runTo(1.33);  // timed from the first request, not restarted
+        EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
+        runTo(3.0);
+        EXPECT_EQ(stageCalls(), Calls{});
+    }
+}
+
 TEST_F(GameBaseCurtainTest, ClosingTheSameCurtainTwiceAppliesItOnce) {
     goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE});
     start(eGAME_STATE_SLIDE, eCHANGE_SCREEN_NEXT);
