@@ -236,9 +236,19 @@ GamePlayUI::~GamePlayUI() { releaseGuideButtons(); }
 void GamePlayUI::releaseGuideButtons() {
     GameGuideMgr* guide = GameGuideMgr::sm_pGameGuideMgr;
     if (guide == nullptr) return;
+    endGuidesOnOwnButtons();
     guide->fnGuide8Arrow();
     if (m_pHomeBtn != nullptr && guide->getHomeBtn() == m_pHomeBtn) guide->setHomeBtn(nullptr);
     if (m_pHintBtn != nullptr && guide->getHintBtn() == m_pHintBtn) guide->setHintBtn(nullptr);
+}
+
+// The go-to-aquarium and hint guides point at this panel's home and hint buttons: once the panel is put away
+// nothing is left to follow, so they end with it rather than stand over the next screen.
+void GamePlayUI::endGuidesOnOwnButtons() {
+    GameGuideMgr* guide = GameGuideMgr::sm_pGameGuideMgr;
+    if (guide == nullptr) return;
+    if (guide->m_eGuideKind == eGUIDE_KIND_GO_AQUARIUM || guide->m_eGuideKind == eGUIDE_KIND_HINT)
+        guide->fnGuildFinishNow();
 }
 
 void GamePlayUI::fnDestroy() {
@@ -262,6 +272,7 @@ void GamePlayUI::setVisible(bool visible) {
         // A panel put away (home pressed, a stage that is not there) opens no gauge or banner afterwards.
         stopActionByTag(kTagOpenGauge);
         stopActionByTag(kTagOpenHard);
+        endGuidesOnOwnButtons();
         return;
     }
     GameData* data = GameData::getShareGameData();

@@ -123,6 +123,7 @@ public:
 private:
     // The guide's arrow and its home and hint buttons, when they are still this panel's.
     void releaseGuideButtons();
+    void endGuidesOnOwnButtons();
     void fnTopUICreate();
     void fnBottomUICreate();
     // The hint button's place in the bottom bar.

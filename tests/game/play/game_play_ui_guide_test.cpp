@@ -88,4 +88,45 @@ TEST_F(PlayPanelGuideTest, TheHardStageBannersCloseStartsTheHintGuideOnlyUntilIt
     EXPECT_EQ(guides()->getArrow(), nullptr);
 }
 
+// A guide on the panel's home or hint button cannot be followed once the panel is put away (the hand-over to the
+// result panel hides it, leaving the puzzle destroys it): it ends with the panel instead of standing over the next
+// screen. A guide on something else stays.
+TEST_F(PlayPanelGuideTest, TheGuidesOnThePanelsButtonsEndWhenThePanelIsPutAway) {
+    struct Case {
+        const char* name;
+        eGUIDE_KIND kind;
+        bool destroy;  // destroyed rather than hidden
+        eGUIDE_KIND after;
+    };
+    const Case cases[] = {
+        {"go-to-aquarium guide, panel hidden", eGUIDE_KIND_GO_AQUARIUM, false, eGUIDE_KIND_NONE},
+        {"hint guide, panel hidden", eGUIDE_KIND_HINT, false, eGUIDE_KIND_NONE},
+        {"go-to-aquarium guide, panel destroyed", eGUIDE_KIND_GO_AQUARIUM, true, eGUIDE_KIND_NONE},
+        {"hint guide, panel destroyed", eGUIDE_KIND_HINT, true, eGUIDE_KIND_NONE},
+        {"result guide, panel hidden", eGUIDE_KIND_RESULT, false, eGUIDE_KIND_RESULT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePlayUI* panel = enter(eGAME_STATE_PIPE);
+        ASSERT_NE(panel, nullptr);
+        guides()->fnGuildFinishNow();
+        guides()->m_bGuideShown[c.kind] = false;  // the hint guide is shown once ever
+        guides()->fnGuideSetting(c.kind);
+        ASSERT_EQ(guides()->m_eGuideKind, c.kind);
+        world.runFor(kWalkIn);
+        if (c.destroy) {
+            ui->fnGamePlayUIDestroy();
+        } else {
+            panel->setVisible(false);
+        }
+        EXPECT_EQ(guides()->m_eGuideKind, c.after);
+        if (c.after == eGUIDE_KIND_NONE) {
+            EXPECT_EQ(guides()->getArrow(), nullptr);
+        }
+        guides()->fnGuildFinishNow();
+        ui->fnGamePlayUIDestroy();
+        world.runFor(0.1);
+    }
+}
+
 }  // namespace
