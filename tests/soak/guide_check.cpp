@@ -57,6 +57,16 @@ constexpr double kSumSlack = 1e-6;
 
 std::string guideName(int kind) { return "guide " + std::to_string(kind); }
 
+// Where the game stands, for a failure report.
+std::string where() {
+    std::string out = "in state " + std::to_string(GameSession::gameState());
+    const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    if (popups == nullptr || popups->getPopupStack().empty()) return out + " with no popup open";
+    out += " under popups";
+    for (ePOPUP_NUMBER kind : popups->getPopupStack()) out += " " + std::to_string(int(kind));
+    return out;
+}
+
 std::string seconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", s);
@@ -124,10 +134,12 @@ std::string GuideCheck::check() {
     }
     if (row->buttonTouch.ends) {
         const char* missing = buttonMissing(endingButton(*row, *guide));
-        buttonMissing_ = missing == nullptr ? 0.0 : buttonMissing_ + dt;
+        // Under a popup the aquarium panel hides its buttons and the guide waits for the popup to close.
+        if (missing == nullptr) buttonMissing_ = 0.0;
+        else if (!popupOpen()) buttonMissing_ += dt;
         if (missing != nullptr && buttonMissing_ > kMissingButtonSeconds + kSumSlack)
             return guideName(kind) + " is still current " + seconds(buttonMissing_) +
-                   " after the button that ends it went: " + missing;
+                   " after the button that ends it went (" + missing + "), " + where();
     }
     return "";
 }

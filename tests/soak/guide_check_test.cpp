@@ -51,7 +51,8 @@ protected:
     // Frames with the check after each (and `each` before it), popups closed as they come; "" or the failure.
     std::string run(double seconds, const std::function<bool()>& until = {}) {
         for (long i = 0; i < long(seconds * 60); ++i) {
-            if (GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr) popups->fnAllClosePopup();
+            if (GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr; popups != nullptr && !keepPopups_)
+                popups->fnAllClosePopup();
             session_->frame();
             if (each_) each_();
             if (std::string failed = check_.check(); !failed.empty()) return failed;
@@ -84,6 +85,7 @@ protected:
     fs::path dir_;
     std::unique_ptr<soak::GameSession> session_;
     std::function<void()> each_;
+    bool keepPopups_ = false;
     soak::GuideCheck check_;
 };
 
@@ -173,11 +175,14 @@ TEST_F(GuideCheckTest, AGuideWhoseButtonWentFails) {
     };
     const Case cases[] = {
         {"hidden", [] { guide()->getGameBtn()->setVisible(false); },
-         "guide 7 is still current 1.0 s after the button that ends it went: it is hidden"},
+         "guide 7 is still current 1.0 s after the button that ends it went (it is hidden), in state 11 with no popup "
+         "open"},
         {"in a hidden parent", [] { guide()->getGameBtn()->getParent()->setVisible(false); },
-         "guide 7 is still current 1.0 s after the button that ends it went: its parent is hidden"},
+         "guide 7 is still current 1.0 s after the button that ends it went (its parent is hidden), in state 11 with "
+         "no popup open"},
         {"unregistered", [] { guide()->setGameBtn(nullptr); },
-         "guide 7 is still current 1.0 s after the button that ends it went: none is registered"},
+         "guide 7 is still current 1.0 s after the button that ends it went (none is registered), in state 11 with no "
+         "popup open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +200,22 @@ TEST_F(GuideCheckTest, AGuideWhoseButtonWentFails) {
         guide()->setGameBtn(button);
         ASSERT_EQ(run(0.5), "");
     }
+}
+
+// The guide waits under the popup, and its button shows again when the popup closes (or the closing ends it).
+TEST_F(GuideCheckTest, AButtonHiddenUnderAPopupPasses) {
+    keepPopups_ = true;
+    // Opened first: the opening itself would end the guide.
+    GamePopupMgr::sm_pGamePopupMgr->fnGamePopupTextPopup("title", "text");
+    start(eGUIDE_KIND_PUZZLE);
+    each_ = [] { guide()->getGameBtn()->setVisible(false); };
+    EXPECT_EQ(run(3), "");
+    EXPECT_FALSE(GamePopupMgr::sm_pGamePopupMgr->getPopupStack().empty());
+    EXPECT_EQ(guide()->m_eGuideKind, eGUIDE_KIND_PUZZLE) << "waits under the popup";
+    each_ = nullptr;
+    guide()->getGameBtn()->setVisible(true);
+    keepPopups_ = false;
+    EXPECT_EQ(run(2), "");
 }
 
 TEST_F(GuideCheckTest, ButtonGuidesLeaveWhenTheirButtonIsTapped) {
