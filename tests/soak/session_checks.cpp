@@ -38,6 +38,7 @@ std::string SessionChecks::check() {
     if (std::string failed = checkStoreFile(); !failed.empty()) return failed;
     if (std::string misplaced = checkDecorations(); !misplaced.empty()) return misplaced;
     if (std::string failed = missionPanel_.check(); !failed.empty()) return failed;
+    if (std::string failed = guide_.check(); !failed.empty()) return failed;
     if (std::string failed = checkFish(); !failed.empty()) return failed;
     if (std::string failed = aquarium_.check(); !failed.empty()) return failed;
     const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();

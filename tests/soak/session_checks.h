@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/guide_check.h"
 #include "soak/mission_panel_check.h"
 #include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
@@ -18,8 +19,10 @@ class GameSession;
 class SessionChecks {
 public:
     // "" when every check holds, otherwise what failed: the game state, balances below zero, the store file
-    // against the live store and records, a loaded cloud save written over, a corrupt store logged.
+    // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its ending.
     std::string check();
+    // The soak is about to lift the finger.
+    void touchEnding() { guide_.touchEnding(); }
     // The log and the host's records would grow without end.
     void housekeeping(GameSession& session);
     // The last engine log lines, for a failure report.
@@ -37,6 +40,7 @@ private:
     std::string checkFish();
 
     MissionPanelCheck missionPanel_;
+    GuideCheck guide_;
     AquariumChecks aquarium_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
     std::set<int> states_;

@@ -143,7 +143,10 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
             const TouchStep touch = gesture.front();
             gesture.erase(gesture.begin());
             if (touch.phase == TouchStep::Phase::Move) session.touchMove(touch.at, 0);
-            else if (touch.phase == TouchStep::Phase::Up) session.touchUp(touch.at, 0);
+            else if (touch.phase == TouchStep::Phase::Up) {
+                checker.touchEnding();
+                session.touchUp(touch.at, 0);
+            }
             else session.touchCancel(touch.at, 0);
         } else {
             std::optional<SoakEvent> event;
