@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
+#include "guide/game_guide_mgr.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ void GameBase::fnViewChangeCreate(eGAME_STATE target, eCHANGE_SCREEN kind) {
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Wave", 0);
 
     if (kind == eCHANGE_SCREEN_STATE) {
+        // A guide points into the screen the curtain takes away; it must not stand over the next one.
+        if (GameGuideMgr* guide = GameGuideMgr::sm_pGameGuideMgr) guide->fnGuildFinishNow();
         const bool aquariumToAquarium = m_eGameState == eGAME_STATE_AQUARIUM && target == eGAME_STATE_AQUARIUM;
         fnChangeState(aquariumToAquarium ? eGAME_STATE_AQUARIUM_CHANGE : eGAME_STATE_VIEW_CHANGE);
         m_eViewChangeTargetState = target;

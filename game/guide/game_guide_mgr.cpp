@@ -39,6 +39,14 @@ bool shownInShownParent(const eng::Node* node) {
     return node != nullptr && node->isVisible() && node->getParent() != nullptr && node->getParent()->isVisible();
 }
 
+// A registered button that the player cannot see: itself or one of its parents hidden.
+bool registeredButHidden(const eng::Node* node) {
+    if (node == nullptr) return false;
+    for (const eng::Node* at = node; at != nullptr; at = at->getParent())
+        if (!at->isVisible()) return true;
+    return false;
+}
+
 }  // namespace
 
 GameGuideMgr* GameGuideMgr::sm_pGameGuideMgr = nullptr;
@@ -89,6 +97,17 @@ void GameGuideMgr::fnGuideSetting(eGUIDE_KIND kind) {
         return;
     }
     if (row->logsChecks) eng::log("### gueGUIDE_KIND_08 1 ###");
+    // Asked while the in-puzzle panel is put away (the clear's hand-over, a stage that is not there), the home and
+    // hint guides would point at a button nobody sees and stand over the next screen: dropped unmarked, they may
+    // come again.
+    if ((row->arrow == lumareef::GuideArrowTarget::HomeBtnOnce && registeredButHidden(m_pHomeBtn)) ||
+        (row->arrow == lumareef::GuideArrowTarget::HintBtn && registeredButHidden(m_pHintBtn)))
+        return;
+    // The popup chain can end under a curtain that is leaving the aquarium: the shop and puzzle guides wait for the
+    // next chain rather than walk in over a screen without their buttons.
+    const bool onAquariumPanel = row->context == lumareef::GuideContext::AquariumListButton ||
+                                 row->context == lumareef::GuideContext::PlayButton;
+    if (onAquariumPanel && hubState() != eGAME_STATE_AQUARIUM) return;
     if (!contextAllows(*row)) {
         refuse(*row);
         return;

@@ -247,8 +247,9 @@ void GamePlayUI::releaseGuideButtons() {
 void GamePlayUI::endGuidesOnOwnButtons() {
     GameGuideMgr* guide = GameGuideMgr::sm_pGameGuideMgr;
     if (guide == nullptr) return;
-    if (guide->m_eGuideKind == eGUIDE_KIND_GO_AQUARIUM || guide->m_eGuideKind == eGUIDE_KIND_HINT)
-        guide->fnGuildFinishNow();
+    const bool onHome = guide->m_eGuideKind == eGUIDE_KIND_GO_AQUARIUM && guide->getHomeBtn() == m_pHomeBtn;
+    const bool onHint = guide->m_eGuideKind == eGUIDE_KIND_HINT && guide->getHintBtn() == m_pHintBtn;
+    if ((onHome || onHint) && m_pHomeBtn != nullptr) guide->fnGuildFinishNow();
 }
 
 void GamePlayUI::fnDestroy() {

@@ -43,13 +43,16 @@ const eng::Node* endingButton(const GuideKindRow& row, const GameGuideMgr& guide
     return nullptr;
 }
 
-// Why the player cannot touch the button; null while they can see it.
-const char* buttonMissing(const eng::Node* button) {
+// Why the player cannot touch the button, naming a hidden parent; empty while they can see it.
+std::string buttonMissing(const eng::Node* button) {
     if (button == nullptr) return "none is registered";
     if (!button->isRunning()) return "it is off the screen";
-    for (const eng::Node* node = button; node != nullptr; node = node->getParent())
-        if (!node->isVisible()) return node == button ? "it is hidden" : "its parent is hidden";
-    return nullptr;
+    for (const eng::Node* node = button; node != nullptr; node = node->getParent()) {
+        if (node->isVisible()) continue;
+        if (node == button) return "it is hidden";
+        return std::string("its parent ") + node->typeName() + " is hidden";
+    }
+    return "";
 }
 
 // Frame times summed to a whole second come out a hair over it.
@@ -133,11 +136,11 @@ std::string GuideCheck::check() {
                    seconds(double(lumareef::kTimedExitSeconds)) + " timer";
     }
     if (row->buttonTouch.ends) {
-        const char* missing = buttonMissing(endingButton(*row, *guide));
+        const std::string missing = buttonMissing(endingButton(*row, *guide));
         // Under a popup the aquarium panel hides its buttons and the guide waits for the popup to close.
-        if (missing == nullptr) buttonMissing_ = 0.0;
+        if (missing.empty()) buttonMissing_ = 0.0;
         else if (!popupOpen()) buttonMissing_ += dt;
-        if (missing != nullptr && buttonMissing_ > kMissingButtonSeconds + kSumSlack)
+        if (!missing.empty() && buttonMissing_ > kMissingButtonSeconds + kSumSlack)
             return guideName(kind) + " is still current " + seconds(buttonMissing_) +
                    " after the button that ends it went (" + missing + "), " + where();
     }

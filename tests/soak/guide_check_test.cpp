@@ -178,7 +178,7 @@ TEST_F(GuideCheckTest, AGuideWhoseButtonWentFails) {
          "guide 7 is still current 1.0 s after the button that ends it went (it is hidden), in state 11 with no popup "
          "open"},
         {"in a hidden parent", [] { guide()->getGameBtn()->getParent()->setVisible(false); },
-         "guide 7 is still current 1.0 s after the button that ends it went (its parent is hidden), in state 11 with "
+         "guide 7 is still current 1.0 s after the button that ends it went (its parent GameAquariumUI is hidden), in state 11 with "
          "no popup open"},
         {"unregistered", [] { guide()->setGameBtn(nullptr); },
          "guide 7 is still current 1.0 s after the button that ends it went (none is registered), in state 11 with no "

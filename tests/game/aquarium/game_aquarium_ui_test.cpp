@@ -237,7 +237,10 @@ TEST_F(AquariumPanelTreeTest, AGuidesArrowOnThePlayButtonIsForgottenWhenThePanel
     world.writePng("img/tutorial/arrow.png", 60, 80);
     popuptest::setTutorialFinished(true);
     build();
+    // The puzzle guide walks in over the aquarium only; the panel under test keeps the play button the guide knows.
+    hub->fnChangeState(eGAME_STATE_AQUARIUM);
     GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
+    guide->setGameBtn(nodes().gameBtn);
     guide->fnGuideSetting(eGUIDE_KIND_PUZZLE);
     ASSERT_EQ(guide->m_eGuideKind, eGUIDE_KIND_PUZZLE);
     ASSERT_NE(guide->getArrow(), nullptr);

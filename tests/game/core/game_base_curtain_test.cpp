@@ -9,6 +9,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "game/data/stage_file_fixture.h"
+#include "guide/game_guide_mgr.h"
 #include "hub_flow_fixture.h"
 
 namespace {
@@ -238,6 +239,38 @@ TEST_F(GameBaseCurtainTest, ARestartOrNextStageAskedWhileAScreenChangeIsPendingI
         EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
         runTo(3.0);
         EXPECT_EQ(stageCalls(), Calls{});
+    }
+}
+
+// A guide standing when the curtain starts points at a button of the screen being left: it goes at once, without
+// its walk-out. A restart keeps the screen, and the guide on it.
+TEST_F(GameBaseCurtainTest, AChangeOfScreenEndsTheRunningGuideAndARestartKeepsIt) {
+    struct Case {
+        const char* name;
+        std::vector<eGAME_STATE> path;
+        eGAME_STATE target;
+        eCHANGE_SCREEN kind;
+        eGUIDE_KIND running;
+        eGUIDE_KIND after;
+    };
+    const Case cases[] = {
+        {"aquarium to a puzzle", {eGAME_STATE_AQUARIUM}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_STATE, eGUIDE_KIND_SHOP,
+         eGUIDE_KIND_NONE},
+        {"a puzzle to the aquarium", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_AQUARIUM,
+         eCHANGE_SCREEN_STATE, eGUIDE_KIND_GO_AQUARIUM, eGUIDE_KIND_NONE},
+        {"a restart", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_RESET,
+         eGUIDE_KIND_HINT, eGUIDE_KIND_HINT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goThrough(c.path);
+        world.runFor(3.0);  // any earlier curtain is over
+        GameGuideMgr* guide = GameGuideMgr::getShareGameGuideMgr();
+        guide->m_eGuideKind = c.running;
+        start(c.target, c.kind);
+        EXPECT_EQ(guide->m_eGuideKind, c.after);
+        guide->fnGuildFinishNow();
+        runTo(3.0);
     }
 }
 

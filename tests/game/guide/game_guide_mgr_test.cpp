@@ -105,6 +105,56 @@ TEST_F(GuideMgrTest, AGuideStartsIsDroppedOrIsOnlyMarkedByItsKindAndSituation) {
     }
 }
 
+// A guide whose button the player cannot see is dropped unmarked and comes at a later asking: the home and hint
+// guides while the in-puzzle panel is put away, the shop and puzzle guides outside the aquarium (a popup chain
+// ending under a curtain that leaves it).
+TEST_F(GuideMgrTest, AGuideWhoseButtonCannotBeSeenIsDroppedUnmarkedAndComesLater) {
+    struct Case {
+        const char* name;
+        eGUIDE_KIND kind;
+        bool puzzle;        // asked in a puzzle state, else in the aquarium state
+        bool hideButton;    // the button's parent hidden when asked
+        bool askedOutside;  // asked in the other state
+    };
+    const Case cases[] = {
+        {"go-to-aquarium guide, home button hidden", eGUIDE_KIND_GO_AQUARIUM, true, true, false},
+        {"hint guide, hint button hidden", eGUIDE_KIND_HINT, true, true, false},
+        {"shop guide asked in a puzzle", eGUIDE_KIND_SHOP, false, false, true},
+        {"puzzle guide asked in a puzzle", eGUIDE_KIND_PUZZLE, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide->fnGuildFinishNow();
+        guide->m_bGuideShown = {};
+        const bool askInPuzzle = c.puzzle != c.askedOutside;
+        if (askInPuzzle) enterPuzzle();
+        else enterAquarium();
+        eng::ui::Button* home = addButton({90.f, 70.f});
+        eng::ui::Button* hint = addButton({630.f, 70.f});
+        guide->setHomeBtn(home);
+        guide->setHintBtn(hint);
+        guide->setGameBtn(addButton({600.f, 100.f}));
+        guide->setAquariumBtn(addButton({100.f, 100.f}));
+        if (c.hideButton) (c.kind == eGUIDE_KIND_HINT ? hint : home)->getParent()->setVisible(false);
+
+        guide->fnGuideSetting(c.kind);
+        EXPECT_EQ(guide->m_eGuideKind, eGUIDE_KIND_NONE);
+        EXPECT_FALSE(guide->m_bGuideShown[c.kind]) << "not marked";
+
+        // Where the button shows, the same guide starts.
+        if (c.hideButton) (c.kind == eGUIDE_KIND_HINT ? hint : home)->getParent()->setVisible(true);
+        if (c.askedOutside) {
+            if (c.puzzle) enterPuzzle();
+            else enterAquarium();
+            guide->setGameBtn(addButton({600.f, 100.f}));
+            guide->setAquariumBtn(addButton({100.f, 100.f}));
+        }
+        guide->fnGuideSetting(c.kind);
+        EXPECT_EQ(guide->m_eGuideKind, c.kind);
+        guide->fnGuildFinishNow();
+    }
+}
+
 TEST_F(GuideMgrTest, AShownGuideIsNotShownAgainAndHidesTheCharacter) {
     enterAquarium();
     guide->m_bGuideShown[eGUIDE_KIND_THEME] = true;

@@ -90,7 +90,12 @@ protected:
     }
 
     void enterAquarium() { goThrough({eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM}); }
-    void enterPuzzle() { goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_NUMBER_LINK}); }
+    // The test root holds no NumberLink stage: the hub's way home from the missing stage is taken off, so the
+    // guides stand in a puzzle state (the curtain home would end them).
+    void enterPuzzle() {
+        goThrough({eGAME_STATE_AQUARIUM, eGAME_STATE_NUMBER_LINK});
+        hub->unschedule("puzzle_stage_missing");
+    }
 
     // Asks for the guide and runs its entry out, arrow shown.
     void showFully(eGUIDE_KIND kind) {
