@@ -202,6 +202,10 @@ Placements scenePlacements() {
     return out;
 }
 
+Placements placementsToShow(const Placements& stored, bool sceneHasFloor) {
+    return sceneHasFloor ? stored : Placements();
+}
+
 std::string comparePlacements(const Placements& stored, const Placements& scene) {
     auto count = [](const Placements& in, const std::string& key) {
         const auto found = in.find(key);
@@ -258,8 +262,9 @@ std::string AquariumChecks::check() {
     const Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
     if (aquarium == nullptr) return feeding_.observe(nullptr, feedingCoins);
     if (GameSession::gameState() == eGAME_STATE_AQUARIUM) {
-        if (std::string differs = comparePlacements(storedPlacements(int(aquarium->getBuiltTheme())), scenePlacements());
-            !differs.empty())
+        const bool floor = aquarium->fnFirstCellSprite() != nullptr;
+        const Placements shown = placementsToShow(storedPlacements(int(aquarium->getBuiltTheme())), floor);
+        if (std::string differs = comparePlacements(shown, scenePlacements()); !differs.empty())
             return differs;
     }
     // A fish in its arrival bubble bobs by the tick until the player taps the bubble; a fish at the chest waits for

@@ -45,6 +45,9 @@ void applyAquariumAction(const std::string& action);
 using Placements = std::map<std::string, int>;
 Placements storedPlacements(int theme);
 Placements scenePlacements();
+// What the scene must show of the stored copies: all of them, or none when the built theme has no floor cell to
+// hold creatures (a damaged theme table); the records keep their copies for a theme that has one.
+Placements placementsToShow(const Placements& stored, bool sceneHasFloor);
 // "" when both hold the same copies, otherwise the first variant that differs.
 std::string comparePlacements(const Placements& stored, const Placements& scene);
 

@@ -1,11 +1,23 @@
 // The soak's aquarium checks: each holds on what the game does and fails on a broken input.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "aquarium/aquarium.h"
+#include "core/game_base.h"
 #include "data/coin_credit.h"
 #include "data/game_user_data.h"
+#include "soak/game_session.h"
 #include "soak/soak_aquarium.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(SoakAquariumCheckTest, PlacementsDifferOnAnyCopyMissingOnEitherSide) {
     const soak::Placements both = {{"fish 1 1 1", 2}, {"deco 28 1", 1}};
@@ -27,6 +39,96 @@ TEST(SoakAquariumCheckTest, PlacementsDifferOnAnyCopyMissingOnEitherSide) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(soak::comparePlacements(c.stored, c.scene), c.failure);
     }
+}
+
+// A theme without a floor cell holds no creature: its scene must show none, and still none that was never stored.
+TEST(SoakAquariumCheckTest, AFloorlessThemeShowsNoneOfItsStoredCopies) {
+    const soak::Placements stored = {{"fish 1 1 1", 1}, {"deco 28 1", 1}};
+    struct Case {
+        const char* name;
+        bool floor;
+        soak::Placements scene;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"a floor and every copy shown", true, stored, ""},
+        {"a floor and a copy missing", true, {{"fish 1 1 1", 1}},
+         "the records place 1 of deco 28 1 but the scene shows 0"},
+        {"no floor and nothing shown", false, {}, ""},
+        {"no floor and a copy shown anyway", false, {{"deco 28 1", 1}},
+         "the records place 0 of deco 28 1 but the scene shows 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(soak::comparePlacements(soak::placementsToShow(stored, c.floor), c.scene), c.failure);
+    }
+}
+
+// The built content with theme 1's floor cells cut from the theme table, as a damaged file may leave it.
+void writeFloorlessContent(const fs::path& root) {
+    fs::copy(soak::GameSession::builtContentRoot(), root, fs::copy_options::recursive);
+    const fs::path table = root / "data" / "aquarium_theme.csv";
+    std::ifstream in(table, std::ios::binary);
+    std::ostringstream out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("1,", 0) == 0) {
+            size_t at = 0;
+            for (int comma = 0; comma < 6; ++comma) at = line.find(',', at) + 1;
+            line.erase(at, line.find(',', at) - at);
+        }
+        out << line << "\n";
+    }
+    in.close();
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << out.str();
+}
+
+// In the child: the aquarium of a player with creatures stored in a floorless theme 1, checked for two seconds.
+std::string floorlessAquarium(const fs::path& dir) {
+    writeFloorlessContent(dir / "content");
+    soak::SessionOptions options;
+    options.contentRoot = (dir / "content").string();
+    options.dataDir = (dir / "data").string();
+    options.settings.push_back({"Tutorial", 10000});
+    options.textSettings.push_back({"AquariumFIsh", "1!1@1#0#1^2!2@2#0#1"});
+    options.textSettings.push_back({"AquariumDeco", "28!1@0@300#0#1%2@0@%3@0@"});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) return "the aquarium was not reached";
+    const Aquarium* aquarium = GameBase::sm_pGameBase->getAquarium();
+    if (aquarium->getBuiltTheme() != eAQUARIUM_THEME_01 || aquarium->fnFirstCellSprite() != nullptr)
+        return "theme 1 was not built without a floor";
+    if (soak::storedPlacements(eAQUARIUM_THEME_01).size() != 3) return "the records lost their copies";
+    soak::AquariumChecks checks;
+    for (int frame = 0; frame < 120; ++frame) {
+        session.frame();
+        if (std::string failed = checks.check(); !failed.empty()) return failed;
+    }
+    return "";
+}
+
+// The creatures stay in the records while the scene cannot hold them: not a disagreement of scene and records.
+TEST(SoakAquariumCheckTest, CreaturesStoredInAFloorlessThemePassTheCheck) {
+    std::string pattern = (fs::temp_directory_path() / "lumareef-soak-floorless-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const fs::path report = dir / "report";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        fs::create_directories(dir / "data");
+        const std::string failure = floorlessAquarium(dir);
+        std::ofstream(report) << failure;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(report);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_TRUE(fs::exists(report));
+    EXPECT_EQ(text.str(), "");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(SoakAquariumCheckTest, AFishWithoutAnActionFailsAfterASecond) {
