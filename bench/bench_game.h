@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "aquarium/aquarium.h"
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "core/stand_in_host/native_callback.h"
 
 namespace lumareef::app {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "popup/popup_numbers.h"
 
 namespace hostsim {

@@ -8,7 +8,7 @@
 #include "aquarium/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"

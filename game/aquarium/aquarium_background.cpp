@@ -8,7 +8,7 @@
 #include "aquarium/aquarium_bg_cell_data.h"
 #include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
 #include "engine/action_interval.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace emotion_rules {
 

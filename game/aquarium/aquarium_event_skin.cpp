@@ -8,7 +8,7 @@
 
 #include "aquarium/aquarium_event_skin_table.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"

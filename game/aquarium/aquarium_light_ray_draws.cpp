@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 
 namespace lumareef {
 

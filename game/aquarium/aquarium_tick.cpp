@@ -8,7 +8,7 @@
 #include "aquarium/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_common_action_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "data/records/aquarium_records.h"
 #include "engine/action_instant.h"

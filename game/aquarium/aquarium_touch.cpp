@@ -5,7 +5,7 @@
 #include "aquarium/deco_base.h"
 #include "aquarium/fish_actions.h"
 #include "aquarium/fish_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/aquarium_ownership.h"

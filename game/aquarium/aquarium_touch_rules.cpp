@@ -1,7 +1,7 @@
 // The aquarium's touch decisions on plain values.
 #include "aquarium/aquarium_touch_rules.h"
 
-#include "core/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace touch_rules {
 

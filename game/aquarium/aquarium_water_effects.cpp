@@ -6,7 +6,7 @@
 
 #include "aquarium/aquarium_light_ray_draws.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_user_data.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"

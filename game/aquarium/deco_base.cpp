@@ -12,7 +12,7 @@
 #include "core/game_base.h"
 #include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "data/aquarium_ownership.h"
 #include "data/game_data.h"

@@ -4,7 +4,7 @@
 
 #include "aquarium/aquarium_bg_cell_data.h"
 #include "aquarium/deco_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/records/aquarium_records.h"
 #include "engine/event.h"
 #include "engine/log.h"

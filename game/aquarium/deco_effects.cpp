@@ -5,7 +5,7 @@
 #include "aquarium/deco_base.h"
 #include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/records/aquarium_records.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"

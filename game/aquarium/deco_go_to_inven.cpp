@@ -3,7 +3,7 @@
 #include "aquarium/deco_base.h"
 
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_user_data.h"

@@ -3,7 +3,7 @@
 
 #include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/action_instant.h"
 #include "engine/particle_system.h"
 

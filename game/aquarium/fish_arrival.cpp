@@ -9,7 +9,7 @@
 #include "core/game_base.h"
 #include "core/game_button_mgr.h"
 #include "core/game_common_action_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_user_data.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/plane_geometry.h"
+#include "base/plane_geometry.h"
 
 namespace fish_rules {
 

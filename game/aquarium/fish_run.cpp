@@ -7,7 +7,7 @@
 #include "aquarium/aquarium.h"
 #include "aquarium/fish_actions.h"
 #include "core/game_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/records/aquarium_records.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"

@@ -4,7 +4,7 @@
 #include "aquarium/game_aquarium_ui_parts.h"
 #include "core/game_base.h"
 #include "core/game_button_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

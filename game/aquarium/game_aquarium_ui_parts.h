@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_math.h"
-#include "core/text_format.h"
+#include "base/game_math.h"
+#include "base/text_format.h"
 #include "engine/action_interval.h"
 #include "engine/node.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aquarium/aquarium_enums.h"
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "data/aquarium_enums.h"
 #include "engine/event.h"
 #include "engine/scene.h"

@@ -1,7 +1,7 @@
 // GameBase puzzle dispatch: panel and curtain requests go to the running screen chosen by the game state.
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "engine/log.h"
 #include "engine/node.h"
 

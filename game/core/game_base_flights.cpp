@@ -6,7 +6,7 @@
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "data/game_user_data.h"
 #include "data/user_settings.h"

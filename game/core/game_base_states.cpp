@@ -8,7 +8,7 @@
 #include "core/game_jni_helper.h"
 #include "core/game_sound.h"
 #include "core/game_title.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/user_settings.h"

@@ -5,7 +5,7 @@
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
 #include "core/game_title.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "engine/sprite.h"
 
 using lumareef::hubGuideMgr;

@@ -5,9 +5,9 @@
 
 #include "core/device_facts_host.h"
 #include "core/game_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/host_interface.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/log.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/game_base.h"
 #include "core/game_jni_helper.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "engine/log.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_enums.h"
-#include "core/puzzle_kind_table.h"
+#include "base/game_enums.h"
+#include "base/puzzle_kind_table.h"
 #include "data/aquarium_ownership.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"

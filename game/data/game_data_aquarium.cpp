@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "data/aquarium_ownership.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_enums.h"
-#include "core/game_math.h"
+#include "base/game_enums.h"
+#include "base/game_math.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"
 #include "data/cloud_save_text.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_enums.h"
-#include "core/game_math.h"
+#include "base/game_enums.h"
+#include "base/game_math.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"

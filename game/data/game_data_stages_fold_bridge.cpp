@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/cell_tokens.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "data/aquarium_enums.h"
 #include "data/coin_credit.h"
 #include "data/records/owned_list.h"

@@ -1,7 +1,7 @@
 // The daily-mission board's cells, reward bubbles and payouts.
 #include "play/daily_mission_board.h"
 
-#include "core/text_format.h"
+#include "base/text_format.h"
 
 namespace lumareef {
 

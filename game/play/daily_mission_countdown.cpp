@@ -1,7 +1,7 @@
 // The daily-mission panel's countdown to the daily reset.
 #include "play/daily_mission_countdown.h"
 
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/local_day_time.h"
 #include "engine/clock.h"
 

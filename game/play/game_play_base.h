@@ -1,7 +1,7 @@
 // GamePlayBase: the full-screen node under every puzzle screen, with its play area and tray references.
 #pragma once
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "engine/event.h"
 #include "engine/node.h"
 

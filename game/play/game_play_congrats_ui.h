@@ -2,7 +2,7 @@
 // kind's name and a button back to the aquarium.
 #pragma once
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "core/game_ui_base.h"
 #include "engine/ui/widget.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_data.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"

@@ -1,7 +1,7 @@
 // GamePopupHardPuzzle: the banner announcing a hard stage and its reward factor, shown once per kind and stage.
 #pragma once
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "popup/game_popup_base.h"
 
 namespace eng {

@@ -10,7 +10,7 @@
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_data.h"
 #include "data/records/daily_mission_records.h"
 #include "engine/action_instant.h"

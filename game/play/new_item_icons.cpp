@@ -1,7 +1,7 @@
 // Unlock icon paths.
 #include "play/new_item_icons.h"
 
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/records/aquarium_records.h"
 #include "data/records/puzzle_records.h"
 

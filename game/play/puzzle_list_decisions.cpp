@@ -1,7 +1,7 @@
 // What the puzzle list decides for a kind, on plain values.
 #include "play/puzzle_list_decisions.h"
 
-#include "core/text_format.h"
+#include "base/text_format.h"
 
 namespace lumareef {
 

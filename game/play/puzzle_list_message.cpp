@@ -1,7 +1,7 @@
 // The lock and end-of-trial messages of a puzzle kind.
 #include "play/puzzle_list_message.h"
 
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 

@@ -1,7 +1,7 @@
 // Which stage a puzzle screen builds, by how the puzzle was entered.
 #pragma once
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 
 namespace lumareef {
 

@@ -1,7 +1,7 @@
 // The stage reward and what follows a paid stage, as plain values.
 #pragma once
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 
 namespace lumareef {
 

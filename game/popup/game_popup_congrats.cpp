@@ -6,7 +6,7 @@
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_user_data.h"
 #include "data/local_day_time.h"
 #include "engine/clock.h"

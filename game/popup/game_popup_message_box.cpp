@@ -3,7 +3,7 @@
 
 #include "core/game_jni_helper.h"
 #include "core/game_label_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/action_ease.h"
 #include "engine/action_interval.h"
 #include "engine/label.h"

@@ -6,7 +6,7 @@
 
 #include "core/game_ads_mgr.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/director.h"
 #include "engine/ref.h"
 #include "play/game_popup_puzzle_list.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "aquarium/aquarium_enums.h"
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "data/aquarium_enums.h"
 #include "engine/scene.h"
 #include "engine/types.h"

@@ -8,7 +8,7 @@
 #include "core/game_jni_helper.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_user_data.h"
 #include "engine/label.h"
 #include "engine/ref.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/game_base.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "engine/node.h"
 #include "play/game_play_base.h"
 

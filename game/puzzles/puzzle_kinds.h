@@ -1,7 +1,7 @@
 // The table rows of the eighteen puzzle kinds, each defined in its kind's folder (<kind>_entry.cpp).
 #pragma once
 
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 
 namespace lumareef {
 

@@ -26,7 +26,7 @@
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
 #include "core/game_ui_mgr.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/cell_tokens.h"
 #include "data/clear_table_text.h"
 #include "data/game_data.h"

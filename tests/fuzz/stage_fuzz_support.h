@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/rijndael.h"
 #include "data/xml_encrypt_helper.h"

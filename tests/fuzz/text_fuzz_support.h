@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/game_jni_helper.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/clock.h"

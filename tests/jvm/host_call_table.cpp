@@ -10,7 +10,7 @@
 
 #include "core/game_base.h"
 #include "core/game_jni_helper.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/host_callbacks.h"
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"

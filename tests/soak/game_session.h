@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "core/stand_in_host/stand_in_host.h"
 #include "engine/types.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/game_base.h"
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "engine/director.h"
 #include "engine/ui/button.h"
 #include "guide/game_guide_mgr.h"

@@ -5,7 +5,7 @@
 #include "core/game_base.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/records/daily_mission_records.h"
 #include "data/records/aquarium_records.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 
 namespace hostsim {
 

@@ -7,7 +7,7 @@
 
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "engine/action_ease.h"

@@ -6,7 +6,7 @@
 
 #include "aquarium/game_aquarium_ui.h"
 #include "aquarium_fixture.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "aquarium_fixture.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/aquarium_ownership.h"
 #include "engine/director.h"
 #include "platform/skeleton/skeleton_fixture.h"

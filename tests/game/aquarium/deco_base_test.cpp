@@ -8,7 +8,7 @@
 
 #include "aquarium_fixture.h"
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
 #include "game/aquarium/game_aquarium_ui_fixture.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "aquarium/deco_floor.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/log.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
 #include "engine/random.h"

@@ -2,7 +2,7 @@
 // an attendance gift's display copy (fish or decoration) flies from the panel without touching the player's records.
 #include <gtest/gtest.h>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "data/aquarium_ownership.h"
 #include "engine/settings_store.h"

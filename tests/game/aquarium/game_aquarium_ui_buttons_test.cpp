@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/game_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "engine/progress_timer.h"
 #include "engine/settings_store.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "hub_flow_fixture.h"
 #include "puzzles/all_light/all_light_screen.h"
 #include "puzzles/bridge/bridge_screen.h"

@@ -6,7 +6,7 @@
 
 #include "aquarium/aquarium.h"
 #include "core/game_title.h"
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"

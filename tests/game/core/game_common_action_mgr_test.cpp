@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game_image_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
 #include "engine/label.h"

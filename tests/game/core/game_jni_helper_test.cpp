@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game_base.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/stand_in_host/stand_in_host.h"
 #include "data/game_user_data.h"
 #include "engine/device.h"

@@ -11,7 +11,7 @@
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"
 #include "core/game_label_mgr.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

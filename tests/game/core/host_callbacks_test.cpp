@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game_jni_helper.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/stand_in_host/stand_in_host.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "user_data_fixture.h"

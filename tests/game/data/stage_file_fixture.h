@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/rijndael.h"
 #include "data/xml_encrypt_helper.h"

@@ -10,7 +10,7 @@
 
 #include "core/game_base_managers.h"
 #include "core/game_jni_helper.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_user_data.h"
 #include "engine/ref.h"
 #include "panel_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"

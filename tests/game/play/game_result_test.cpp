@@ -8,7 +8,7 @@
 
 #include "core/game_base_managers.h"
 #include "core/game_ui_mgr.h"
-#include "core/text_format.h"
+#include "base/text_format.h"
 #include "data/game_user_data.h"
 #include "data/game_data.h"
 #include "data/user_settings.h"

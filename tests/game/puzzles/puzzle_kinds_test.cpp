@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_math.h"
-#include "core/puzzle_kind_table.h"
+#include "base/game_math.h"
+#include "base/puzzle_kind_table.h"
 #include "data/game_data.h"
 #include "data/records/achievement_records.h"
 #include "game/core/hub_flow_fixture.h"

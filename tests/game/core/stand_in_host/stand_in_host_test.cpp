@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game_jni_helper.h"
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "support/world.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/log.h"
 #include "hue_fixture.h"
 #include "play/game_play_ui.h"

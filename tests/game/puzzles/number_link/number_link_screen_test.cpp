@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/game_math.h"
+#include "base/game_math.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "number_link_fixture.h"

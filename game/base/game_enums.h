@@ -103,7 +103,7 @@ inline constexpr int kFirstPuzzleState = eGAME_STATE_NUMBER_LINK;
 inline constexpr int kLastPuzzleState = eGAME_STATE_ALL_LIGHT;
 inline constexpr std::size_t kPuzzleKindCount = eGAME_NAME_NONE;
 
-// The kind of each state and the state of each kind: core/puzzle_kind_table.h.
+// The kind of each state and the state of each kind: base/puzzle_kind_table.h.
 constexpr bool isPuzzleState(int state) { return state >= kFirstPuzzleState && state <= kLastPuzzleState; }
 
 }  // namespace lumareef

@@ -1,5 +1,5 @@
 // The one formatter for content texts.
-#include "core/text_format.h"
+#include "base/text_format.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game_enums.h"
+#include "base/game_enums.h"
 #include "engine/event.h"
 
 class GameBase;

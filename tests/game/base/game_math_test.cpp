@@ -1,5 +1,5 @@
 // Tests of GameMath: geometry edge cases, random ranges and permutations, the screen mapping and the device facts.
-#include "core/game_math.h"
+#include "base/game_math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the puzzle state and puzzle kind tables.
-#include "core/game_enums.h"
-#include "core/puzzle_kind_table.h"
+#include "base/game_enums.h"
+#include "base/puzzle_kind_table.h"
 
 #include <gtest/gtest.h>
 

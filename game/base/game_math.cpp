@@ -1,11 +1,11 @@
 // GameMath: design-to-screen mapping, geometry helpers, the game's random draws and the device facts the host reports.
-#include "core/game_math.h"
+#include "base/game_math.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "core/plane_geometry.h"
+#include "base/plane_geometry.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/random.h"

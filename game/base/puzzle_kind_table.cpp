@@ -1,5 +1,5 @@
 // Lookups over the puzzle-kind table: by state, by kind and in the curtain's removal order.
-#include "core/puzzle_kind_table.h"
+#include "base/puzzle_kind_table.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Filling content texts: the placeholders a translation may hold, and what it must not be able to do.
-#include "core/text_format.h"
+#include "base/text_format.h"
 
 #include <gtest/gtest.h>
 
