@@ -62,6 +62,7 @@ protected:
 struct SampleWin {
     int stage;
     std::vector<Cell> taps;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
 };
 
 const SampleWin kSampleWins[] = {
