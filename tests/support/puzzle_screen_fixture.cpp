@@ -73,7 +73,7 @@ void PuzzleScreenTest::SetUp() {
     FlowTest::SetUp();
     flowtest::setTutorialFinished(true);
     for (const StageFile& file : kind_.stageFiles) copyFromPack(world.contentRoot(), file.path);
-    for (const char* entry : kind_.content) copyFromPack(world.contentRoot(), entry);
+    copyContent();
 }
 
 void PuzzleScreenTest::useStages(const std::vector<std::string>& rows, const std::vector<std::string>& sideRows) const {
@@ -85,6 +85,10 @@ void PuzzleScreenTest::useStages(const std::vector<std::string>& rows, const std
         world.writeContent(file.path, stagetest::encipher(stagetest::csv(file.header, lines)));
     }
     if (kind_.row.dropStageTable != nullptr) (GameData::getShareGameData()->*kind_.row.dropStageTable)();
+}
+
+void PuzzleScreenTest::copyContent() const {
+    for (const char* entry : kind_.content) copyFromPack(world.contentRoot(), entry);
 }
 
 void PuzzleScreenTest::removeContent() const {
@@ -101,6 +105,7 @@ void PuzzleScreenTest::dropFrames(const FramePick& drop) const {
 }
 
 eng::Node* PuzzleScreenTest::enterStage(int stage) {
+    kept_ = nullptr;  // the screen before goes when the hub lets it go, as in play
     if (stage > 0) setClearCount(kind_.row.kind, stage - 1);
     if (hub->getGameState() != eGAME_STATE_AQUARIUM) hub->fnChangeState(eGAME_STATE_AQUARIUM);
     hub->fnViewChangeCreate(kind_.row.state, eCHANGE_SCREEN_STATE);

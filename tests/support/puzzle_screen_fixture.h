@@ -57,7 +57,9 @@ protected:
     // table, `sideRows` for the table read with it (its header alone when none are given). A table the game has
     // read already is dropped, so the next build reads the new one.
     void useStages(const std::vector<std::string>& rows, const std::vector<std::string>& sideRows = {}) const;
-    // The kind's own content (every entry but the stage files) taken out of the test's root.
+    // The kind's own content (every entry but the stage files) copied from the sample pack, as SetUp has it.
+    void copyContent() const;
+    // The kind's own content taken out of the test's root.
     void removeContent() const;
     // The frames `drop` picks taken out of every sprite sheet of the kind's content.
     void dropFrames(const FramePick& drop) const;
