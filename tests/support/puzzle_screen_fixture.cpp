@@ -110,7 +110,10 @@ eng::Node* PuzzleScreenTest::enterStage(int stage) {
     if (hub->getGameState() != eGAME_STATE_AQUARIUM) hub->fnChangeState(eGAME_STATE_AQUARIUM);
     hub->fnViewChangeCreate(kind_.row.state, eCHANGE_SCREEN_STATE);
     // Without a theme to curtain with, the hub changes at once; otherwise the closing curtain builds the screen.
-    for (int frame = 0; frame < kCurtainFrames && runningScreen() == nullptr; ++frame) world.step();
+    for (int frame = 0; frame < kCurtainFrames && runningScreen() == nullptr &&
+                        hub->getGameState() == eGAME_STATE_VIEW_CHANGE;
+         ++frame)
+        world.step();
     built_ = eng::Director::getInstance()->getTotalFrames();
     kept_ = runningScreen();
     return kept_.get();
