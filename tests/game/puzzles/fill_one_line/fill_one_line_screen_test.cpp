@@ -2,7 +2,6 @@
 // pool, the stage rule and bad stage data.
 #include <gtest/gtest.h>
 
-#include "data/game_data.h"
 #include "data/records/line_stage_records.h"
 #include "engine/ui/button.h"
 #include "fill_one_line_fixture.h"

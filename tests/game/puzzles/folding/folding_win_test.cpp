@@ -63,7 +63,8 @@ TEST_P(FoldingWinTest, TheStageIsWonBySwipes) {
 
     for (const Swipe& swipe : win.swipes) {
         EXPECT_FALSE(screen->getComplete()) << fold::textOf(screen->getGrid());
-        // Touches a tile of the block and swipes 60 units its way, then lets the flip land.
+        // Touches a tile of a block and swipes 60 units its way, then lets the flip land.
+        ASSERT_GT(screen->getGrid().colourAt(swipe.cell), 0) << fold::textOf(screen->getGrid());
         this->swipe(swipe.cell, swipe.direction);
         world.runFor(0.5);
     }

@@ -56,7 +56,7 @@ TEST_F(HueTest, TheStageRowsCornersBuildItsGradientWithTheWidthAsDivisor) {
 
 TEST_F(HueTest, LockCellsOffTheBoardAndAPatternThatDoesNotExistAddNoDot) {
     useStages({"2,4,4,1,0#0#0,255#0#0,0#0#255,255#0#255", "3,4,4,7,0#0#0,255#0#0,0#0#255,255#0#255"},
-                {"1,4,4,0#3#16#99"});
+              {"1,4,4,0#3#16#99"});
     enter(2);
     std::vector<int> dotted;
     for (size_t i = 0; i < screen->getTiles().size(); ++i)
