@@ -33,7 +33,7 @@ struct ScreenKind {
     const lumareef::PuzzleKindEntry& row;
     // The stage table first, then any table read with it (the Hue locks).
     std::vector<StageFile> stageFiles;
-    // Folders and files the screen reads besides its stage files (its pictures first), copied from the sample pack.
+    // Folders and files the screen reads besides its stage files (pictures, texts), copied from the sample pack.
     std::vector<const char*> content;
 };
 
