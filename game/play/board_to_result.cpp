@@ -15,8 +15,8 @@ eng::Action* moveBoardToResult(eng::Node& board, float delay, float duration, co
     const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(board);
     const float now = board.getScale();
     const float to = scale == ResultScale::AlwaysShrinks && !(target.scale < now) ? now / 2 : target.scale;
-    eng::FiniteTimeAction* move = eng::Spawn::create(eng::ScaleTo::create(duration, to),
-                                                     eng::MoveTo::create(duration, {board.getPositionX(), target.centreY}));
+    eng::FiniteTimeAction* move = eng::Spawn::create(
+        eng::ScaleTo::create(duration, to), eng::MoveTo::create(duration, {board.getPositionX(), target.centreY}));
     if (delay <= 0.f && !calls.atStart && !calls.then) return board.runAction(move);
     std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(delay)};
     if (calls.atStart) steps.push_back(eng::CallFunc::create(calls.atStart));

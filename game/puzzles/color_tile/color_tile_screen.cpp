@@ -150,7 +150,8 @@ void ColorTileGamePlay::fnStateCreate(bool reset) {
     if (m_pPlayArea == nullptr) return;  // fnInit builds the play area first
     fnStageInit();
     const int stage = lumareef::puzzleStageNumber(eGAME_NAME_COLOR_TILE);
-    m_pStageData = fnStageRecordOrMissing(eGAME_NAME_COLOR_TILE, stage, GameData::getShareGameData()->fnGetColorTileDataAtStage(stage));
+    m_pStageData = fnStageRecordOrMissing(eGAME_NAME_COLOR_TILE, stage,
+                                          GameData::getShareGameData()->fnGetColorTileDataAtStage(stage));
     if (m_pStageData == nullptr) return;
     ct::StageBoard read = ct::boardOf(*m_pStageData);
     const float k = GameMath::getShareGameMath()->fnScreenViewSizeScale();

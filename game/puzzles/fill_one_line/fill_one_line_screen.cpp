@@ -195,7 +195,8 @@ void FillOneLineGamePlay::fnStageCreate(bool reset) {
     m_nCurrentStage = lumareef::puzzleStageNumber(eGAME_NAME_FILL_ONE_LINE);
     tagFILLBASICDATA* record = GameData::getShareGameData()->fnFillMapData(m_nCurrentStage);
     // Without its board there is nothing to build the stage on.
-    m_pStageData = fnStageRecordOrMissing(eGAME_NAME_FILL_ONE_LINE, m_nCurrentStage, m_pBoard != nullptr ? record : nullptr);
+    m_pStageData =
+        fnStageRecordOrMissing(eGAME_NAME_FILL_ONE_LINE, m_nCurrentStage, m_pBoard != nullptr ? record : nullptr);
     if (m_pStageData == nullptr) return;
     const rules::Board stage = rules::boardOf(*m_pStageData);
     const rules::StageLayout layout = rules::layOut(stage.path, m_PoolSize);

@@ -101,8 +101,8 @@ void FoldingGamePlay::fnStateCreate(bool restart) {
     fnStateInit();
     if (m_pBoard == nullptr) return;
     const int stageNumber = lumareef::puzzleStageNumber(eGAME_NAME_FOLDING);
-    tagFOLDINGMAPDATA* record = fnStageRecordOrMissing(
-        eGAME_NAME_FOLDING, stageNumber, stageNumber > 0 ? GameData::getShareGameData()->fnGetFoldingMapData(stageNumber) : nullptr);
+    tagFOLDINGMAPDATA* found = stageNumber > 0 ? GameData::getShareGameData()->fnGetFoldingMapData(stageNumber) : nullptr;
+    tagFOLDINGMAPDATA* record = fnStageRecordOrMissing(eGAME_NAME_FOLDING, stageNumber, found);
     if (record == nullptr) return;
     std::string why;
     m_Stage = fold::stageOf(*record, &why);

@@ -116,8 +116,8 @@ void HueGamePlay::fnStageCreate(bool restart) {
     if (record != nullptr && !hue::laysOut(board))
         eng::log("### hue stage %d lays out no board: %g x %g tiles ###", stage, double(record->m_Size.width),
                  double(record->m_Size.height));
-    if (fnStageRecordOrMissing(eGAME_NAME_HUE, stage, hue::laysOut(board) && m_pPlayArea != nullptr ? record : nullptr) ==
-        nullptr) {
+    const bool playable = hue::laysOut(board) && m_pPlayArea != nullptr;
+    if (fnStageRecordOrMissing(eGAME_NAME_HUE, stage, playable ? record : nullptr) == nullptr) {
         // An empty board that answers nothing: no record to play, no clear to count.
         m_pStageInfo = nullptr;
         m_vecKeptHintCells.clear();
