@@ -33,6 +33,13 @@ public:
     // A build that found no record for its stage: the in-puzzle panel is put away with the back key, the hub
     // logs it and leads back to the aquarium; nothing is counted, charged or paid.
     static void fnStageMissing(eGAME_NAME kind, int stage);
+    // The record a build found for its stage, or null: then the build is refused through fnStageMissing and null
+    // comes back, so a build reads `if (fnStageRecordOrMissing(kind, stage, record) == nullptr) return;`.
+    template <class Record>
+    static Record* fnStageRecordOrMissing(eGAME_NAME kind, int stage, Record* record) {
+        if (record == nullptr) fnStageMissing(kind, stage);
+        return record;
+    }
 
     const char* typeName() const override { return "GamePlayBase"; }
 

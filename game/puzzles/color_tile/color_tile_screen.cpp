@@ -18,6 +18,7 @@
 #include "engine/animation.h"
 #include "engine/log.h"
 #include "engine/scale9_sprite.h"
+#include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 
@@ -139,7 +140,7 @@ void ColorTileGamePlay::fnStageInit() {
 }
 
 bool ColorTileGamePlay::refuseStage(int stage, const char* why) {
-    if (why != nullptr) eng::log("### color tile stage %d %s ###", stage, why);
+    eng::log("### color tile stage %d %s ###", stage, why);
     m_pStageData = nullptr;
     GamePlayBase::fnStageMissing(eGAME_NAME_COLOR_TILE, stage);
     return false;
@@ -149,11 +150,9 @@ void ColorTileGamePlay::fnStateCreate(bool reset) {
     if (m_pPlayArea == nullptr) return;  // fnInit builds the play area first
     fnStageInit();
     const int stage = lumareef::puzzleStageNumber(eGAME_NAME_COLOR_TILE);
-    m_pStageData = GameData::getShareGameData()->fnGetColorTileDataAtStage(stage);
-    if (m_pStageData == nullptr) {
-        refuseStage(stage, nullptr);
-        return;
-    }
+    m_pStageData = fnStageRecordOrMissing(eGAME_NAME_COLOR_TILE, stage,
+                                          GameData::getShareGameData()->fnGetColorTileDataAtStage(stage));
+    if (m_pStageData == nullptr) return;
     ct::StageBoard read = ct::boardOf(*m_pStageData);
     const float k = GameMath::getShareGameMath()->fnScreenViewSizeScale();
     const int m = read.sizeValid ? ct::cellSizeOf(k, read.board.size) : 0;
@@ -531,12 +530,10 @@ void ColorTileGamePlay::fnCompleteActionStart() {
                                                       popScales()));
     }
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Win", 0);
-    const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(*m_pPlayArea);
-    m_pPlayArea->runAction(eng::Sequence::create(
-        eng::DelayTime::create(kCompleteHold),
-        eng::Spawn::create(eng::ScaleTo::create(kCompleteMove, target.scale),
-                           eng::MoveTo::create(kCompleteMove, eng::Vec2(m_pPlayArea->getPositionX(), target.centreY))),
-        eng::CallFunc::create([this] { fnResultUIShow(); }), eng::CallFunc::create([this] { fnCompleteEnd(); })));
+    lumareef::moveBoardToResult(*m_pPlayArea, kCompleteHold, kCompleteMove, {.then = [this] {
+                                    fnResultUIShow();
+                                    fnCompleteEnd();
+                                }});
     GameUIMgr::getShareGameUIMgr()->setResultAction(true);
 }
 

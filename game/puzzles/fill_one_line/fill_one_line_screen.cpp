@@ -12,6 +12,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/log.h"
+#include "play/board_to_result.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/fill_one_line/fill_one_line_piece_names.h"
 #include "puzzles/fill_one_line/fill_one_line_rules.h"
@@ -192,12 +193,11 @@ void FillOneLineGamePlay::fnStageInit(bool reset) {
 void FillOneLineGamePlay::fnStageCreate(bool reset) {
     fnStageInit(reset);
     m_nCurrentStage = lumareef::puzzleStageNumber(eGAME_NAME_FILL_ONE_LINE);
-    m_pStageData = GameData::getShareGameData()->fnFillMapData(m_nCurrentStage);
-    if (m_pStageData == nullptr || m_pBoard == nullptr) {
-        m_pStageData = nullptr;
-        fnStageMissing(eGAME_NAME_FILL_ONE_LINE, m_nCurrentStage);
-        return;
-    }
+    tagFILLBASICDATA* record = GameData::getShareGameData()->fnFillMapData(m_nCurrentStage);
+    // Without its board there is nothing to build the stage on.
+    m_pStageData =
+        fnStageRecordOrMissing(eGAME_NAME_FILL_ONE_LINE, m_nCurrentStage, m_pBoard != nullptr ? record : nullptr);
+    if (m_pStageData == nullptr) return;
     const rules::Board stage = rules::boardOf(*m_pStageData);
     const rules::StageLayout layout = rules::layOut(stage.path, m_PoolSize);
     for (Cell cell : layout.cells) m_vecSolutionTile.push_back(fnGetFillTileInfoAtMapPos(cell));
@@ -444,11 +444,7 @@ void FillOneLineGamePlay::fnCompleteActionComplete() {
         }
     }
     if (m_pPlayArea == nullptr) return;
-    const ResultLayoutTarget target = fnResultLayoutTarget(*m_pPlayArea);
-    m_pPlayArea->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { fnUIActionStart(); }),
-        eng::Spawn::create(eng::ScaleTo::create(0.5f, target.scale),
-                           eng::MoveTo::create(0.5f, {m_pPlayArea->getPositionX(), target.centreY}))));
+    lumareef::moveBoardToResult(*m_pPlayArea, 0.5f, 0.5f, {.atStart = [this] { fnUIActionStart(); }});
 }
 
 void FillOneLineGamePlay::fnUIActionStart() { GameUIMgr::getShareGameUIMgr()->fnGamePlayUIResultAction(); }

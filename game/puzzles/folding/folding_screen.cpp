@@ -101,11 +101,9 @@ void FoldingGamePlay::fnStateCreate(bool restart) {
     fnStateInit();
     if (m_pBoard == nullptr) return;
     const int stageNumber = lumareef::puzzleStageNumber(eGAME_NAME_FOLDING);
-    tagFOLDINGMAPDATA* record = stageNumber > 0 ? GameData::getShareGameData()->fnGetFoldingMapData(stageNumber) : nullptr;
-    if (record == nullptr) {
-        fnStageMissing(eGAME_NAME_FOLDING, stageNumber);
-        return;
-    }
+    tagFOLDINGMAPDATA* found = stageNumber > 0 ? GameData::getShareGameData()->fnGetFoldingMapData(stageNumber) : nullptr;
+    tagFOLDINGMAPDATA* record = fnStageRecordOrMissing(eGAME_NAME_FOLDING, stageNumber, found);
+    if (record == nullptr) return;
     std::string why;
     m_Stage = fold::stageOf(*record, &why);
     if (!m_Stage) {

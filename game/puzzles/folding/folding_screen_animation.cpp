@@ -9,6 +9,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/sprite3d.h"
+#include "play/board_to_result.h"
 #include "puzzles/record_values.h"
 #include "puzzles/folding/folding_screen.h"
 
@@ -179,14 +180,12 @@ void FoldingGamePlay::fnCompeteActionStart() {
     m_nWaveDirect = GameMath::getShareGameMath()->fnRandom(0, 3);
     fnCompleteActionLight();
 
-    const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(*m_pBoard);
-    const float now = m_pBoard->getScale();
     // A board already smaller than the result layout still shrinks, to half its size.
-    const float scale = target.scale < now ? target.scale : now / 2;
-    const eng::Vec2 to(m_pBoard->getPositionX(), target.centreY);
-    m_pBoard->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1.5f), eng::Spawn::create(eng::ScaleTo::create(0.5f, scale), eng::MoveTo::create(0.5f, to)),
-        eng::CallFunc::create([this] { fnUIActionStart(); }), eng::CallFunc::create([this] { fnCompeteActionFinish(); })));
+    lumareef::moveBoardToResult(*m_pBoard, 1.5f, 0.5f, {.then = [this] {
+                                    fnUIActionStart();
+                                    fnCompeteActionFinish();
+                                }},
+                                lumareef::ResultScale::AlwaysShrinks);
     GameUIMgr::getShareGameUIMgr()->setResultAction(true);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/log.h"
+#include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/record_values.h"
@@ -115,11 +116,11 @@ void HueGamePlay::fnStageCreate(bool restart) {
     if (record != nullptr && !hue::laysOut(board))
         eng::log("### hue stage %d lays out no board: %g x %g tiles ###", stage, double(record->m_Size.width),
                  double(record->m_Size.height));
-    if (!hue::laysOut(board) || m_pPlayArea == nullptr) {
+    const bool playable = hue::laysOut(board) && m_pPlayArea != nullptr;
+    if (fnStageRecordOrMissing(eGAME_NAME_HUE, stage, playable ? record : nullptr) == nullptr) {
         // An empty board that answers nothing: no record to play, no clear to count.
         m_pStageInfo = nullptr;
         m_vecKeptHintCells.clear();
-        GamePlayBase::fnStageMissing(eGAME_NAME_HUE, stage);
         return;
     }
     fnStageBuildPrologue(restart);
@@ -381,11 +382,7 @@ void HueGamePlay::fnCompleteActionStart() {
             if (mark != nullptr) mark->setVisible(false);
     }
     after(kFlashToWave, [this] { fnCompleteActionRepeat(); });
-    const GamePlayBase::ResultLayoutTarget target = fnResultLayoutTarget(*m_pPlayArea);
-    m_pPlayArea->runAction(eng::Sequence::create(
-        eng::DelayTime::create(kFlashToWave), eng::CallFunc::create([this] { fnUIActionStart(); }),
-        eng::Spawn::create(eng::MoveTo::create(kResultMoveTime, {m_pPlayArea->getPositionX(), target.centreY}),
-                           eng::ScaleTo::create(kResultMoveTime, target.scale))));
+    lumareef::moveBoardToResult(*m_pPlayArea, kFlashToWave, kResultMoveTime, {.atStart = [this] { fnUIActionStart(); }});
 }
 
 void HueGamePlay::fnUIActionStart() { GameUIMgr::getShareGameUIMgr()->fnGamePlayUIResultAction(); }

@@ -22,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
+#include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
@@ -144,11 +145,8 @@ void NumberLinkGamePlay::fnStageCreate(bool restart) {
     const int stage = lumareef::puzzleStageNumber(eGAME_NAME_NUMBER_LINK);
     if (stage == 0) return;
     const tagNUMBERLINK_STAGE_DATA* record = GameData::getShareGameData()->fnGetCurrentBagicData(stage);
-    if (record == nullptr) {
-        eng::log("### number link data null ###");
-        GamePlayBase::fnStageMissing(eGAME_NAME_NUMBER_LINK, stage);
-        return;
-    }
+    if (record == nullptr) eng::log("### number link data null ###");
+    if (fnStageRecordOrMissing(eGAME_NAME_NUMBER_LINK, stage, record) == nullptr) return;
     const lumareef::number_link::Board rules = lumareef::number_link::boardOf(*record);
     if (const std::string fault = lumareef::number_link::boardFault(rules); !fault.empty()) {
         eng::log("### number link stage %d refused: %s ###", stage, fault.c_str());
@@ -856,9 +854,7 @@ void NumberLinkGamePlay::CBfnNextStage() {
 void NumberLinkGamePlay::fnUIClose() { ui()->fnGamePlayUIResultAction(); }
 
 void NumberLinkGamePlay::fnGamePlayResultProduction() {
-    const ResultLayoutTarget target = fnResultLayoutTarget(*m_pPlayArea);
-    m_pPlayArea->runAction(eng::Spawn::create({eng::ScaleTo::create(0.5f, target.scale),
-                                               eng::MoveTo::create(0.5f, eng::Vec2(m_pPlayArea->getPositionX(), target.centreY))}));
+    lumareef::moveBoardToResult(*m_pPlayArea, 0.f, 0.5f);
     for (eng::Label* label : m_vecColorLabel) label->runAction(eng::FadeOut::create(0.5f));
     auto fade = [](eng::Node* node) {
         if (node != nullptr) node->runAction(eng::Sequence::create({eng::FadeOut::create(0.5f), eng::Hide::create()}));

@@ -191,10 +191,7 @@ void SudokuGamePlay::fnStageCreate(bool restart) {
         eng::log("### sudoku stage %d: box side %d cannot be laid out ###", record->m_nStage, record->m_nMapSize);
         record = nullptr;
     }
-    if (record == nullptr) {
-        fnStageMissing(eGAME_NAME_SUDOKU, int(m_nStage));
-        return;
-    }
+    if (fnStageRecordOrMissing(eGAME_NAME_SUDOKU, int(m_nStage), record) == nullptr) return;
 
     fnStageBuildPrologue(restart);
     m_Size = eng::Size(float(record->m_nMapSize), float(record->m_nMapSize));

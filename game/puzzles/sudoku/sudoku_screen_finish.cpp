@@ -11,6 +11,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/animation.h"
+#include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/sudoku/sudoku_screen.h"
@@ -121,12 +122,8 @@ void SudokuGamePlay::fnCompleteAction(int origin) {
     const float longest = fnPopWave(origin);
     if (m_pPad != nullptr) fadeTree(m_pPad, longest * kPadFadeShare, longest * kPadFadeShare, kPadFadeDepth);
     m_nClearStage = m_nStage;
-    const GamePlayBase::ResultLayoutTarget target = fnResultLayoutTarget(*m_pBoard);
-    m_pBoard->runAction(eng::Sequence::create(
-        eng::DelayTime::create(longest * kBoardMoveShare), eng::CallFunc::create([this] { fnUIActionStart(); }),
-        eng::Spawn::create(eng::ScaleTo::create(kBoardMove, target.scale),
-                           eng::MoveTo::create(kBoardMove, eng::Vec2(m_pBoard->getPositionX(), target.centreY))),
-        eng::CallFunc::create([this] { fnCompleteActionRepeat(); })));
+    lumareef::moveBoardToResult(*m_pBoard, longest * kBoardMoveShare, kBoardMove,
+                                {.atStart = [this] { fnUIActionStart(); }, .then = [this] { fnCompleteActionRepeat(); }});
     GameUIMgr::getShareGameUIMgr()->setResultAction(true);
 }
 

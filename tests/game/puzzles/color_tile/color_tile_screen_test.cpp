@@ -5,92 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
-#include <filesystem>
-#include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
-#include "engine/file_utils.h"
-#include "game/core/hub_flow_fixture.h"
 #include "game/data/stage_file_fixture.h"
 #include "play/game_play_ui.h"
-#include "puzzles/color_tile/color_tile_rules.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
+#include "puzzles/puzzle_kinds.h"
+#include "support/puzzle_screen_fixture.h"
 
 namespace {
 
-namespace ct = lumareef::color_tile;
-namespace fs = std::filesystem;
 using lumareef::Cell;
 
 constexpr double kDt = testkit::kDefaultFrameDt;
 
-// Taps on empty cells, each removing tiles and none leaving a board without a move (which would draw a random
-// repair), that empty the board; none when there is no such sequence. Bigger removals are tried first.
-std::optional<std::vector<Cell>> solve(const ct::Board& board, std::set<std::vector<int>>& seen) {
-    if (board.tileCount() == 0) return std::vector<Cell>{};
-    if (!seen.insert(board.colours).second) return std::nullopt;
-    std::vector<std::pair<size_t, Cell>> moves;
-    for (Cell c : board.emptyCells())
-        if (const size_t n = ct::selectionAt(board, c).size(); n > 0) moves.push_back({n, c});
-    std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [n, c] : moves) {
-        ct::Board next = board;
-        ct::tap(next, c);
-        if (next.tileCount() > 0 && ct::stuck(next)) continue;
-        if (auto rest = solve(next, seen)) {
-            rest->insert(rest->begin(), c);
-            return rest;
-        }
-    }
-    return std::nullopt;
+eng::Vec2 tilePoint(ColorTileGamePlay& screen, Cell c) {
+    return puzzletest::designCentreOf(*screen.tiles()[size_t(screen.board().indexOf(c))].m_pTile);
 }
 
-class ColorTileScreenTest : public flowtest::FlowTest {
+const puzzletest::ScreenKind kColorTile{lumareef::kColorTileKind,
+                                        {{"data/ColorTile.csv", "stage,size_w,size_h,data"}},
+                                        {"img/game/colortile", "img/ui", "fonts"}};
+
+class ColorTileScreenTest : public puzzletest::PuzzleScreenFixture<ColorTileGamePlay> {
 protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        flowtest::setTutorialFinished(true);
-    }
-
-    // The sample pack as built.
-    void useSamplePack() { eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT); }
-
-    // Stage rows of a file of our own, beside the built sheet, hand pictures and font.
-    void useStages(const std::vector<std::string>& rows) {
-        for (const char* folder : {"img/game/colortile", "img/ui", "fonts"}) {
-            fs::create_directories(world.contentRoot() / folder);
-            fs::copy(fs::path(LUMAREEF_CONTENT_ROOT) / folder, world.contentRoot() / folder,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
-        world.writeContent("data/ColorTile.csv", stagetest::encipher(stagetest::csv("stage,size_w,size_h,data", rows)));
-    }
-
-    // Enters the puzzle as its stage `stage` by the clear count.
-    ColorTileGamePlay* enter(int stage) {
-        for (int i = 1; i < stage; ++i) GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_COLOR_TILE);
-        hub->fnChangeState(eGAME_STATE_COLOR_TILE);
-        world.step(2);
-        screen = hub->getColorTileGamePlay();
-        return screen;
-    }
+    ColorTileScreenTest() : PuzzleScreenFixture(kColorTile, &tilePoint) {}
 
     const tagCOLORTILETILEINFO& tile(Cell c) const { return screen->tiles()[size_t(screen->board().indexOf(c))]; }
-    void tapCell(Cell c) { world.tap(tile(c).m_pTile); }
-    int plays(const char* sound) const { return flowtest::soundPlays(world, sound); }
     int shownTiles() const {
         return int(std::count_if(screen->tiles().begin(), screen->tiles().end(),
                                  [](const tagCOLORTILETILEINFO& t) { return t.m_pTile->isVisible(); }));
@@ -106,53 +55,58 @@ protected:
         EXPECT_FALSE(screen->crossMark()->isVisible());
         EXPECT_FALSE(screen->starMark()->isVisible());
     }
-
-    ColorTileGamePlay* screen = nullptr;
 };
 
-class ColorTileSampleStageTest : public ColorTileScreenTest, public ::testing::WithParamInterface<int> {};
+// Every sample stage with taps that win it, none of them leaving a board without a move (which would draw a
+// random repair). Stage 1 is the tutorial, which takes its three cells alone, in order.
+struct SampleWin {
+    int stage;
+    std::vector<Cell> taps;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
+};
+
+const SampleWin kSampleWins[] = {
+    {1, {{1, 3}, {3, 1}, {2, 2}}},
+    {2, {{1, 1}, {2, 1}}},
+    {3, {{2, 2}, {1, 0}, {1, 3}, {2, 4}}},
+    {4, {{2, 3}, {1, 0}, {0, 0}, {2, 0}, {2, 2}, {3, 2}, {1, 4}, {0, 3}}},
+    {5, {{3, 4}, {4, 2}, {2, 2}, {6, 3}, {1, 6}, {3, 0}, {1, 2}, {3, 2}, {0, 3}, {3, 5}, {5, 5}, {5, 1}, {7, 5}, {5, 7}}},
+    {6, {{10, 1}, {9, 0}, {10, 0}, {2, 1}, {1, 1}, {1, 1}, {4, 2}, {2, 2}, {10, 3}, {11, 3}, {9, 3}, {6, 6}, {6, 5},
+         {3, 7}, {0, 8}, {9, 9}, {8, 7}, {10, 4}, {3, 10}}},
+};
+
+class ColorTileSampleStageTest : public ColorTileScreenTest, public ::testing::WithParamInterface<SampleWin> {};
 
 TEST_P(ColorTileSampleStageTest, IsWonByTapsThroughTheTouchHandlers) {
-    useSamplePack();
-    const int stage = GetParam();
-    ASSERT_NE(enter(stage), nullptr);
+    const SampleWin& win = GetParam();
+    ASSERT_NE(enter(win.stage), nullptr);
     ASSERT_NE(screen->stageData(), nullptr);
-    EXPECT_EQ(screen->stageData()->m_nStage, stage);
-    EXPECT_EQ(screen->fnIsTutorial(), stage == 1);
-    std::vector<Cell> taps;
-    if (stage == 1) {
-        // The tutorial accepts its three cells alone, in order.
-        for (int step = 0; ct::tutorialCell(step); ++step) taps.push_back(*ct::tutorialCell(step));
-    } else {
-        std::set<std::vector<int>> seen;
-        const std::optional<std::vector<Cell>> found = solve(screen->board(), seen);
-        ASSERT_TRUE(found) << "stage " << stage << " cannot be won without a random repair";
-        taps = *found;
-    }
-    for (size_t i = 0; i < taps.size(); ++i) {
+    EXPECT_EQ(screen->stageData()->m_nStage, win.stage);
+    EXPECT_EQ(screen->fnIsTutorial(), win.stage == 1);
+    for (size_t i = 0; i < win.taps.size(); ++i) {
         SCOPED_TRACE(i);
         const int before = screen->board().tileCount();
-        tapCell(taps[i]);
+        tap(win.taps[i]);
         EXPECT_LT(screen->board().tileCount(), before);
         EXPECT_FALSE(screen->isCleared());
-        if (i + 1 < taps.size()) world.runFor(0.7);  // past the clear test, which finds tiles and a move
+        if (i + 1 < win.taps.size()) world.runFor(0.7);  // past the clear test, which finds tiles and a move
     }
     EXPECT_EQ(screen->board().tileCount(), 0);
-    EXPECT_EQ(plays("sound/Laser"), int(taps.size()));
+    EXPECT_EQ(plays("sound/Laser"), int(win.taps.size()));
     EXPECT_EQ(plays("sound/Dont_Move"), 0);
     world.runFor(0.7);
     EXPECT_TRUE(screen->isCleared());
     EXPECT_EQ(plays("sound/Win"), 1);
     EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
-    world.runFor(2.5);
-    EXPECT_FALSE(GameUIMgr::getShareGameUIMgr()->getGamePlayUI()->getBackBtnEnable());  // handed over
+    runToHandOver(2.5);
+    EXPECT_TRUE(handedOver());
     EXPECT_EQ(plays("sound/Win"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySampleStage, ColorTileSampleStageTest, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(EverySampleStage, ColorTileSampleStageTest, ::testing::ValuesIn(kSampleWins),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(ColorTileScreenTest, TheSamplePackEndsWithATwelveByTwelveBoard) {
-    useSamplePack();
     ASSERT_NE(enter(6), nullptr);
     EXPECT_EQ(screen->board().size, (lumareef::BoardSize{12, 12}));
     EXPECT_EQ(screen->cellSize(), 52);
@@ -167,11 +121,10 @@ TEST_F(ColorTileScreenTest, TheClearRunsOnItsTimelineFromTheLastRemovingTap) {
     EXPECT_EQ(board->getContentSize(), eng::Size(628.f, 628.f));
     EXPECT_EQ(board->getPosition(), eng::Vec2(360.f, 692.f));
     const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(*board);
-    GamePlayUI* panel = GameUIMgr::getShareGameUIMgr()->getGamePlayUI();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->getBackBtnEnable());
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->getBackBtnEnable());
 
-    tapCell({1, 1});  // down, a frame, up (the move), a frame
+    tap({1, 1});  // down, a frame, up (the move), a frame
     double elapsed = kDt;  // since the move
     const auto until = [&](double seconds) {
         while (elapsed + kDt / 2 < seconds) {
@@ -194,11 +147,11 @@ TEST_F(ColorTileScreenTest, TheClearRunsOnItsTimelineFromTheLastRemovingTap) {
     EXPECT_EQ(board->getScale(), 1.f);
     EXPECT_EQ(board->getPositionY(), 692.f);
     until(2.58);
-    EXPECT_TRUE(panel->getBackBtnEnable());
+    EXPECT_TRUE(panel()->getBackBtnEnable());
     until(2.64);
     EXPECT_FLOAT_EQ(board->getScale(), target.scale);
     EXPECT_FLOAT_EQ(board->getPositionY(), target.centreY);
-    EXPECT_FALSE(panel->getBackBtnEnable());  // handed over to the result panel
+    EXPECT_FALSE(panel()->getBackBtnEnable());  // handed over to the result panel
 
     // The closing wave: each tile's tint swings to one colour and back every n × 0.1 + 0.7 s (n = 7).
     const eng::Color3B first = tile({0, 0}).m_pTile->getColor();
@@ -227,7 +180,7 @@ TEST_F(ColorTileScreenTest, AWrongTapMarksTheCellAndAddsPenaltyTiles) {
     // Two colours on a 4 x 4 board: an even total of 4 tiles, one of each of R, B, G, Y.
     useStages({"1,1,1,1@0#0", "2,4,4,1@0#0!2@3#0!3@0#3!4@3#3"});
     ASSERT_NE(enter(2), nullptr);
-    tapCell({1, 0});  // sees red on the left and blue on the right: nothing to remove
+    tap({1, 0});  // sees red on the left and blue on the right: nothing to remove
     EXPECT_EQ(plays("sound/Dont_Move"), 1);
     EXPECT_EQ(plays("sound/Laser"), 0);
     EXPECT_TRUE(screen->crossMark()->isVisible());
@@ -244,7 +197,7 @@ TEST_F(ColorTileScreenTest, AWrongTapWithFourEmptyCellsAddsNothingAndRepairsAtOn
     ASSERT_NE(enter(2), nullptr);
     ASSERT_TRUE(screen->fnShuffleCheck());
     const std::vector<int> before = screen->board().colours;
-    tapCell({1, 0});
+    tap({1, 0});
     EXPECT_EQ(plays("sound/Dont_Move"), 1);
     EXPECT_EQ(screen->board().tileCount(), 5);  // no penalty tile
     // The clear test ran with the tap: the repair either exchanged two colours or found nothing to do.
@@ -259,16 +212,16 @@ TEST_F(ColorTileScreenTest, TapsThatCannotMoveDoNothing) {
     useStages({"1,1,1,1@0#0", "2,4,4,1@0#0^2#0!2@0#2^2#1"});
     ASSERT_NE(enter(2), nullptr);
     SCOPED_TRACE(::testing::Message() << "board");
-    expectIgnored([&] { tapCell({0, 0}); });                        // a coloured tile
+    expectIgnored([&] { tap({0, 0}); });                        // a coloured tile
     expectIgnored([&] { world.tap(eng::Vec2(700.f, 100.f)); });   // off the board
     screen->fnShuffle();                                           // not stuck: nothing to repair
     // Cleared: after the winning tap, taps are ignored.
-    tapCell({1, 0});
+    tap({1, 0});
     EXPECT_EQ(screen->board().tileCount(), 2);
-    tapCell({0, 1});
+    tap({0, 1});
     world.runFor(0.7);
     ASSERT_TRUE(screen->isCleared());
-    expectIgnored([&] { tapCell({2, 2}); });
+    expectIgnored([&] { tap({2, 2}); });
 }
 
 TEST_F(ColorTileScreenTest, AnExchangeLocksTapsForItsSecond) {
@@ -281,10 +234,10 @@ TEST_F(ColorTileScreenTest, AnExchangeLocksTapsForItsSecond) {
     EXPECT_EQ(screen->board().tileCount(), 1);
     world.runFor(0.9);
     const std::vector<Cell> empties = screen->board().emptyCells();
-    expectIgnored([&] { tapCell(empties.front()); });
+    expectIgnored([&] { tap(empties.front()); });
     world.runFor(0.2);
     EXPECT_FALSE(screen->isShuffleLocked());
-    tapCell(empties.front());
+    tap(empties.front());
     EXPECT_EQ(world.audioCalls().empty(), false);
     EXPECT_EQ(plays("sound/Dont_Move") + plays("sound/Laser"), 1);
 }
@@ -297,21 +250,21 @@ TEST_F(ColorTileScreenTest, TheTutorialTakesItsThreeCellsInOrder) {
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(hand->isVisible());
     EXPECT_EQ(hand->getPosition(), tile({1, 3}).m_pTile->getPosition());
-    expectIgnored([&] { tapCell({1, 1}); });  // a move, but not the hand's
+    expectIgnored([&] { tap({1, 1}); });  // a move, but not the hand's
     GameUserData::getShareGameUserData()->setCoinCount(500);
     hub->fnHint();
     screen->fnHint(100);  // refused on stage 1 even when asked directly
     EXPECT_EQ(GameUserData::getShareGameUserData()->getCoinCount(), 500);
     EXPECT_EQ(screen->board().tileCount(), 6);
 
-    tapCell({1, 3});
+    tap({1, 3});
     EXPECT_EQ(screen->tutorialStep(), 1);
     EXPECT_EQ(hand->getPosition(), tile({3, 1}).m_pTile->getPosition());
     world.runFor(0.7);
-    tapCell({3, 1});
+    tap({3, 1});
     EXPECT_EQ(hand->getPosition(), tile({2, 2}).m_pTile->getPosition());
     world.runFor(0.7);
-    tapCell({2, 2});
+    tap({2, 2});
     EXPECT_EQ(screen->tutorialStep(), 3);
     world.runFor(0.7);
     EXPECT_TRUE(screen->isCleared());
@@ -323,7 +276,7 @@ TEST_F(ColorTileScreenTest, AStageOneWithoutTheTutorialCellsHidesTheHandAndTakes
     ASSERT_NE(enter(1), nullptr);
     ASSERT_NE(screen->tutorialHand(), nullptr);
     EXPECT_FALSE(screen->tutorialHand()->isVisible());
-    expectIgnored([&] { tapCell({1, 1}); });
+    expectIgnored([&] { tap({1, 1}); });
     // A next stage that is missing leaves no hand behind on the empty board.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_COLOR_TILE);
     screen->fnStateCreate(false);

@@ -20,7 +20,6 @@ class FillHint : public FillScreenTest {
 protected:
     void SetUp() override {
         FillScreenTest::SetUp();
-        useSamplePack();
         enter(2);
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->getCurrentStage(), 2);

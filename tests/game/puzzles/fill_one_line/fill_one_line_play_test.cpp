@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "data/game_data.h"
@@ -41,9 +42,7 @@ class FillPlayTest : public FillScreenTest {
 protected:
     // Builds stage `stage` in the running screen as the hub's next-stage call does.
     void build(int stage) {
-        GameUserData* user = GameUserData::getShareGameUserData();
-        while (user->fnGetGameClearCount(eGAME_NAME_FILL_ONE_LINE) + 1 < stage) user->fnGameClearCountUpdate(eGAME_NAME_FILL_ONE_LINE);
-        screen->fnStageCreate(false);
+        FillScreenTest::build(stage);
         ASSERT_NE(screen->getStageData(), nullptr);
         ASSERT_EQ(screen->getStageData()->m_nStage, stage);
     }
@@ -64,43 +63,62 @@ protected:
     }
 };
 
-TEST_F(FillPlayTest, EverySampleStageIsWonByDrawingItsStoredSolution) {
-    useSamplePack();
-    ASSERT_NE(enter(1), nullptr);
-    int stages = 0;
-    for (int stage = 1; GameData::getShareGameData()->fnFillMapData(stage) != nullptr; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        const tagFILLBASICDATA& record = *GameData::getShareGameData()->fnFillMapData(stage);
-        const rules::Board board = rules::boardOf(record);
-        // The stored path: two cells or more, inside the board, no repeats, orthogonal steps.
-        ASSERT_GE(board.path.size(), 2u);
-        std::set<std::pair<int, int>> seen;
-        for (size_t i = 0; i < board.path.size(); ++i) {
-            const Cell c = board.path[i];
-            EXPECT_TRUE(c.column >= 0 && c.column < board.size.columns && c.row >= 0 && c.row < board.size.rows) << i;
-            EXPECT_TRUE(seen.insert({c.column, c.row}).second) << "repeated cell " << i;
-            if (i > 0) {
-                EXPECT_TRUE(rules::isNeighbour(board.path[i - 1], c)) << "step " << i;
-            }
-        }
+// Every sample stage with the path that wins it, as row-major cell numbers the way the stage file writes them: its
+// stored solution.
+struct SampleWin {
+    int stage;
+    std::vector<int> path;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
+};
 
-        build(stage);
-        expectClearedBy(board.path);
-        EXPECT_EQ(screen->getPath(), board.path);
-        // The hand-over: the panel gives way T x (n - 1) + 0.7 s after the clear began, then the board moves into
-        // the result layout in 0.5 s.
-        world.runFor(rules::clearStepTime(board.path.size()) * float(board.path.size() - 1) + 0.7 + 0.55);
-        EXPECT_TRUE(handedOver());
-        const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(*screen->getPlayArea());
-        EXPECT_NEAR(screen->getPlayArea()->getScale(), target.scale, 1e-4);
-        EXPECT_NEAR(screen->getPlayArea()->getPositionY(), target.centreY, 1e-3);
-        ++stages;
+const SampleWin kSampleWins[] = {
+    {1, {0, 1, 2, 5, 4, 3, 6, 7, 8}},
+    {2, {0, 1, 2, 5, 4, 3, 6, 7, 8, 11, 10, 9}},
+    {3, {0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 9, 10, 6, 5, 4}},
+    {4, {0, 5, 10, 15, 20, 21, 22, 23, 24, 19, 18, 17, 12, 7, 8, 9, 4, 3, 2}},
+    {5, {0, 1, 2, 3, 7, 6, 5, 4, 8, 9, 10, 11, 15, 14, 13, 12, 16, 17, 18, 19}},
+    {6, {0, 3, 6, 9, 12, 15, 18, 19, 16, 13, 10, 7, 4, 1, 2, 5, 8, 11, 14, 17, 20}},
+    // 8 x 10: up and down the columns.
+    {7, {0,  8,  16, 24, 32, 40, 48, 56, 64, 72, 73, 65, 57, 49, 41, 33, 25, 17, 9,  1,  2,  10, 18, 26, 34, 42, 50,
+         58, 66, 74, 75, 67, 59, 51, 43, 35, 27, 19, 11, 3,  4,  12, 20, 28, 36, 44, 52, 60, 68, 76, 77, 69, 61, 53,
+         45, 37, 29, 21, 13, 5,  6,  14, 22, 30, 38, 46, 54, 62, 70, 78, 79, 71, 63, 55, 47, 39, 31, 23, 15, 7}},
+};
+
+class FillSampleStageTest : public FillPlayTest, public ::testing::WithParamInterface<SampleWin> {};
+
+TEST_P(FillSampleStageTest, IsWonByDrawingItsStoredSolution) {
+    const SampleWin& win = GetParam();
+    ASSERT_NE(enter(win.stage), nullptr);
+    ASSERT_NE(screen->getStageData(), nullptr);
+    const rules::Board board = rules::boardOf(*screen->getStageData());
+    // The stored path: two cells or more, inside the board, no repeats, orthogonal steps.
+    ASSERT_GE(board.path.size(), 2u);
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < board.path.size(); ++i) {
+        const Cell c = board.path[i];
+        EXPECT_TRUE(c.column >= 0 && c.column < board.size.columns && c.row >= 0 && c.row < board.size.rows) << i;
+        EXPECT_TRUE(seen.insert({c.column, c.row}).second) << "repeated cell " << i;
+        if (i > 0) {
+            EXPECT_TRUE(rules::isNeighbour(board.path[i - 1], c)) << "step " << i;
+        }
     }
-    EXPECT_GE(stages, 5);
+
+    const Path path = cells(win.path, board.size.columns);
+    expectClearedBy(path);
+    EXPECT_EQ(screen->getPath(), board.path);
+    // The hand-over: the panel gives way T x (n - 1) + 0.7 s after the clear began, then the board moves into
+    // the result layout in 0.5 s.
+    world.runFor(rules::clearStepTime(path.size()) * float(path.size() - 1) + 0.7 + 0.55);
+    EXPECT_TRUE(handedOver());
+    const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(*screen->getPlayArea());
+    EXPECT_NEAR(screen->getPlayArea()->getScale(), target.scale, 1e-4);
+    EXPECT_NEAR(screen->getPlayArea()->getPositionY(), target.centreY, 1e-3);
 }
 
+INSTANTIATE_TEST_SUITE_P(EverySampleStage, FillSampleStageTest, ::testing::ValuesIn(kSampleWins),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+
 TEST_F(FillPlayTest, OtherCoveringPathsFromTheStartCellClearToo) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     struct Case {
         int stage;
@@ -126,7 +144,6 @@ TEST_F(FillPlayTest, OtherCoveringPathsFromTheStartCellClearToo) {
 // The clear begins on the stroke that fills the last cell; the panel is told at once and takes the hand-over
 // T x (n - 1) + 0.7 s later.
 TEST_F(FillPlayTest, ClearTimelineFollowsTheStepTimeOfThePathLength) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     struct Case {
         int stage;

@@ -2,7 +2,6 @@
 // pool, the stage rule and bad stage data.
 #include <gtest/gtest.h>
 
-#include "data/game_data.h"
 #include "data/records/line_stage_records.h"
 #include "engine/ui/button.h"
 #include "fill_one_line_fixture.h"
@@ -22,7 +21,6 @@ protected:
 };
 
 TEST_F(FillScreen, StrokeRuleThroughTheTouchHandlers) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     const Path start = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
     enum Touch { kDragOnto, kBeganOn, kEndedOn };
@@ -75,7 +73,6 @@ TEST_F(FillScreen, StrokeRuleThroughTheTouchHandlers) {
 }
 
 TEST_F(FillScreen, PiecesTurnToThePath) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     // A lone start cell shows its start block only.
     EXPECT_TRUE(shown(tile({0, 0}).m_pSlot[eFILL_SLOT_START]));
@@ -115,7 +112,6 @@ TEST_F(FillScreen, PiecesTurnToThePath) {
 }
 
 TEST_F(FillScreen, TutorialHandTracesTheSolutionAndLeavesTouchesFree) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     EXPECT_TRUE(screen->fnIsTutorial());
     const eng::Sprite* hand = screen->getTutorialHand();
@@ -172,7 +168,6 @@ TEST_F(FillScreen, TutorialHandTracesTheSolutionAndLeavesTouchesFree) {
 }
 
 TEST_F(FillScreen, NoHintOnTheTutorialStage) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     GameUserData::getShareGameUserData()->setCoinCount(500);
     draw(Path(kStageOne.begin(), kStageOne.begin() + 3));
@@ -185,7 +180,6 @@ TEST_F(FillScreen, NoHintOnTheTutorialStage) {
 }
 
 TEST_F(FillScreen, ScreenLayoutAndBoardFit) {
-    useSamplePack();
     ASSERT_NE(enter(1), nullptr);
     // The pool spans the sample pack's widest and tallest stage (8 x 10).
     EXPECT_EQ(screen->getPoolSize(), (lumareef::BoardSize{8, 10}));
@@ -238,7 +232,6 @@ TEST_F(FillScreen, AHugeStageSizeIsHeldToTheLargestPool) {
 
 // The hand, the hint replay and the clear run as actions of the screen's own nodes: leaving takes them along.
 TEST_F(FillScreen, LeavingMidReplayOrMidClearLeavesNothingRunning) {
-    useSamplePack();
     GameUserData::getShareGameUserData()->setCoinCount(500);
     ASSERT_NE(enter(2), nullptr);
     screen->fnHint(100);
@@ -259,7 +252,6 @@ TEST_F(FillScreen, LeavingMidReplayOrMidClearLeavesNothingRunning) {
 }
 
 TEST_F(FillScreen, StageRuleInNormalTrialAndMissionPlay) {
-    useSamplePack();
     struct Case {
         const char* name;
         ePUZZLE_IN_STATE mode;
@@ -294,7 +286,6 @@ TEST_F(FillScreen, StageRuleInNormalTrialAndMissionPlay) {
 
 // A board without stage cells never counts as complete and its hint gives and takes nothing.
 TEST_F(FillScreen, MissingStageLeavesAnEmptyInertBoard) {
-    useSamplePack();
     ASSERT_NE(enter(8), nullptr);  // the pack holds seven
     EXPECT_EQ(screen->getStageData(), nullptr);
     EXPECT_TRUE(world.logged("### no stage 8 of FillOneLineGamePlay: back to the aquarium ###"));
@@ -332,7 +323,7 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
         const char* name;
         std::vector<std::string> rows;
         bool sheet;
-        FramePick dropFrame;
+        puzzletest::FramePick dropFrame;
         eFILL_SLOT missing;  // a slot the dropped frames leave empty on every cell (eFILL_SLOT_COUNT: none)
         size_t cells;     // stage cells left on the board
         bool playable;    // drawing them clears the stage and hands it over
@@ -354,7 +345,10 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        useStages(c.rows, c.sheet, c.dropFrame);
+        copyContent();
+        useStages(c.rows);
+        if (!c.sheet) removeContent();
+        if (c.dropFrame) dropFrames(c.dropFrame);
         ASSERT_NE(enter(1), nullptr);
         const int before = wins();
         EXPECT_EQ(screen->getSolutionTiles().size(), c.cells);
@@ -375,8 +369,6 @@ TEST_F(FillScreen, BadStageDataGivesAPartialOrEmptyBoardAndNoWin) {
             for (const tagFILLTILEINFO* t : screen->getSolutionTiles()) EXPECT_EQ(t->m_pSlot[c.missing], nullptr);
         }
         hub->fnChangeState(eGAME_STATE_AQUARIUM);
-        GameData::getShareGameData()->fnFillDestroyData();
-        std::filesystem::remove_all(world.contentRoot() / "img/game");
     }
     EXPECT_TRUE(world.logged("### fill stage 1 has no cell on the board ###"));
     EXPECT_TRUE(world.logged("### no stage 1 of FillOneLineGamePlay: back to the aquarium ###"));

@@ -2,12 +2,9 @@
 // the board, missing pictures and model. Nothing crashes, nothing is cleared or paid.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/game_base.h"
 #include "data/game_data.h"
 #include "folding_fixture.h"
-#include "game/data/stage_file_fixture.h"
 
 namespace {
 
@@ -54,38 +51,22 @@ TEST_F(FoldingTest, ANextStageThatIsMissingCountsNoSecondClear) {
     EXPECT_FALSE(GameUIMgr::getShareGameUIMgr()->getResultAction());
 }
 
-// Stage files of the test's own, on a content root with or without the Folding pictures.
-class FoldingOwnStagesTest : public FoldingTest {
-protected:
-    void SetUp() override {
-        FoldingTest::SetUp();
-        eng::FileUtils::instance().setContentRoot(world.contentRoot().string());
-        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
-    }
-    void writeStages(const std::vector<std::string>& rows, bool pictures) {
-        world.writeContent("data/Folding.csv",
-                           stagetest::encipher(stagetest::csv("stage,size_w,size_h,usetile,firsttile", rows)));
-        if (!pictures) return;
-        const std::filesystem::path from = std::filesystem::path(LUMAREEF_CONTENT_ROOT) / "img/game/folding";
-        std::filesystem::create_directories(world.contentRoot() / "img/game");
-        std::filesystem::copy(from, world.contentRoot() / "img/game/folding", std::filesystem::copy_options::recursive);
-    }
-};
-
-TEST_F(FoldingOwnStagesTest, ARecordWithoutBoardCellsBuildsNothing) {
-    writeStages({"1,2,2,-1,2$2#3$0#1"}, true);
+TEST_F(FoldingTest, ARecordWithoutBoardCellsBuildsNothing) {
+    useStages({"1,2,2,-1,2$2#3$0#1"});
+    GameUserData::getShareGameUserData()->setAquariumTheme(eAQUARIUM_THEME_05);  // a theme without a curtain
     enter(1);
     EXPECT_TRUE(world.logged("### Folding stage 1 cannot be laid out: no board cells ###"));
     EXPECT_TRUE(world.logged("### no stage 1 of FoldingGamePlay: back to the aquarium ###"));
-    // Without a theme to curtain with, the way home is taken at once.
-    EXPECT_EQ(screen, nullptr);
+    // Without a theme to curtain with, the way home is taken at the next frame.
+    world.step();
+    EXPECT_EQ(hub->getFoldingGamePlay(), nullptr);
     EXPECT_EQ(hub->getGameState(), eGAME_STATE_AQUARIUM);
     EXPECT_EQ(plays("sound/Win"), 0);
 }
 
-TEST_F(FoldingOwnStagesTest, StartCellsOffTheBoardAreLeftOut) {
+TEST_F(FoldingTest, StartCellsOffTheBoardAreLeftOut) {
     // Block A starts on (2, 0), which is no board cell; B starts on (0, 0) and fills the board.
-    writeStages({"1,9,9,0#0#0", "2,3,1,0#1,2$1$2!0$2$0#1"}, true);
+    useStages({"1,9,9,0#0#0", "2,3,1,0#1,2$1$2!0$2$0#1"});
     enter(2);
     ASSERT_EQ(screen->getTiles().size(), 2u);
     EXPECT_EQ(screen->getGrid().colourAt({0, 0}) > 0, true);
@@ -95,8 +76,9 @@ TEST_F(FoldingOwnStagesTest, StartCellsOffTheBoardAreLeftOut) {
     EXPECT_TRUE(screen->getClearStarted());
 }
 
-TEST_F(FoldingOwnStagesTest, MissingPicturesAndModelLeaveTheirSpritesOut) {
-    writeStages({"1,9,9,0", "2,4,1,0#1#2#3,0$2#2$0#1#2#3"}, false);
+TEST_F(FoldingTest, MissingPicturesAndModelLeaveTheirSpritesOut) {
+    useStages({"1,9,9,0", "2,4,1,0#1#2#3,0$2#2$0#1#2#3"});
+    removeContent();
     enter(2);
     ASSERT_EQ(screen->getTiles().size(), 4u);
     for (const tagFOLDINGTILEINFO& tile : screen->getTiles()) {
@@ -119,8 +101,9 @@ TEST_F(FoldingOwnStagesTest, MissingPicturesAndModelLeaveTheirSpritesOut) {
 
 namespace {
 
-TEST_F(FoldingOwnStagesTest, TheTutorialGoesOnWithoutItsHandPicture) {
-    writeStages({"1,2,2,0#1#2#3,2$2#3$0#1#2#3"}, false);
+TEST_F(FoldingTest, TheTutorialGoesOnWithoutItsHandPicture) {
+    useStages({"1,2,2,0#1#2#3,2$2#3$0#1#2#3"});
+    removeContent();
     enter(1);
     ASSERT_TRUE(screen->fnIsTutorial());
     EXPECT_EQ(screen->getTutorialHand(), nullptr);

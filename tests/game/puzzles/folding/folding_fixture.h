@@ -1,8 +1,6 @@
-// Shared fixture of the Folding screen tests: the hub on the built sample content in the Folding state, and
-// swipes on the board in design coordinates.
+// The Folding screen tests on the shared puzzle-screen fixture: the kind's stage file and pictures, its cells as
+// design points, and swipes on the board.
 #pragma once
-
-#include "game/puzzles/clear_count.h"
 
 #include <gtest/gtest.h>
 
@@ -10,52 +8,33 @@
 
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
-#include "play/game_result.h"
 #include "data/game_user_data.h"
-#include "engine/file_utils.h"
-#include "game/core/hub_flow_fixture.h"
+#include "play/game_result.h"
 #include "puzzles/folding/folding_screen.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
+#include "puzzles/puzzle_kinds.h"
+#include "support/puzzle_screen_fixture.h"
 
 namespace foldtest {
 
 using lumareef::Cell;
 namespace fold = lumareef::folding;
 
-class FoldingTest : public hubtest::HubTest {
+// The cell's centre.
+inline eng::Vec2 cellPoint(FoldingGamePlay& screen, Cell c) {
+    const float cell = screen.getCellSize();
+    return puzzletest::designPointIn(*screen.getBoardNode(),
+                                     {(float(c.column) + 0.5f) * cell, (float(c.row) + 0.5f) * cell});
+}
+
+inline const puzzletest::ScreenKind kFolding{
+    lumareef::kFoldingKind, {{"data/Folding.csv", "stage,size_w,size_h,usetile,firsttile"}}, {"img/game/folding"}};
+
+class FoldingTest : public puzzletest::PuzzleScreenFixture<FoldingGamePlay> {
 protected:
-    void SetUp() override {
-        HubTest::SetUp();
-        eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
-        flowtest::setTutorialFinished(true);
-    }
+    FoldingTest() : PuzzleScreenFixture(kFolding, &cellPoint) {}
 
-    // Enters the Folding state on stage `stage` of normal play; with the screen up, builds that stage as the
-    // next one (stages only go up).
-    FoldingGamePlay* enter(int stage) {
-        puzzletest::setClearCount(eGAME_NAME_FOLDING, stage - 1);
-        if (screen != nullptr) {
-            screen->fnStateCreate(false);
-        } else {
-            hub->fnChangeState(eGAME_STATE_FOLDING);
-            screen = hub->getFoldingGamePlay();
-        }
-        world.step();
-        screen = hub->getFoldingGamePlay();  // none once a stage it cannot build has led home
-        return screen;
-    }
-
-    // The design point of a cell's centre.
-    eng::Vec2 at(Cell c) const {
-        const float cell = screen->getCellSize();
-        return screen->getBoardNode()->convertToWorldSpace(
-            {(float(c.column) + 0.5f) * cell, (float(c.row) + 0.5f) * cell});
-    }
-
-    // Down on the cell, one move by (dx, dy), up.
+    eng::Vec2 at(Cell c) const { return pointOf(c); }
+    // Down on the cell, one move by (dx, dy), up, with no frame between.
     void swipe(Cell from, eng::Vec2 by) {
         const eng::Vec2 start = at(from);
         world.touchDown(start);
@@ -66,15 +45,7 @@ protected:
         static const eng::Vec2 kBy[] = {{-60.f, 0.f}, {60.f, 0.f}, {0.f, -60.f}, {0.f, 60.f}};
         swipe(from, kBy[int(direction) - 1]);
     }
-
-    static bool resultShown() {
-        const eng::Node* result = GameUIMgr::getShareGameUIMgr()->getGameResult();
-        return result != nullptr && testkit::World::isShown(result);
-    }
     std::string grid() const { return fold::textOf(screen->getGrid()); }
-    int plays(const std::string& sound) const { return flowtest::soundPlays(world, sound); }
-
-    FoldingGamePlay* screen = nullptr;
 };
 
 }  // namespace foldtest

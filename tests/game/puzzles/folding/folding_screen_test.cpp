@@ -104,6 +104,7 @@ TEST_F(FoldingTest, ARefusedFoldChangesNoTile) {
 
 TEST_F(FoldingTest, TheTutorialStageTakesRightThenDownAndIsCleared) {
     enter(kTutorialStage);
+    world.step();
     ASSERT_TRUE(screen->fnIsTutorial());
     eng::Sprite* hand = screen->getTutorialHand();
     ASSERT_NE(hand, nullptr);

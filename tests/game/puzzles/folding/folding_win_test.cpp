@@ -1,10 +1,10 @@
-// Every sample Folding stage is won by swipes through the screen's touch handlers: the stored folds block by
-// block in record order, then a breadth-first search for whatever those leave open.
+// Every sample Folding stage is won by swipes through the screen's touch handlers, and the sample stages' fold
+// lists.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 #include "data/game_data.h"
 #include "folding_fixture.h"
@@ -17,64 +17,56 @@ namespace fold = lumareef::folding;
 
 constexpr int kSampleStages = 9;
 
-struct Move {
-    int colour;
+constexpr fold::Fold L = fold::Fold::Left, R = fold::Fold::Right, D = fold::Fold::Down, U = fold::Fold::Up;
+
+// A swipe on a cell of a block, its way.
+struct Swipe {
+    Cell cell;
     fold::Fold direction;
 };
 
-// The fewest folds that fill the board from `start`, over every (block, direction); nothing when none does.
-std::optional<std::vector<Move>> solve(const fold::Stage& stage, const fold::Board& start) {
-    std::map<std::vector<int>, std::vector<Move>> seen{{start.cells, {}}};
-    std::deque<fold::Board> open{start};
-    while (!open.empty()) {
-        const fold::Board board = open.front();
-        open.pop_front();
-        const std::vector<Move> path = seen[board.cells];
-        if (fold::complete(board)) return path;
-        for (const fold::Block& block : stage.blocks) {
-            for (fold::Fold direction : {fold::Fold::Left, fold::Fold::Right, fold::Fold::Down, fold::Fold::Up}) {
-                fold::Board next = board;
-                if (!fold::foldColour(next, direction, block.colour).allowed || seen.count(next.cells) != 0) continue;
-                std::vector<Move> longer = path;
-                longer.push_back({block.colour, direction});
-                seen.emplace(next.cells, longer);
-                open.push_back(next);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-class FoldingWinTest : public FoldingTest, public ::testing::WithParamInterface<int> {
-protected:
-    // Touches a tile of the colour and swipes 60 units its way, then lets the flip land.
-    void play(const Move& move) {
-        const std::vector<Cell> cells = screen->getGrid().cellsOf(move.colour);
-        ASSERT_FALSE(cells.empty()) << fold::textOf(screen->getGrid());
-        EXPECT_FALSE(screen->getComplete()) << fold::textOf(screen->getGrid());
-        swipe(cells.front(), move.direction);
-        world.runFor(0.5);
-    }
+// Every sample stage with swipes that win it: the stored folds block by block in record order, and on the one
+// stage they leave open (7), the fewest folds that fill what is left.
+struct SampleWin {
+    int stage;
+    std::vector<Swipe> swipes;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
 };
 
-TEST_P(FoldingWinTest, TheStageIsWonBySwipes) {
-    const int stageNumber = GetParam();
-    enter(stageNumber);
-    const tagFOLDINGMAPDATA* record = GameData::getShareGameData()->fnGetFoldingMapData(stageNumber);
-    ASSERT_NE(record, nullptr);
-    const std::optional<fold::Stage> stage = fold::stageOf(*record);
-    ASSERT_TRUE(stage);
-    EXPECT_EQ(screen->fnIsTutorial(), stageNumber == 1);
+const SampleWin kSampleWins[] = {
+    {1, {{{0, 1}, R}, {{0, 1}, D}}},
+    {2, {{{0, 0}, R}, {{0, 0}, R}, {{3, 1}, L}, {{2, 1}, L}}},
+    {3, {{{0, 0}, R}, {{0, 0}, U}, {{2, 1}, D}, {{0, 2}, R}}},
+    {4, {{{0, 0}, R}, {{0, 0}, R}, {{0, 0}, U}, {{4, 0}, R}, {{4, 0}, R}, {{4, 0}, U}, {{8, 0}, R}, {{8, 0}, U},
+         {{8, 0}, U}, {{0, 2}, R}, {{0, 2}, R}, {{0, 2}, U}, {{0, 2}, U}, {{7, 5}, L}, {{6, 5}, L}, {{4, 5}, D},
+         {{4, 4}, D}, {{9, 5}, L}, {{8, 5}, D}}},
+    {5, {{{0, 0}, R}, {{0, 0}, U}, {{3, 0}, U}, {{3, 0}, L}, {{5, 1}, D}, {{5, 0}, L}, {{6, 1}, R}, {{6, 1}, D},
+         {{1, 2}, U}, {{1, 2}, L}, {{3, 3}, D}, {{3, 2}, L}, {{4, 3}, R}, {{4, 3}, D}, {{6, 2}, R}, {{6, 2}, U},
+         {{1, 5}, D}, {{1, 4}, L}, {{2, 5}, R}, {{2, 5}, D}, {{4, 4}, R}, {{4, 4}, U}, {{7, 4}, U}, {{7, 4}, L}}},
+    {6, {{{0, 0}, U}, {{0, 0}, U}, {{2, 0}, U}, {{4, 2}, U}, {{4, 2}, L}, {{0, 4}, R}, {{0, 4}, R}}},
+    {7, {{{0, 0}, R}, {{0, 0}, U}, {{3, 0}, L}, {{2, 0}, U}, {{0, 0}, U}, {{2, 0}, U}}},
+    {8, {{{2, 1}, L}, {{1, 1}, D}, {{1, 0}, U}, {{0, 0}, U}, {{0, 0}, U}, {{3, 1}, R}, {{3, 1}, R}, {{3, 1}, D},
+         {{3, 0}, U}}},
+    {9, {{{0, 0}, R}, {{2, 0}, R}}},
+};
 
-    for (const fold::Block& block : stage->blocks)
-        for (fold::Fold direction : block.folds) {
-            if (screen->getComplete()) break;
-            play({block.colour, direction});
-        }
-    if (!screen->getComplete()) {
-        const std::optional<std::vector<Move>> rest = solve(*stage, screen->getGrid());
-        ASSERT_TRUE(rest) << "no folds fill " << fold::textOf(screen->getGrid());
-        for (const Move& move : *rest) play(move);
+class FoldingWinTest : public FoldingTest, public ::testing::WithParamInterface<SampleWin> {};
+
+TEST_P(FoldingWinTest, TheStageIsWonBySwipes) {
+    const SampleWin& win = GetParam();
+    enter(win.stage);
+    ASSERT_NE(screen, nullptr);
+    const tagFOLDINGMAPDATA* record = GameData::getShareGameData()->fnGetFoldingMapData(win.stage);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(fold::stageOf(*record));
+    EXPECT_EQ(screen->fnIsTutorial(), win.stage == 1);
+
+    for (const Swipe& swipe : win.swipes) {
+        EXPECT_FALSE(screen->getComplete()) << fold::textOf(screen->getGrid());
+        // Touches a tile of a block and swipes 60 units its way, then lets the flip land.
+        ASSERT_GT(screen->getGrid().colourAt(swipe.cell), 0) << fold::textOf(screen->getGrid());
+        this->swipe(swipe.cell, swipe.direction);
+        world.runFor(0.5);
     }
 
     ASSERT_TRUE(screen->getComplete()) << fold::textOf(screen->getGrid());
@@ -90,7 +82,8 @@ TEST_P(FoldingWinTest, TheStageIsWonBySwipes) {
     EXPECT_EQ(plays("sound/Win"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleStages, FoldingWinTest, ::testing::Range(1, kSampleStages + 1));
+INSTANTIATE_TEST_SUITE_P(SampleStages, FoldingWinTest, ::testing::ValuesIn(kSampleWins),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(FoldingTest, TheSampleStagesAreNumberedOneToNineAndTheirFoldListsCoverAllButOne) {
     GameData* data = GameData::getShareGameData();

@@ -1,78 +1,50 @@
-// Shared fixture of the Hue screen tests: the hub in Hue's state on the sample stages or on stage rows written
-// for the test, the board's cells as design points, and drags that play it.
+// The Hue screen tests on the shared puzzle-screen fixture: the kind's stage and lock tables and pictures, the
+// board's cells (by tile index, as the board keeps them) as design points, and drags that play it.
 #pragma once
-
-#include "game/puzzles/clear_count.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/game_ui_mgr.h"
 #include "data/game_user_data.h"
-#include "data/xml_encrypt_helper.h"
-#include "engine/director.h"
-#include "engine/ref.h"
-#include "game/core/hub_flow_fixture.h"
-#include "game/data/stage_file_fixture.h"
 #include "puzzles/hue/hue_rules.h"
 #include "puzzles/hue/hue_screen.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
+#include "puzzles/puzzle_kinds.h"
+#include "support/puzzle_screen_fixture.h"
 
 namespace huetest {
 
-namespace fs = std::filesystem;
 namespace hue = lumareef::hue;
 
-constexpr const char* kStageHeader = "stage,w,h,lock_index,Color_0,Color_1,Color_2,Color_3";
-constexpr const char* kLockHeader = "lock_index,lock_w,lock_h,lock_pos";
+// The cell's centre.
+inline eng::Vec2 tilePoint(HueGamePlay& screen, lumareef::Cell cell) {
+    const int index = screen.getGrid().indexOf(cell);
+    EXPECT_GE(index, 0) << cell.column << ", " << cell.row;
+    return index >= 0 ? puzzletest::designPointIn(*screen.getBoard(), screen.getTiles()[size_t(index)].m_Centre)
+                      : eng::Vec2();
+}
 
-// Frames of 1/64 s covering the start animation of a board of `tiles` tiles with `free` of them movable.
-inline double startSeconds(int tiles, int free) { return 0.5 + 2.0 * (3.0 * free / tiles + 0.3); }
+inline const puzzletest::ScreenKind kHue{lumareef::kHueKind,
+                                         {{"data/HueData.csv", "stage,w,h,lock_index,Color_0,Color_1,Color_2,Color_3"},
+                                          {"data/HueLockData.csv", "lock_index,lock_w,lock_h,lock_pos"}},
+                                         {"img/game/hue"}};
 
-class HueTest : public flowtest::FlowTest {
+class HueTest : public puzzletest::PuzzleScreenFixture<HueGamePlay> {
 protected:
+    HueTest() : PuzzleScreenFixture(kHue, &tilePoint) {}
+
     void SetUp() override {
-        FlowTest::SetUp();
-        flowtest::setTutorialFinished(true);
-        const fs::path pack(LUMAREEF_CONTENT_ROOT);
-        fs::create_directories(world.contentRoot() / "data");
-        for (const char* file : {"data/HueData.csv", "data/HueLockData.csv"})
-            fs::copy_file(pack / file, world.contentRoot() / file);
-        fs::create_directories(world.contentRoot() / "img/game");
-        fs::copy(pack / "img/game/hue", world.contentRoot() / "img/game/hue", fs::copy_options::recursive);
+        PuzzleScreenFixture::SetUp();
         user()->setCoinCount(1000);
     }
 
     static GameUserData* user() { return GameUserData::getShareGameUserData(); }
     static GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 
-    // Stage files of the test's own, in place of the sample ones.
-    void writeStages(const std::vector<std::string>& stages, const std::vector<std::string>& locks) const {
-        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
-        world.writeContent("data/HueData.csv", stagetest::encipher(stagetest::csv(kStageHeader, stages)));
-        world.writeContent("data/HueLockData.csv", stagetest::encipher(stagetest::csv(kLockHeader, locks)));
-    }
-
-    // The hub enters Hue from the aquarium with stage - 1 clears counted (never fewer than before): the screen
-    // builds `stage`.
-    HueGamePlay* enter(int stage) {
-        puzzletest::setClearCount(eGAME_NAME_HUE, stage - 1);
-        hub->fnChangeState(eGAME_STATE_AQUARIUM);
-        hub->fnChangeState(eGAME_STATE_HUE);
-        screen = hub->getHueGamePlay();
-        kept = screen;
-        entered = eng::Director::getInstance()->getTotalFrames();
-        return screen;
-    }
-
     // Seconds of frames since the screen was built.
-    double elapsed() const { return double(eng::Director::getInstance()->getTotalFrames() - entered) * world.frameDt(); }
+    double elapsed() const { return sinceBuilt(); }
     // Steps until `seconds` after the build.
     void runUntil(double seconds) {
         while (elapsed() + 1e-9 < seconds) world.step();
@@ -86,12 +58,11 @@ protected:
 
     const hue::Grid& grid() const { return screen->getGrid(); }
     const tagHUETILEINFO& tile(int index) const { return screen->getTiles()[size_t(index)]; }
-    // The design point of a cell's centre (the test screen is the design screen).
-    eng::Vec2 at(int index) const { return screen->getBoard()->convertToWorldSpace(tile(index).m_Centre); }
+    eng::Vec2 at(int index) const { return pointOf(grid().cellAt(index)); }
 
     // A drag from one cell onto another, then the drop's 0.2 s.
     void dragTile(int from, int to) {
-        world.drag(at(from), at(to), 4);
+        drag({grid().cellAt(from), grid().cellAt(to)}, 4);
         world.runFor(0.25);
     }
 
@@ -116,10 +87,6 @@ protected:
         }
         return 0;
     }
-
-    HueGamePlay* screen = nullptr;
-    eng::RefPtr<HueGamePlay> kept;  // readable after the hub takes it down
-    unsigned long long entered = 0;
 };
 
 }  // namespace huetest

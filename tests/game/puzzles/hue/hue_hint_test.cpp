@@ -16,7 +16,7 @@ class HueHintTest : public HueTest {
 protected:
     void SetUp() override {
         HueTest::SetUp();
-        writeStages({kBoardRow}, {kLockRow});
+        useStages({kBoardRow}, {kLockRow});
     }
     void play() {
         enter(2);
@@ -157,7 +157,7 @@ TEST_F(HueHintTest, DoesNothingAndChargesNothingWhenRefusedEarlyDraggingOrAfterT
 }
 
 TEST_F(HueTest, AHintAfterTheClearOrOnABoardWithNothingToRepairCostsNothing) {
-    writeStages({"2,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {"1,4,1,0#3"});
+    useStages({"2,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {"1,4,1,0#3"});
     enter(2);
     untilPlayable();
     ASSERT_TRUE(hue::solved(grid()));  // two free tiles end where they began

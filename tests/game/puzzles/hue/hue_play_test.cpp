@@ -20,10 +20,10 @@ namespace hue = lumareef::hue;
 
 constexpr double kFrame = 1.0 / 64;
 
-int plays(const testkit::World& world, const char* sound) { return flowtest::soundPlays(world, sound); }
-
 // --- every sample stage, won by play ---
 
+// The start animation shuffles the free tiles at random, so the drags are read off the board as it stands: each
+// wrong cell in board order gets its colour from the tile that holds it.
 struct SampleStage {
     int stage;
     int columns, rows, locked;
@@ -57,7 +57,7 @@ TEST_P(HueSampleStageTest, IsWonByDraggingEachWrongCellsColourOntoItAndHandsTheC
     for (int frame = 1; frame <= 3 * 64; ++frame) {
         world.step();
         const double t = frame * kFrame;
-        if (winAt < 0 && plays(world, "sound/Win") == 1) winAt = t;
+        if (winAt < 0 && plays("sound/Win") == 1) winAt = t;
         if (waveAt < 0 && screen->getClearState() == 2) waveAt = t;
         if (handOverAt < 0 && !ui()->getGamePlayUI()->isVisible()) handOverAt = t;
     }
@@ -72,7 +72,7 @@ TEST_P(HueSampleStageTest, IsWonByDraggingEachWrongCellsColourOntoItAndHandsTheC
     EXPECT_FLOAT_EQ(screen->getBoard()->getPositionY(), target.centreY);
     // The waves repeat; the win is played once.
     world.runFor(5);
-    EXPECT_EQ(plays(world, "sound/Win"), 1);
+    EXPECT_EQ(plays("sound/Win"), 1);
     EXPECT_EQ(screen->getClearState(), 2u);
 }
 
@@ -142,7 +142,7 @@ struct FewFree {
 class HueFewFreeTilesTest : public HueTest, public ::testing::WithParamInterface<FewFree> {};
 
 TEST_P(HueFewFreeTilesTest, TheShuffleLeavesTheBoardSolvedAndTheFirstDropBackOntoItsCellWins) {
-    writeStages({"2,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {GetParam().lock});
+    useStages({"2,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {GetParam().lock});
     enter(2);
     ASSERT_EQ(screen->getTiles().size(), 4u);
     untilPlayable();
@@ -189,7 +189,7 @@ TEST_F(HueTest, APickedTileGrowsFollowsTheFingerAndSwapsWithTheFreeTileItIsDropp
     EXPECT_EQ(grid().tiles[2].colour, firstColour);
     EXPECT_EQ(grid().tiles[1].colour, secondColour);
     EXPECT_EQ(screen->getPickedTile(), nullptr);
-    EXPECT_EQ(plays(world, "sound/Bulb"), 1);  // "sound/foward" in this state
+    EXPECT_EQ(plays("sound/Bulb"), 1);  // "sound/foward" in this state
     // The pushed-out tile starts a fifth of the way from its new cell toward the drop, under the others.
     const GameMath* math = GameMath::getShareGameMath();
     const float angle = 360.f - math->fnDegreeOfPointInPoint(tile(1).m_Centre, tile(2).m_Centre);
@@ -225,11 +225,11 @@ TEST_F(HueTest, ADropOnItselfOrOffTheBoardReturnsTheTileAndOnAFixedTileShakesTha
         SCOPED_TRACE(c.name);
         const std::vector<hue::Tile> before = grid().tiles;
         eng::Sprite* sprite = tile(5).m_pTile;
-        const int sounds = plays(world, "sound/Bulb");
+        const int sounds = plays("sound/Bulb");
         world.drag(at(5), c.drop, 4);
         EXPECT_EQ(tile(5).m_pTile, sprite);
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(grid().tiles[i].colour, before[i].colour) << i;
-        EXPECT_EQ(plays(world, "sound/Bulb"), sounds + 1);
+        EXPECT_EQ(plays("sound/Bulb"), sounds + 1);
         if (c.shaken >= 0) {
             eng::Sprite* fixed = tile(c.shaken).m_pTile;
             // 10 degrees over 0.1 s, -20 over 0.2 s, 10 over 0.1 s; a frame of slack for the drag's last frame.
@@ -260,7 +260,7 @@ TEST_F(HueTest, TouchesDoNothingWhileTheStartAnimationRuns) {
     world.drag(at(1), at(2), 4);
     EXPECT_EQ(screen->getPickedTile(), nullptr);
     EXPECT_EQ(grid().tiles[1].colour, before[1].colour);
-    EXPECT_EQ(plays(world, "sound/Bulb"), 0);
+    EXPECT_EQ(plays("sound/Bulb"), 0);
 }
 
 // --- the tutorial hand ---
@@ -340,7 +340,7 @@ TEST_F(HueTest, TheClearFlashesThenSweepsDiagonalWavesFromTheTopLeftEveryTwoPoin
         runUntil(start + 0.6 + 1.0 + 3 * kFrame);
         EXPECT_EQ(opacityAt(3), 0);
     }
-    EXPECT_EQ(plays(world, "sound/Win"), 1);
+    EXPECT_EQ(plays("sound/Win"), 1);
 }
 
 }  // namespace

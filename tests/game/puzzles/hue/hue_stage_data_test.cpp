@@ -35,7 +35,7 @@ void expectInert(testkit::World& world, HueGamePlay& screen, bool hint) {
 }
 
 TEST_F(HueTest, TheStageRowsCornersBuildItsGradientWithTheWidthAsDivisor) {
-    writeStages({"9,5,2,0,0#0#0,255#0#0,0#0#0,255#0#0", "10,1,3,0,0#0#0,0#0#0,255#0#0,90#0#0"}, {});
+    useStages({"9,5,2,0,0#0#0,255#0#0,0#0#0,255#0#0", "10,1,3,0,0#0#0,0#0#0,255#0#0,90#0#0"}, {});
     enter(9);
     ASSERT_EQ(screen->getTiles().size(), 10u);
     EXPECT_EQ(spriteReds(*screen, 0), (std::vector<int>{0, 51, 102, 153, 255}));
@@ -55,8 +55,8 @@ TEST_F(HueTest, TheStageRowsCornersBuildItsGradientWithTheWidthAsDivisor) {
 }
 
 TEST_F(HueTest, LockCellsOffTheBoardAndAPatternThatDoesNotExistAddNoDot) {
-    writeStages({"2,4,4,1,0#0#0,255#0#0,0#0#255,255#0#255", "3,4,4,7,0#0#0,255#0#0,0#0#255,255#0#255"},
-                {"1,4,4,0#3#16#99"});
+    useStages({"2,4,4,1,0#0#0,255#0#0,0#0#255,255#0#255", "3,4,4,7,0#0#0,255#0#0,0#0#255,255#0#255"},
+              {"1,4,4,0#3#16#99"});
     enter(2);
     std::vector<int> dotted;
     for (size_t i = 0; i < screen->getTiles().size(); ++i)
@@ -79,7 +79,7 @@ TEST_F(HueTest, AMissingStageLeavesAnEmptyBoardThatNeverClearsAndLeadsBackToTheA
 }
 
 TEST_F(HueTest, ANextStageThatIsMissingAfterAClearLeavesNothingToCountOrPay) {
-    writeStages({"1,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {"1,4,1,0#3"});
+    useStages({"1,4,1,1,0#0#0,200#0#0,0#0#0,200#0#0"}, {"1,4,1,0#3"});
     enter(1);
     untilPlayable();
     screen->fnHint(0);  // nothing to repair on the solved board: the clear
@@ -121,7 +121,7 @@ TEST_F(HueTest, ARecordWithASideBelowOneIsAMissingStageNamedInTheLog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeStages({c.row}, {"1,4,4,0"});
+        useStages({c.row}, {"1,4,4,0"});
         enter(1);
         EXPECT_TRUE(screen->getTiles().empty());
         EXPECT_FALSE(screen->fnIsTutorial());

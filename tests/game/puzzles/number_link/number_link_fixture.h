@@ -1,10 +1,9 @@
-// Shared fixture of the NumberLink screen tests: the hub on the sample content, the screen entered at a stage,
-// and touches on cells in design coordinates.
+// The NumberLink screen tests on the shared puzzle-screen fixture: the kind's stage file, sheet and texts, its
+// cells as design points, lines drawn through them and the rising notes of the joins.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,47 +12,34 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/line_stage_records.h"
-#include "engine/audio.h"
 #include "engine/sprite.h"
-#include "game/core/hub_flow_fixture.h"
-#include "game/data/stage_file_fixture.h"
 #include "puzzles/number_link/number_link_screen.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
+#include "puzzles/puzzle_kinds.h"
+#include "support/puzzle_screen_fixture.h"
 
 namespace nltest {
 
 using lumareef::Cell;
 
-class NumberLinkTest : public flowtest::FlowTest {
+// The cell's centre.
+inline eng::Vec2 tilePoint(NumberLinkGamePlay& screen, Cell c) {
+    const int tile = screen.game() != nullptr ? screen.game()->tileAt(c) : -1;
+    EXPECT_GE(tile, 0) << c.column << ", " << c.row;
+    return tile >= 0 ? puzzletest::designPointIn(*screen.boardNode(), screen.tiles()[size_t(tile)].m_pTile->getPosition())
+                     : eng::Vec2();
+}
+
+inline const puzzletest::ScreenKind kNumberLink{lumareef::kNumberLinkKind,
+                                                {{"data/NumberLink.csv", "stage,size_w,size_h,dot"}},
+                                                {"img/game/ColorGlow", "language", "fonts", "data/PuzzleGameInfo.csv"}};
+
+class NumberLinkTest : public puzzletest::PuzzleScreenFixture<NumberLinkGamePlay> {
 protected:
+    NumberLinkTest() : PuzzleScreenFixture(kNumberLink, &tilePoint) {}
+
     void SetUp() override {
-        // The sample pack: stage file, sheet, texts.
-        std::filesystem::copy(LUMAREEF_CONTENT_ROOT, world.contentRoot(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        FlowTest::SetUp();
-        flowtest::setTutorialFinished(true);
-        GameData::getShareGameData()->fnReadLanguageData();
-    }
-
-    // Replaces the sample stage file by these rows (enciphered with a key of the test's own).
-    void writeStages(const std::vector<std::string>& rows) {
-        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
-        world.writeContent("data/NumberLink.csv", stagetest::encipher(stagetest::csv("stage,size_w,size_h,dot", rows)));
-        GameData::getShareGameData()->fnDestroyNumberLinkData();
-    }
-
-    // Enters the NumberLink state at a stage number (the stage after that many clears).
-    NumberLinkGamePlay* enter(int stage) {
-        GameUserData* user = GameUserData::getShareGameUserData();
-        for (int i = user->fnGetGameClearCount(eGAME_NAME_NUMBER_LINK); i < stage - 1; ++i)
-            user->fnGameClearCountUpdate(eGAME_NAME_NUMBER_LINK);
-        goThrough({eGAME_STATE_NUMBER_LINK});  // straight in: no aquarium-entry popup covers the board
-        screen = hub->getNumberLinkGamePlay();
-        world.step();
-        return screen;
+        PuzzleScreenFixture::SetUp();
+        GameData::getShareGameData()->fnReadLanguageData();  // the notice's text
     }
 
     const lumareef::number_link::Game& game() const { return *screen->game(); }
@@ -66,14 +52,7 @@ protected:
         return out;
     }
 
-    // The design point of a cell's centre.
-    eng::Vec2 at(Cell c) const {
-        const eng::Sprite* sprite = screen->tiles()[static_cast<size_t>(tile(c))].m_pTile;
-        const eng::Vec2 w = screen->boardNode()->convertToWorldSpace(sprite->getPosition());
-        const eng::Vec2 o = world.designToWorld({0.f, 0.f});
-        const eng::Vec2 u = world.designToWorld({1.f, 1.f});
-        return {(w.x - o.x) / (u.x - o.x), (w.y - o.y) / (u.y - o.y)};
-    }
+    eng::Vec2 at(Cell c) const { return pointOf(c); }
     void down(Cell c) {
         world.touchDown(at(c));
         world.step();
@@ -86,32 +65,15 @@ protected:
         world.touchUp(at(c));
         world.step();
     }
-    // One touch along the cells, from the first to the last.
-    void draw(const std::vector<Cell>& cells) {
-        down(cells.front());
-        for (size_t i = 1; i < cells.size(); ++i) move(cells[i]);
-        up(cells.back());
-    }
-    void tapCell(Cell c) {
-        down(c);
-        up(c);
-    }
-    // Each colour's solved line, drawn in colour order.
-    void solve() {
-        for (const auto& pair : game().board().pairs) draw(pair.line);
-    }
+    // One touch along the cells, from the first to the last, a move and a frame for each.
+    void draw(const std::vector<Cell>& cells) { drag(cells, 1); }
 
-    int plays(const std::string& file) const {
-        int n = 0;
-        for (const eng::AudioCall& call : world.audioCalls())
-            if (call.op == eng::AudioOp::PlayEffect && call.file == file) ++n;
-        return n;
-    }
 public:
     struct Note {
         std::string file;
         float pitch = 0.f;
     };
+
 protected:
     // The rising notes played so far (through the host's pitch player).
     std::vector<Note> notes() const {
@@ -121,8 +83,6 @@ protected:
                 out.push_back({call.args[0], std::stof(call.args[1])});
         return out;
     }
-
-    NumberLinkGamePlay* screen = nullptr;
 };
 
 }  // namespace nltest

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/game_ui_mgr.h"
 #include "number_link_fixture.h"
@@ -15,20 +18,61 @@ using Note = NumberLinkTest::Note;
 
 constexpr int kSampleStages = 7;
 
-class NumberLinkWinningPlay : public NumberLinkTest, public ::testing::WithParamInterface<int> {};
+// Every sample stage with the lines that win it, colour by colour, as the stage file writes them: row-major cell
+// numbers joined by '#', one line after another joined by '^'.
+struct SampleWin {
+    int stage;
+    int columns;
+    const char* lines;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
+};
+
+const SampleWin kSampleWins[] = {
+    {1, 4, "0#1#2#3#7#11^4#5#6#10#9#8^12#13#14#15"},
+    {2, 5, "0#5#10#15#20#21#22^1#2#3#4#9^6#7#8#13#12#11#16#17^14#19#24#23#18"},
+    {3, 5, "0#1#2#3#4#9#14^5#6#7#8#13^10#11#12^15#16#17#18#19#24^20#21#22#23"},
+    {4, 3, "0#1#2#5#8^3#4#7#10#11^6#9#12#13#14"},
+    {5, 6, "0#1#2#3#9#15^4#5#11#17#23#29#35^10#16#22#21^13#19#20^14#8#7#6#12#18^24#25#26#27^28#34#33^30#31#32"},
+    {6, 9,
+     "0#1#2#3#12#21#22^4#5#6#7#8#17#26#35^13#14#15#16#25#34^18#9#10#11#20#29^19#28#27#36#45^23#24#33#42^"
+     "30#31#32#41#50#59#60#69#78^37#38#39#40#49#58#67#68#77^43#44#53#62#71^46#47#48#57#66#65#64^51#52#61#70#79#80^"
+     "56#55#54#63#72#73#74#75#76"},
+    {7, 7, "0#1#2#9#10^3#4#5#6#13#20^7#14#21#22^8#15#16#23^11#12#19#26#27^17#18#25#32#33#34^24#31#30#29#28"},
+};
+
+std::vector<std::vector<Cell>> linesOf(const SampleWin& win) {
+    std::vector<std::vector<Cell>> lines(1);
+    int number = 0;
+    for (const char* at = win.lines;; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            number = number * 10 + (*at - '0');
+            continue;
+        }
+        lines.back().push_back({number % win.columns, number / win.columns});
+        number = 0;
+        if (*at == '\0') break;
+        if (*at == '^') lines.emplace_back();
+    }
+    return lines;
+}
+
+class NumberLinkWinningPlay : public NumberLinkTest, public ::testing::WithParamInterface<SampleWin> {};
 
 TEST_P(NumberLinkWinningPlay, EachColourDrawnAlongItsSolvedLineClearsTheStage) {
-    const int stage = GetParam();
-    ASSERT_NE(enter(stage), nullptr);
-    ASSERT_NE(screen->game(), nullptr) << "stage " << stage << " was not built";
-    EXPECT_EQ(screen->stageInfo()->m_nStage, stage);
-    EXPECT_EQ(screen->fnIsTutorial(), stage == 1);
+    const SampleWin& win = GetParam();
+    ASSERT_NE(enter(win.stage), nullptr);
+    ASSERT_NE(screen->game(), nullptr) << "stage " << win.stage << " was not built";
+    EXPECT_EQ(screen->stageInfo()->m_nStage, win.stage);
+    EXPECT_EQ(screen->fnIsTutorial(), win.stage == 1);
 
     const auto& pairs = game().board().pairs;
+    const std::vector<std::vector<Cell>> lines = linesOf(win);
+    ASSERT_EQ(lines.size(), pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         SCOPED_TRACE("colour " + std::to_string(pairs[i].colour));
-        draw(pairs[i].line);
-        EXPECT_EQ(lineCells(pairs[i].colour), pairs[i].line);
+        EXPECT_EQ(lines[i], pairs[i].line);  // the stored solution
+        draw(lines[i]);
+        EXPECT_EQ(lineCells(pairs[i].colour), lines[i]);
         const bool last = i + 1 == pairs.size();
         EXPECT_EQ(screen->complete(), last);
         // Every join but the last rings the rising note, pitched by the complete lines; the last only wins.
@@ -41,7 +85,7 @@ TEST_P(NumberLinkWinningPlay, EachColourDrawnAlongItsSolvedLineClearsTheStage) {
                 EXPECT_GT(played[i].pitch, played[i - 1].pitch);
             }
         }
-        EXPECT_EQ(plays("sound/Win.ogg"), last ? 1 : 0);
+        EXPECT_EQ(plays("sound/Win"), last ? 1 : 0);
     }
     ASSERT_TRUE(game().solved());
     EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
@@ -69,13 +113,13 @@ TEST_P(NumberLinkWinningPlay, EachColourDrawnAlongItsSolvedLineClearsTheStage) {
     }
 
     // Touches are ignored from the clear on.
-    tapCell(pairs.front().start);
+    tap(pairs.front().start);
     EXPECT_EQ(lineCells(pairs.front().colour), pairs.front().line);
-    EXPECT_EQ(plays("sound/Win.ogg"), 1);
+    EXPECT_EQ(plays("sound/Win"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleStages, NumberLinkWinningPlay, ::testing::Range(1, kSampleStages + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SampleStages, NumberLinkWinningPlay, ::testing::ValuesIn(kSampleWins),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(NumberLinkTest, EverySampleStageIsChainsOfAdjacentCellsCoveringTheBoardOnce) {
     int nineByNineWithTwelve = 0;

@@ -163,7 +163,7 @@ TEST_F(NumberLinkTest, TheMarkerDimsOffTheCellsAndBrightensOverTheHead) {
 // A jump back of two cells along the own line dims the marker for that move; the next move, over the new head,
 // brightens it again.
 TEST_F(NumberLinkTest, AJumpBackAlongTheOwnLineDimsTheMarkerUntilTheNextMove) {
-    writeStages({"2,5,3,0#1#2#3#4^10#11#12#13#14"});
+    useStages({"2,5,3,0#1#2#3#4^10#11#12#13#14"});
     enter(2);
     down({0, 0});
     for (Cell c : {Cell{1, 0}, Cell{2, 0}, Cell{3, 0}}) move(c);
@@ -224,7 +224,7 @@ TEST_F(NumberLinkTest, AllPairsJoinedWithCellsEmptyBlinksTheEmptyCellsAndAsksFor
     for (const Case c : {Case{12, true}, Case{18, true}, Case{19, false}}) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
         goThrough({eGAME_STATE_START});
-        writeStages({std::to_string(c.stage) + ",3,3," + kGap});
+        useStages({std::to_string(c.stage) + ",3,3," + kGap});
         enter(c.stage);
         ASSERT_NE(screen->game(), nullptr);
         const size_t asked = hubtest::popupRequestCount();
@@ -248,7 +248,7 @@ TEST_F(NumberLinkTest, AllPairsJoinedWithCellsEmptyBlinksTheEmptyCellsAndAsksFor
 }
 
 TEST_F(NumberLinkTest, TheBlinkingDotsGoAtTheNextTouchOrTwoSecondsAfterTheBoxAndNeverForATouchOnAnEmptyCell) {
-    writeStages({std::string("19,3,3,") + kGap});
+    useStages({std::string("19,3,3,") + kGap});
     enter(19);
     draw({{0, 0}, {1, 0}, {2, 0}});
     draw({{0, 2}, {1, 2}, {2, 2}});
@@ -263,7 +263,7 @@ TEST_F(NumberLinkTest, TheBlinkingDotsGoAtTheNextTouchOrTwoSecondsAfterTheBoxAnd
     up({1, 1});
     EXPECT_TRUE(screen->notAllFillDots().empty());  // the touch began on an empty cell
 
-    tapCell({0, 0});
+    tap({0, 0});
     draw({{0, 0}, {1, 0}, {2, 0}});
     ASSERT_EQ(screen->notAllFillDots().size(), 3u);
     screen->fnNotAllFillActionStart();  // what the box's buttons call
@@ -300,7 +300,7 @@ TEST_F(NumberLinkTest, AHintDrawsALockedLineForItsPriceAndIsRefusedWhenCoinsAreS
         EXPECT_TRUE(t.m_pBulb->getChildren().empty());  // the hint icon takes the number's place
     }
     // A hinted bulb's touch changes nothing.
-    tapCell(pair.start);
+    tap(pair.start);
     EXPECT_EQ(lineCells(colour), pair.line);
 
     // A restart draws it again free; the hinted colours are kept once however often.
@@ -353,7 +353,7 @@ TEST_F(NumberLinkTest, GridLinesUpToStage10) {
     for (const int stage : {10, 11}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         goThrough({eGAME_STATE_START});
-        writeStages({std::to_string(stage) + ",3,2,0#1#2^3#4#5"});
+        useStages({std::to_string(stage) + ",3,2,0#1#2^3#4#5"});
         enter(stage);
         ASSERT_NE(screen->game(), nullptr);
         EXPECT_EQ(screen->gridLines().size(), stage <= 10 ? 3u : 0u);  // 1 between the 2 rows, 2 between the 3 columns
@@ -378,7 +378,7 @@ TEST_F(NumberLinkTest, AStageThatCannotBeLaidOutIsRefusedWithOneLineAndAnEmptyBo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         goThrough({eGAME_STATE_START});
-        writeStages({c.row});
+        useStages({c.row});
         world.clearLog();
         enter(1);
         EXPECT_TRUE(world.logged(c.line));

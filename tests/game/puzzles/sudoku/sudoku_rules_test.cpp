@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -175,36 +176,54 @@ TEST(SudokuRulesTest, AnEntryJoinsItsRecordOnlyWhenFreeOrOnceARecheckFindsItFree
 }
 
 TEST(SudokuRulesTest, PressCasesOnTheFourByFourBoard) {
-    struct Case {
-        const char* name;
+    struct Press {
+        Cell cell;
         int key;
         bool memo;
-        int startWith;  // entered before the press, 0 for none
-        Change::What what;
-        int value;      // the cell's value afterwards
-        size_t undoRecords;
     };
+    // The press under test is on (0, 0); (1, 0), in its row, is the player's too.
+    struct Case {
+        const char* name;
+        std::vector<Press> before;
+        int key;
+        bool memo;
+        Change::What what;
+        int value;  // the cell's value afterwards
+        size_t undoRecords;
+        uint32_t marks;       // its pencil marks afterwards
+        uint32_t markErrors;  // those of them in the error colour
+    };
+    const Cell cell = {0, 0}, peer = {1, 0};
     const Case cases[] = {
-        {"a number into an empty cell", 2, false, 0, Change::What::Enter, 2, 1},
-        {"its own number again makes no record", 2, false, 2, Change::What::Same, 2, 1},
-        {"another number", 1, false, 2, Change::What::Enter, 1, 2},
-        {"erasing a number", sd::kEraserKey, false, 2, Change::What::Erase, 0, 2},
-        {"erasing an empty cell still records it", sd::kEraserKey, false, 0, Change::What::Erase, 0, 1},
-        {"a mark on an empty cell", 2, true, 0, Change::What::Mark, 0, 0},
-        {"a mark on a filled cell does nothing", 1, true, 2, Change::What::None, 2, 1},
-        {"the eraser in memo mode matches no mark", sd::kEraserKey, true, 0, Change::What::Mark, 0, 0},
-        {"a number beyond N", 5, false, 0, Change::What::None, 0, 0},
+        {"a number into an empty cell", {}, 2, false, Change::What::Enter, 2, 1, 0, 0},
+        {"its own number again makes no record", {{cell, 2, false}}, 2, false, Change::What::Same, 2, 1, 0, 0},
+        {"another number", {{cell, 2, false}}, 1, false, Change::What::Enter, 1, 2, 0, 0},
+        {"erasing a number", {{cell, 2, false}}, sd::kEraserKey, false, Change::What::Erase, 0, 2, 0, 0},
+        {"erasing an empty cell still records it", {}, sd::kEraserKey, false, Change::What::Erase, 0, 1, 0, 0},
+        {"a mark on an empty cell", {}, 2, true, Change::What::Mark, 0, 0, 0b10, 0},
+        {"a mark on a filled cell does nothing", {{cell, 2, false}}, 1, true, Change::What::None, 2, 1, 0, 0},
+        {"the eraser in memo mode matches no mark", {}, sd::kEraserKey, true, Change::What::Mark, 0, 0, 0, 0},
+        {"a number beyond N", {}, 5, false, Change::What::None, 0, 0, 0, 0},
+        {"a mark of a number a peer shows is in error", {{peer, 2, false}}, 2, true, Change::What::Mark, 0, 1, 0b10,
+         0b10},
+        {"a mark in error taken off after the peer's number went keeps no error",
+         {{peer, 2, false}, {cell, 2, true}, {peer, sd::kEraserKey, false}}, 2, true, Change::What::Mark, 0, 2, 0, 0},
+        {"a mark set again with no peer showing its number is not in error",
+         {{peer, 2, false}, {cell, 2, true}, {peer, sd::kEraserKey, false}, {cell, 2, true}}, 2, true,
+         Change::What::Mark, 0, 2, 0b10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sd::Board board = boardOf(kTwoWays4);
-        const int cell = at(board, 0, 0);
-        if (c.startWith != 0) sd::press(board, cell, c.startWith, false, false);
-        const Change change = sd::press(board, cell, c.key, c.memo, false);
+        for (const Press& press : c.before)
+            sd::press(board, at(board, press.cell.column, press.cell.row), press.key, press.memo, false);
+        const int index = at(board, cell.column, cell.row);
+        const Change change = sd::press(board, index, c.key, c.memo, false);
         EXPECT_EQ(change.what, c.what);
-        EXPECT_EQ(sd::valueOf(board.cells[size_t(cell)]), c.value);
+        EXPECT_EQ(sd::valueOf(board.cells[size_t(index)]), c.value);
         EXPECT_EQ(board.undo.size(), c.undoRecords);
-        EXPECT_EQ(board.cells[size_t(cell)].marks, c.what == Change::What::Mark && c.key == 2 ? 0b10u : 0u);
+        EXPECT_EQ(board.cells[size_t(index)].marks, c.marks);
+        EXPECT_EQ(board.cells[size_t(index)].markErrors, c.markErrors);
     }
     // Given cells and cells without an entry take nothing.
     sd::Board board = boardOf(kTwoWays4);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,13 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/tile_stage_records.h"
-#include "engine/file_utils.h"
-#include "game/core/hub_flow_fixture.h"
 #include "game/data/stage_file_fixture.h"
 #include "play/game_play_ui.h"
 #include "play/game_result.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/puzzle_kinds.h"
 #include "puzzles/sudoku/sudoku_screen.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
+#include "support/puzzle_screen_fixture.h"
 
 namespace {
 
@@ -59,77 +56,53 @@ int countFillings(std::vector<int>& grid, int n, int limit, std::vector<int>* fi
     return found;
 }
 
-class SudokuScreenTest : public flowtest::FlowTest {
+eng::Vec2 cellPoint(S& screen, Cell cell) {
+    const tagSUDOKUTILEINFO* tile = screen.fnFindTIleInfoAtMapPos(cell);
+    EXPECT_TRUE(tile != nullptr && tile->image != nullptr) << cell.column << ", " << cell.row;
+    return tile != nullptr && tile->image != nullptr ? puzzletest::designCentreOf(*tile->image) : eng::Vec2();
+}
+
+const puzzletest::ScreenKind kSudoku{lumareef::kSudokuKind, {{"data/SudokuMapData.csv", "stage,MapSize,Data"}},
+                                     {"img/game/sudoku", "fonts"}};
+
+class SudokuScreenTest : public puzzletest::PuzzleScreenFixture<S> {
 protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        // The sample pack in the world's own root, so that a test may put fixture stages in its place.
-        std::filesystem::copy(LUMAREEF_CONTENT_ROOT, world.contentRoot(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        flowtest::setTutorialFinished(true);
-        hub->fnChangeState(eGAME_STATE_AQUARIUM);
-    }
+    SudokuScreenTest() : PuzzleScreenFixture(kSudoku, &cellPoint) {}
 
-    // Enters the screen on stage `stage` (through the clear count) and waits until the numbers have landed.
+    // Enters the screen on stage `stage` and waits until the numbers have landed.
     S* enter(int stage, double wait = kLanded) {
-        GameUserData* user = GameUserData::getShareGameUserData();
-        while (user->fnGetGameClearCount(eGAME_NAME_SUDOKU) < stage - 1) user->fnGameClearCountUpdate(eGAME_NAME_SUDOKU);
-        hub->fnChangeState(eGAME_STATE_SUDOKU);
+        PuzzleScreenFixture::enter(stage);
         world.runFor(wait);
-        return hub->getSudokuGamePlay();
+        return screen;
     }
-
-    void tapCell(S* screen, Cell cell) {
-        const tagSUDOKUTILEINFO* tile = screen->fnFindTIleInfoAtMapPos(cell);
-        ASSERT_NE(tile, nullptr);
-        ASSERT_NE(tile->image, nullptr);
-        world.tap(tile->image);
+    // A tap on the cell, then the selection's tint wave.
+    void tapCell(Cell cell) {
+        tap(cell);
         world.runFor(kWaveDone);
     }
-    void pressKey(S* screen, int key) {
+    void pressKey(int key) {
         eng::ui::Button* button = screen->getPadKey(key);
         ASSERT_NE(button, nullptr);
         world.tap(button);
         world.step();
     }
-    void enterAt(S* screen, Cell cell, int key) {
-        tapCell(screen, cell);
-        pressKey(screen, key);
+    void enterAt(Cell cell, int key) {
+        tapCell(cell);
+        pressKey(key);
     }
     // The tutorial of stage 1 as a player goes through it, the help popup closed on the way.
-    void playTutorial(S* screen) {
-        enterAt(screen, {4, 4}, 7);
+    void playTutorial() {
+        enterAt({4, 4}, 7);
         ASSERT_TRUE(flowtest::popupOpen());
         world.backKey();
         world.runFor(2.5);
-        enterAt(screen, {5, 4}, 8);
-        enterAt(screen, {5, 3}, 6);
+        enterAt({5, 4}, 8);
+        enterAt({5, 3}, 6);
     }
-    // Every empty player cell gets its answer.
-    void fillAnswers(S* screen) {
-        const sd::Board& board = screen->getBoard();
-        for (size_t index = 0; index < board.cells.size(); ++index) {
-            const sd::CellState& cell = board.cells[index];
-            if (cell.present && cell.kind == sd::Kind::Player && cell.entered != cell.answer)
-                enterAt(screen, board.cellAt(int(index)), cell.answer);
-        }
-    }
-    const sd::CellState& cellState(S* screen, Cell cell) {
+    const sd::CellState& cellState(Cell cell) const {
         return screen->getBoard().cells[size_t(screen->getBoard().indexOf(cell))];
     }
-    eng::Label* numberAt(S* screen, Cell cell) { return screen->fnFindTIleInfoAtMapPos(cell)->number; }
-    bool handedOver() {
-        GamePlayUI* panel = GameUIMgr::getShareGameUIMgr()->getGamePlayUI();
-        // The panel's back button goes off with the hand-over to the result panel.
-        return panel != nullptr && !panel->getBackBtnEnable();
-    }
-    int plays(const char* sound) { return flowtest::soundPlays(world, sound); }
-
-    // Stage rows ("stage,MapSize,Data" values) in place of the sample stages, enciphered with the test key.
-    void useStages(const std::vector<std::string>& rows) {
-        CHMXMLEncryptHelper::_instance.setKey(stagetest::kTestKey);
-        world.writeContent("data/SudokuMapData.csv", stagetest::encipher(stagetest::csv("stage,MapSize,Data", rows)));
-    }
+    eng::Label* numberAt(Cell cell) const { return screen->fnFindTIleInfoAtMapPos(cell)->number; }
 };
 
 // A stage row from a filling written top row first and a mask of player cells ('p').
@@ -179,40 +152,65 @@ TEST_F(SudokuScreenTest, EverySampleStageHasExactlyTheStoredFillingAndTheLargest
     EXPECT_EQ(tutorial->m_nMapSize, 3);
 }
 
-TEST_F(SudokuScreenTest, EverySampleStageIsWonByPlayThroughTheTouchHandlers) {
-    for (int stage = 1; stage <= kSampleStages; ++stage) {
-        SCOPED_TRACE(stage);
-        S* screen = enter(stage);
-        ASSERT_NE(screen, nullptr);
-        ASSERT_EQ(screen->getStageNumber(), stage);
-        ASSERT_FALSE(screen->getInputLock());
-        if (stage == 1) playTutorial(screen);
-        EXPECT_FALSE(screen->fnisTutorial());
-        const int wins = plays("sound/sudoku/Win");
-        fillAnswers(screen);
-        EXPECT_TRUE(screen->getCleared());
-        EXPECT_EQ(plays("sound/sudoku/Win"), wins + 1);
-        EXPECT_EQ(plays("sound/Win"), 0);
-        EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
-        // The wave from the last entry, 16 steps at most from its far corner, then the hand-over.
-        world.runFor(2.5);
-        const GameResult* result = GameUIMgr::getShareGameUIMgr()->getGameResult();
-        EXPECT_TRUE(result != nullptr && result->isVisible());
-        hub->fnChangeState(eGAME_STATE_AQUARIUM);
-        world.step(2);
-        GameUIMgr::getShareGameUIMgr()->setResultAction(false);
-    }
+// Every sample stage with its filling, written top row first: play enters it into every player cell. Stage 1 is
+// the tutorial, whose three entries come first.
+struct SampleWin {
+    int stage;
+    const char* filling;
+    friend void PrintTo(const SampleWin& win, std::ostream* os) { *os << "stage " << win.stage; }
+};
+
+const SampleWin kSampleWins[] = {
+    {1, "738614295" "416592738" "295837416" "649325871" "523178649" "871946523" "357481962" "184269357" "962753184"},
+    {2, "2341" "1432" "3124" "4213"},
+    {3, "4231" "3142" "2314" "1423"},
+    {4, "457139268" "931268754" "862754139" "674915823" "519823476" "328476915" "183642597" "795381642" "246597381"},
+    {5, "916275843" "275348619" "348916572" "463159287" "159782364" "782463951" "694521738" "521837496" "837694125"},
+};
+
+class SudokuSampleStageTest : public SudokuScreenTest, public ::testing::WithParamInterface<SampleWin> {};
+
+TEST_P(SudokuSampleStageTest, IsWonByPlayThroughTheTouchHandlers) {
+    const SampleWin& win = GetParam();
+    enter(win.stage);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getStageNumber(), win.stage);
+    ASSERT_FALSE(screen->getInputLock());
+    if (win.stage == 1) playTutorial();
+    EXPECT_FALSE(screen->fnisTutorial());
+    const sd::Board& board = screen->getBoard();
+    const int side = board.side;
+    ASSERT_EQ(std::string(win.filling).size(), size_t(side * side));
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
+            const sd::CellState& cell = cellState({column, row});
+            const int value = win.filling[size_t((side - 1 - row) * side + column)] - '0';
+            if (cell.kind == sd::Kind::Player && cell.entered != value) enterAt({column, row}, value);
+        }
+    EXPECT_TRUE(screen->getCleared());
+    EXPECT_EQ(plays("sound/sudoku/Win"), 1);
+    EXPECT_EQ(plays("sound/Win"), 0);
+    EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
+    // The wave from the last entry, 16 steps at most from its far corner, then the hand-over; the result panel
+    // follows it by half a second, 2.5 s at most after the entry.
+    runToHandOver(2.0);
+    EXPECT_TRUE(handedOver());
+    world.runFor(0.5);
+    EXPECT_TRUE(resultShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySampleStage, SudokuSampleStageTest, ::testing::ValuesIn(kSampleWins),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 TEST_F(SudokuScreenTest, TheFourByFourFixtureIsWonByTheFillingThatIsNotStored) {
     useStages(fixtureStages(kTwoWays4));
-    S* screen = enter(2);
+    enter(2);
     ASSERT_NE(screen, nullptr);
-    enterAt(screen, {0, 0}, 2);
-    enterAt(screen, {1, 0}, 1);
-    enterAt(screen, {0, 2}, 1);
+    enterAt({0, 0}, 2);
+    enterAt({1, 0}, 1);
+    enterAt({0, 2}, 1);
     EXPECT_FALSE(screen->getCleared());
-    enterAt(screen, {1, 2}, 2);
+    enterAt({1, 2}, 2);
     EXPECT_TRUE(screen->getCleared());
     EXPECT_EQ(plays("sound/sudoku/Win"), 1);
 }
@@ -230,7 +228,7 @@ TEST_F(SudokuScreenTest, ThePadHasOneRowForFourNumbersAndTwoForNine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
-        S* screen = enter(c.stage);
+        enter(c.stage);
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->getBoard().side, c.side);
         EXPECT_EQ(screen->getPad()->getContentSize().height, c.padHeight);
@@ -266,94 +264,94 @@ TEST_F(SudokuScreenTest, ThePadHasOneRowForFourNumbersAndTwoForNine) {
 TEST_F(SudokuScreenTest, ConflictsColourPlayerEntriesOnlyAndARecheckRepaints) {
     // Every cell the player's but the given 1 at (3,3).
     useStages(fixtureStages("ppp." "pppp" "pppp" "pppp"));
-    S* screen = enter(2);
+    enter(2);
     const eng::Color4B error = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_ERROR);
     const eng::Color4B input = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_INPUT);
     const eng::Color4B given = S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_GIVEN);
-    enterAt(screen, {0, 0}, 2);
-    EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), input);
-    enterAt(screen, {1, 0}, 2);
-    EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), error);
-    EXPECT_EQ(numberAt(screen, {1, 0})->getTextColor(), error);
-    EXPECT_EQ(numberAt(screen, {1, 0})->getString(), "2");
+    enterAt({0, 0}, 2);
+    EXPECT_EQ(numberAt({0, 0})->getTextColor(), input);
+    enterAt({1, 0}, 2);
+    EXPECT_EQ(numberAt({0, 0})->getTextColor(), error);
+    EXPECT_EQ(numberAt({1, 0})->getTextColor(), error);
+    EXPECT_EQ(numberAt({1, 0})->getString(), "2");
     // Erasing one of the two 2s repaints the other.
-    enterAt(screen, {1, 0}, sd::kEraserKey);
-    EXPECT_EQ(numberAt(screen, {1, 0})->getString(), "");
-    EXPECT_EQ(numberAt(screen, {1, 0})->getTextColor(), given);
-    EXPECT_EQ(numberAt(screen, {0, 0})->getTextColor(), input);
+    enterAt({1, 0}, sd::kEraserKey);
+    EXPECT_EQ(numberAt({1, 0})->getString(), "");
+    EXPECT_EQ(numberAt({1, 0})->getTextColor(), given);
+    EXPECT_EQ(numberAt({0, 0})->getTextColor(), input);
     // A number repeating a given one: the given keeps its colour.
-    enterAt(screen, {0, 3}, 1);
-    EXPECT_EQ(numberAt(screen, {0, 3})->getTextColor(), error);
-    EXPECT_EQ(numberAt(screen, {3, 3})->getTextColor(), given);
+    enterAt({0, 3}, 1);
+    EXPECT_EQ(numberAt({0, 3})->getTextColor(), error);
+    EXPECT_EQ(numberAt({3, 3})->getTextColor(), given);
     EXPECT_EQ(plays("sound/sudoku/Eraser"), 1);
 }
 
 TEST_F(SudokuScreenTest, EntriesRecordsKeysAndMarks) {
     useStages(fixtureStages(kTwoWays4));
-    S* screen = enter(2);
+    enter(2);
     const sd::Board& board = screen->getBoard();
     // The cell's own number again makes no undo record.
-    enterAt(screen, {0, 0}, 1);
+    enterAt({0, 0}, 1);
     EXPECT_EQ(board.undo.size(), 1u);
-    pressKey(screen, 1);
+    pressKey(1);
     EXPECT_EQ(board.undo.size(), 1u);
     // The fourth free 1 uses the key up; a pressed used-up key changes nothing.
     EXPECT_TRUE(screen->getPadKey(1)->isVisible());
-    enterAt(screen, {1, 2}, 1);
+    enterAt({1, 2}, 1);
     EXPECT_FALSE(screen->getPadKey(1)->isVisible());
     EXPECT_TRUE(screen->getPadKey(2)->isVisible());
     // Memo mode turns the keys pink; the used-up key stays hidden.
-    pressKey(screen, sd::kMemoKey);
+    pressKey(sd::kMemoKey);
     EXPECT_TRUE(screen->getMemoMode());
     EXPECT_TRUE(screen->getMemoOnIcon()->isVisible());
     EXPECT_FALSE(screen->getMemoOffIcon()->isVisible());
     EXPECT_EQ(screen->getPadKey(2)->getRendererNormal()->getColor(), S::fnGetTileColor(S::eSUDOKU_TILE_COLOR_MEMO));
     EXPECT_FALSE(screen->getPadKey(1)->isVisible());
     // Marks of 2 in (1,0) and (0,2).
-    enterAt(screen, {1, 0}, 2);
-    enterAt(screen, {0, 2}, 2);
+    enterAt({1, 0}, 2);
+    enterAt({0, 2}, 2);
     EXPECT_TRUE(screen->fnFindTIleInfoAtMapPos({1, 0})->memo[1]->isVisible());
     EXPECT_TRUE(screen->fnFindTIleInfoAtMapPos({0, 2})->memo[1]->isVisible());
     EXPECT_EQ(board.undo.size(), 2u);  // marks are not undone
-    pressKey(screen, sd::kMemoKey);
+    pressKey(sd::kMemoKey);
     EXPECT_FALSE(screen->getMemoMode());
-    enterAt(screen, {1, 2}, sd::kEraserKey);
+    enterAt({1, 2}, sd::kEraserKey);
     // A 2 at (1,2) hides the 2s marked in its row and box, (0,2), and in its column, (1,0).
-    enterAt(screen, {1, 2}, 2);
+    enterAt({1, 2}, 2);
     EXPECT_FALSE(screen->fnFindTIleInfoAtMapPos({0, 2})->memo[1]->isVisible());
     EXPECT_FALSE(screen->fnFindTIleInfoAtMapPos({1, 0})->memo[1]->isVisible());
 }
 
 TEST_F(SudokuScreenTest, UndoThroughTheHubGoesBackEntryByEntryAndEndsMemoMode) {
-    S* screen = enter(4);
+    enter(4);
     const sd::Board& board = screen->getBoard();
     int player = 0;
     while (board.cells[size_t(player)].kind != sd::Kind::Player) ++player;
     const Cell cell = board.cellAt(player);
-    enterAt(screen, cell, 5);
-    pressKey(screen, 7);
-    EXPECT_EQ(numberAt(screen, cell)->getString(), "7");
-    pressKey(screen, sd::kMemoKey);
+    enterAt(cell, 5);
+    pressKey(7);
+    EXPECT_EQ(numberAt(cell)->getString(), "7");
+    pressKey(sd::kMemoKey);
     hub->fnUndo();
-    EXPECT_EQ(numberAt(screen, cell)->getString(), "5");
+    EXPECT_EQ(numberAt(cell)->getString(), "5");
     EXPECT_FALSE(screen->getMemoMode());
     EXPECT_EQ(screen->getSelectedIndex(), -1);
     EXPECT_FALSE(screen->getSelectFrame()->isVisible());
     hub->fnUndo();
-    EXPECT_EQ(numberAt(screen, cell)->getString(), "");
+    EXPECT_EQ(numberAt(cell)->getString(), "");
     hub->fnUndo();  // nothing left
-    EXPECT_EQ(numberAt(screen, cell)->getString(), "");
+    EXPECT_EQ(numberAt(cell)->getString(), "");
     // Undoing the erase of an empty cell leaves it empty.
-    enterAt(screen, cell, sd::kEraserKey);
+    enterAt(cell, sd::kEraserKey);
     EXPECT_EQ(board.undo.size(), 1u);
     hub->fnUndo();
-    EXPECT_EQ(numberAt(screen, cell)->getString(), "");
+    EXPECT_EQ(numberAt(cell)->getString(), "");
     EXPECT_TRUE(board.undo.empty());
 }
 
 TEST_F(SudokuScreenTest, InputOpensAsTheFirstNumberLandsAndTheSelectionWaveLocksTaps) {
     useStages(fixtureStages(kTwoWays4));
-    S* screen = enter(2, 0.0);
+    enter(2, 0.0);
     world.step();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->getInputLock());
@@ -398,9 +396,9 @@ TEST_F(SudokuScreenTest, TheHintRatesBoxesChargesOnlyWhenItFillsAndIsRefusedWhen
     useStages({stageRow(2, 2, kFilling4, kAllPlayers4), stageRow(3, 2, kFilling4, "................")});
     GameUserData* user = GameUserData::getShareGameUserData();
     user->setCoinCount(150);
-    S* screen = enter(2);
+    enter(2);
     const sd::Board& board = screen->getBoard();
-    enterAt(screen, {0, 0}, 1);  // box 0 started with a correct entry
+    enterAt({0, 0}, 1);  // box 0 started with a correct entry
     EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getGamePlayUI() != nullptr);
     screen->fnHint(100);
     EXPECT_EQ(user->getCoinCount(), 50);
@@ -410,7 +408,7 @@ TEST_F(SudokuScreenTest, TheHintRatesBoxesChargesOnlyWhenItFillsAndIsRefusedWhen
         if (board.cells[index].kind == sd::Kind::Hint) {
             ++hinted;
             EXPECT_NE(board.boxOf(int(index)), 0);
-            EXPECT_EQ(numberAt(screen, board.cellAt(int(index)))->getTextColor(), S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_HINT));
+            EXPECT_EQ(numberAt(board.cellAt(int(index)))->getTextColor(), S::fnGetNumberColor(S::eSUDOKU_FONT_COLOR_HINT));
         }
     EXPECT_EQ(hinted, 4);
     EXPECT_EQ(plays("sound/sudoku/Bulb"), 3);  // the selection, the entry and the hint
@@ -422,7 +420,7 @@ TEST_F(SudokuScreenTest, TheHintRatesBoxesChargesOnlyWhenItFillsAndIsRefusedWhen
     screen->fnHint(0);
     EXPECT_EQ(board.hintCells.size(), 8u);
     const Cell hintCell = board.hintCells.front();
-    enterAt(screen, hintCell, sd::kEraserKey);
+    enterAt(hintCell, sd::kEraserKey);
     EXPECT_EQ(sd::valueOf(board.cells[size_t(board.indexOf(hintCell))]), board.cells[size_t(board.indexOf(hintCell))].answer);
     // The hints solve the board; after the clear nothing more is given.
     screen->fnHint(0);
@@ -436,7 +434,7 @@ TEST_F(SudokuScreenTest, TheHintRatesBoxesChargesOnlyWhenItFillsAndIsRefusedWhen
     hub->fnChangeState(eGAME_STATE_AQUARIUM);
     world.step(2);
     user->fnGameClearCountUpdate(eGAME_NAME_SUDOKU);
-    screen = enter(3);
+    enter(3);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->getStageNumber(), 3);
     user->setCoinCount(150);
@@ -447,27 +445,27 @@ TEST_F(SudokuScreenTest, TheHintRatesBoxesChargesOnlyWhenItFillsAndIsRefusedWhen
 
 TEST_F(SudokuScreenTest, ARestartKeepsTheHintCellsFilled) {
     useStages({stageRow(2, 2, kFilling4, kAllPlayers4)});
-    S* screen = enter(2);
+    enter(2);
     screen->fnHint(0);
     const std::vector<Cell> hinted = screen->getBoard().hintCells;
     ASSERT_EQ(hinted.size(), 4u);
-    enterAt(screen, {0, 0}, 1);
+    enterAt({0, 0}, 1);
     screen->fnStageCreate(true);
     world.runFor(kLanded);
     EXPECT_EQ(screen->getBoard().hintCells, hinted);
     for (Cell cell : hinted) {
-        EXPECT_EQ(cellState(screen, cell).kind, sd::Kind::Hint);
-        EXPECT_EQ(numberAt(screen, cell)->getString(), std::to_string(cellState(screen, cell).answer));
+        EXPECT_EQ(cellState(cell).kind, sd::Kind::Hint);
+        EXPECT_EQ(numberAt(cell)->getString(), std::to_string(cellState(cell).answer));
     }
     if (std::find(hinted.begin(), hinted.end(), Cell{0, 0}) == hinted.end()) {
-        EXPECT_EQ(numberAt(screen, {0, 0})->getString(), "");
+        EXPECT_EQ(numberAt({0, 0})->getString(), "");
     }
 }
 
 TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCellOrKey) {
     GameUserData* user = GameUserData::getShareGameUserData();
     user->setCoinCount(500);
-    S* screen = enter(1);
+    enter(1);
     ASSERT_EQ(screen->getStageNumber(), 1);
     EXPECT_TRUE(screen->fnisTutorial());
     EXPECT_EQ(screen->getTutorialStep(), 1);
@@ -477,11 +475,11 @@ TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCell
     const eng::Rect centreCell = screen->fnFindTIleInfoAtMapPos({4, 4})->image->getBoundingBox();
     EXPECT_EQ(hand->getPosition(), eng::Vec2(centreCell.getMidX(), centreCell.getMidY()));
     // Other cells, keys, the memo key and the eraser do nothing; neither does a hint.
-    tapCell(screen, {5, 4});
+    tapCell({5, 4});
     EXPECT_EQ(screen->getSelectedIndex(), -1);
     hub->fnHint();
     EXPECT_EQ(user->getCoinCount(), 500);
-    tapCell(screen, {4, 4});
+    tapCell({4, 4});
     EXPECT_EQ(screen->getTutorialStep(), 2);
     // The hand on the centre of key 7, the answer of (4, 4).
     eng::ui::Button* seven = screen->getPadKey(7);
@@ -489,12 +487,12 @@ TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCell
         seven->getParent()->convertToWorldSpace(seven->getPosition() + eng::Vec2(41.f, -41.f)));
     EXPECT_EQ(hand->getPosition(), keyCentre);
     EXPECT_TRUE(hand->isVisible());
-    for (int key : {8, sd::kMemoKey, sd::kEraserKey}) pressKey(screen, key);
+    for (int key : {8, sd::kMemoKey, sd::kEraserKey}) pressKey(key);
     EXPECT_FALSE(screen->getMemoMode());
-    EXPECT_EQ(cellState(screen, {4, 4}).entered, 0);
+    EXPECT_EQ(cellState({4, 4}).entered, 0);
     EXPECT_EQ(screen->getTutorialStep(), 2);
-    pressKey(screen, 7);
-    EXPECT_EQ(cellState(screen, {4, 4}).entered, 7);
+    pressKey(7);
+    EXPECT_EQ(cellState({4, 4}).entered, 7);
     EXPECT_EQ(screen->getTutorialStep(), 3);
     EXPECT_FALSE(hand->isVisible());
     EXPECT_EQ(GamePopupMgr::getShareGamePopupMgr()->fnGetTopPopupNumber(), ePOPUP_NUMBER_HELP);
@@ -509,12 +507,12 @@ TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCell
     world.backKey();
     world.runFor(1.0);
     EXPECT_FALSE(flowtest::popupOpen());
-    enterAt(screen, {5, 4}, 8);
+    enterAt({5, 4}, 8);
     EXPECT_EQ(screen->getTutorialStep(), 7);
-    tapCell(screen, {5, 3});
+    tapCell({5, 3});
     EXPECT_EQ(screen->getTutorialStep(), 8);
     EXPECT_TRUE(screen->fnisTutorial());
-    pressKey(screen, 6);
+    pressKey(6);
     EXPECT_EQ(screen->getTutorialStep(), 9);
     EXPECT_EQ(screen->getTutorialHand(), nullptr);
     EXPECT_FALSE(screen->fnisTutorial());
@@ -524,7 +522,7 @@ TEST_F(SudokuScreenTest, TheTutorialWalksThroughThreeEntriesAcceptingOnlyItsCell
     // Leaving and entering again starts over at step 0.
     hub->fnChangeState(eGAME_STATE_AQUARIUM);
     world.step(2);
-    screen = enter(1);
+    enter(1);
     EXPECT_EQ(screen->getTutorialStep(), 1);
     EXPECT_NE(screen->getTutorialHand(), nullptr);
 }
@@ -540,17 +538,16 @@ TEST_F(SudokuScreenTest, ABoardSolvedByAHintWavesFromTheCentreOnTheClearTimeline
     std::string filling;
     for (int row = 8; row >= 0; --row)
         for (int column = 0; column < 9; ++column) filling += char('0' + solution.cells[size_t(solution.indexOf({column, row}))].answer);
-    GameData::getShareGameData()->fnSudokuMapDataDestroy();
     useStages({stageRow(2, 3, filling, players)});
-    S* screen = enter(2);
+    enter(2);
     ASSERT_EQ(screen->getBoard().side, 9);
 
     screen->fnHint(0);
     ASSERT_TRUE(screen->getCleared());
     EXPECT_EQ(plays("sound/sudoku/Win"), 1);
     EXPECT_EQ(plays("sound/Win"), 0);
-    eng::Label* corner = numberAt(screen, {0, 0});
-    eng::Label* centre = numberAt(screen, {4, 4});
+    eng::Label* corner = numberAt({0, 0});
+    eng::Label* centre = numberAt({4, 4});
     eng::Node* pad = screen->getPad();
     eng::Node* board = screen->getBoardNode();
     const float startY = board->getPositionY();
@@ -595,23 +592,23 @@ TEST_F(SudokuScreenTest, ABoardSolvedByAHintWavesFromTheCentreOnTheClearTimeline
 
 TEST_F(SudokuScreenTest, ABoardSolvedByAnEntryWavesFromThatCell) {
     useStages(fixtureStages(kTwoWays4));
-    S* screen = enter(2);
-    enterAt(screen, {0, 0}, 1);
-    enterAt(screen, {1, 0}, 2);
-    enterAt(screen, {0, 2}, 2);
-    tapCell(screen, {1, 2});
+    enter(2);
+    enterAt({0, 0}, 1);
+    enterAt({1, 0}, 2);
+    enterAt({0, 2}, 2);
+    tapCell({1, 2});
     world.tap(screen->getPadKey(1));
     ASSERT_TRUE(screen->getCleared());
     EXPECT_FALSE(screen->getSelectFrame()->isVisible());
     world.runFor(0.05);
-    EXPECT_GT(numberAt(screen, {1, 2})->getScale(), 1.f);
-    EXPECT_EQ(numberAt(screen, {3, 0})->getScale(), 1.f);  // four steps away: from 0.4 s
+    EXPECT_GT(numberAt({1, 2})->getScale(), 1.f);
+    EXPECT_EQ(numberAt({3, 0})->getScale(), 1.f);  // four steps away: from 0.4 s
     // A cleared board takes no more keys, taps or undo.
     world.runFor(0.2);
     screen->fnUndo();
-    EXPECT_EQ(cellState(screen, {1, 2}).entered, 1);
+    EXPECT_EQ(cellState({1, 2}).entered, 1);
     world.tap(screen->getPadKey(sd::kEraserKey));
-    EXPECT_EQ(cellState(screen, {1, 2}).entered, 1);
+    EXPECT_EQ(cellState({1, 2}).entered, 1);
 }
 
 TEST_F(SudokuScreenTest, BadStageDataLeavesAnEmptyOrPartialBoardAndNoCrash) {
@@ -631,10 +628,9 @@ TEST_F(SudokuScreenTest, BadStageDataLeavesAnEmptyOrPartialBoardAndNoCrash) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameData::getShareGameData()->fnSudokuMapDataDestroy();
         useStages(c.rows);
         world.clearLog();
-        S* screen = enter(2, 0.5);  // the way back to the aquarium starts with a curtain of 1.3 s
+        enter(2, 0.5);  // the way back to the aquarium starts with a curtain of 1.3 s
         ASSERT_NE(screen, nullptr);
         bool logged = false;
         for (const std::string& line : world.logLines()) logged = logged || line.find(c.line) != std::string::npos;
