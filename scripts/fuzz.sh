@@ -37,15 +37,21 @@ cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
-# Stage readers: every stage source, marked (first byte 1) as a plain text for the harness to encipher.
+# Stage readers: every stage source and every kind's own table, marked (first byte 1) as a plain text for the
+# harness to encipher.
 for target in "${stage_targets[@]}"; do
-  for source in content/stages/data/*.csv content/data/TangramColor.csv; do
+  for source in content/stages/data/*.csv content/kinds/*/stages/data/*.csv content/kinds/*/data/*.csv; do
     [ -f "$source" ] || continue
     { printf '\001'; cat "$source"; } >"$seeds/$target/$(basename "$source")"
   done
 done
-# The CSV reader: every content table and language table.
+# The CSV reader: every content table (a kind's named after its folder, since kinds share table names) and two
+# language tables.
 cp content/data/*.csv content/language/Language_en.csv content/language/Language_ar.csv "$seeds/fuzz_csv_reader/"
+for table in content/kinds/*/data/*.csv; do
+  kind=${table#content/kinds/} kind=${kind%%/*}
+  cp "$table" "$seeds/fuzz_csv_reader/$kind-$(basename "$table")"
+done
 # The settings file: the store of a sample run to the aquarium, and its first half.
 sample=$(mktemp -d)
 build/fuzz/app/lumareef_run --hide-log --seconds 22 --start-time 1767614400 --time-zone UTC0 --data-dir "$sample" >/dev/null
