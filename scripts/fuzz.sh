@@ -25,10 +25,13 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, skipped"
   exit 0
 fi
-stage_targets=(fuzz_stages_line fuzz_stages_placement fuzz_stages_slide fuzz_stages_tile fuzz_stages_fold_bridge)
-text_targets=(fuzz_cloud_save_text fuzz_placement_text fuzz_clear_table_text fuzz_red_dot_text fuzz_daily_mission_text
-  fuzz_word_event_goods_text)
-targets=("${stage_targets[@]}" "${text_targets[@]}" fuzz_csv_reader fuzz_settings_file)
+# Every target of tests/fuzz (one fuzz_*.cpp each); the stage-file readers' are fuzz_stages_*.
+targets=() stage_targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+  target=$(basename "$source" .cpp)
+  targets+=("$target")
+  if [[ $target == fuzz_stages_* ]]; then stage_targets+=("$target"); fi
+done
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-g -O1' \
   -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=OFF -DLUMAREEF_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
