@@ -8,7 +8,8 @@
 #                          header_times, header_pictures, header_captions   one entry per picture, in file order
 #                        and fails, naming the file and line, on a key it does not know, a key given twice, a
 #                        picture line that is not "TIME NAME.png CAPTION", a time given twice, pictures without a
-#                        trace file or the other way round, or an option the playing script gives itself.
+#                        trace file or the other way round, an option the playing script gives itself, or a key
+#                        line below the header.
 #   header_snapshot_times   the picture times of the last header read, "T1,T2,..." for --snapshot.
 #   header_raw_picture I    the runner's file name of the last header's picture I (snapshot_SSS.mmm.png).
 
@@ -58,10 +59,19 @@ header_read() {
   header_times=() header_pictures=() header_captions=()
   local has_snapshot_options=0
   [ -r "$file" ] || { echo "$file: cannot be read" >&2; return 1; }
+  local in_header=1
   while IFS= read -r line || [ -n "$line" ]; do
     number=$((number + 1))
     line=${line%$'\r'}
-    [[ $line =~ ^#\ ([A-Za-z][A-Za-z-]*):\ (.*)$ ]] || break
+    if [ $in_header -eq 0 ] || ! [[ $line =~ ^#\ ([A-Za-z][A-Za-z-]*):\ (.*)$ ]]; then
+      # A key line below the header would be skipped as a comment: the header is the file's first lines.
+      in_header=0
+      for key in "${!script_header_keys[@]}"; do
+        [[ $line == "# $key: "* ]] &&
+          { script_header_fail "$file" "$number" "$key below the header; the header is the file's first lines"; return 1; }
+      done
+      continue
+    fi
     key=${BASH_REMATCH[1]} value=${BASH_REMATCH[2]}
     [ -n "${script_header_keys[$key]:-}" ] ||
       { script_header_fail "$file" "$number" "unknown header key \"$key\" (known: ${!script_header_keys[*]}; a description starting \"Word:\" goes below a bare \"#\" line)"; return 1; }

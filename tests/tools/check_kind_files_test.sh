@@ -49,6 +49,7 @@ cases=(
   "facts of a benchmark that is gone~~sed -i 's#^BENCHMARK(BM_HueDragMove8x10)#// gone#' bench/hue_bench.cpp~~names BM_HueDragMove8x10, which the file does not register"
   "a header key misspelt~~sed -i '1i # Snapshots: 50 hue_more.png More.' app/scripts/hue.txt~~unknown header key \"Snapshots\""
   "a picture two headers name~~sed -i '1i # Snapshot: 50 title.png Again.' app/scripts/hue.txt~~title.png is also made by"
+  "a header key below the header~~sed -i '8a # Options: --seconds 5' app/scripts/hue.txt~~Options below the header"
   "a header option the players give~~sed -i 's/^# Options: /# Options: --data-dir x /' app/scripts/hue.txt~~--data-dir is given by the script that plays it"
 )
 
