@@ -2,7 +2,9 @@
 """The benchmarks' facts and figures: what each one measures and its target, from the "Bench" lines at the top
 of its bench/*_bench.cpp, and the figures of a run, from Google Benchmark's JSON output.
 
-  bench-table.py write README JSON_DIR [--extra ROW]...   writes the table of a run between README's marker lines
+  bench-table.py write README JSON_DIR [--bench-dir DIR] [--extra ROW]...
+                                                          writes the table of a run between README's marker lines
+                                                          (the facts from DIR, default the bench/ beside scripts/)
   bench-table.py check BENCH_DIR [README]                 fails unless every registered benchmark has its facts
                                                           (and README has one pair of marker lines)
 
@@ -112,7 +114,8 @@ def target_met(target, ns):
 def figure_of(run):
     """The shown figure and the time in nanoseconds it stands for (None for a fitted curve or its error)."""
     if run.get("aggregate_name") == "BigO":
-        return f"{run['cpu_coefficient']:.3g} {run.get('time_unit', 'ns')} · {run.get('big_o', 'N')} (fitted)", None
+        unit = {"us": "µs"}.get(run.get("time_unit", "ns"), run.get("time_unit", "ns"))
+        return f"{run['cpu_coefficient']:.3g} {unit} · {run.get('big_o', 'N')} (fitted)", None
     if run.get("aggregate_name") == "RMS":
         return f"RMS {run['rms'] * 100:.0f} % from the fit", None
     if run.get("error_occurred"):
@@ -136,8 +139,7 @@ def cell(text):
     return (text or "").replace("|", "\\|")
 
 
-def write(readme, json_dir, extras):
-    bench_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench")
+def write(readme, json_dir, bench_dir, extras):
     facts = {}
     for path in glob.glob(os.path.join(bench_dir, "*_bench.cpp")):
         facts[os.path.basename(path)[:-4]] = read_facts(path)[0]
@@ -204,12 +206,16 @@ def main(args):
         return 0 if check(args[1], args[2] if len(args) > 2 else None) else 1
     if len(args) >= 3 and args[0] == "write":
         extras, rest = [], args[3:]
+        bench_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench")
         while rest:
-            if rest[0] != "--extra" or len(rest) < 2:
+            if rest[0] not in ("--extra", "--bench-dir") or len(rest) < 2:
                 fail("unexpected " + rest[0])
-            extras.append(rest[1])
+            if rest[0] == "--extra":
+                extras.append(rest[1])
+            else:
+                bench_dir = rest[1]
             rest = rest[2:]
-        write(args[1], args[2], extras)
+        write(args[1], args[2], bench_dir, extras)
         return 0
     print(__doc__, file=sys.stderr)
     return 2
