@@ -2,6 +2,12 @@
 // 0.1 ms: a touch-began on open water (both hit searches over every creature, the nearness test, the finger
 // bubbles toggled) and a knock next to a fish (began and ended: the flee-point search and the run of every fish
 // within reach).
+//
+// Bench BM_AquariumTouchBeganOnOpenWater: on a full aquarium (the sample's largest limits, 18 fish and 16
+//     decorations), a touch-began on open water (both hit searches over every creature, the nearness test, the finger
+//     bubbles toggled). Target: under 0.1 ms.
+// Bench BM_AquariumKnockNextToAFish: a touch-began and -ended beside a fish (the knock: the flee-point search and the
+//     run of each fish within reach, `fled`). Target: under 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,10 @@
 // Stage-file deciphering speed: CHMXMLEncryptHelper::decodeBuffer on 1 MB beside OpenSSL's software AES-128-ECB.
 // Target: decodeBuffer at least half of OpenSSL's speed with OpenSSL's AES instructions masked.
+//
+// Bench BM_DecodeBuffer1MB: deciphering 1 MB of stage file through the game's decipherer. Target: at least half of
+//     OpenSSL's speed.
+// Bench BM_RijndaelDecryptEcb1MB: the same through its cipher alone.
+// Bench BM_OpenSslAes128EcbDecrypt1MB: OpenSSL's software AES-128-ECB on 1 MB, its AES instructions masked.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 

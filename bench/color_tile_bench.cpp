@@ -1,5 +1,9 @@
 // ColorTile on its largest sample board (12 x 12): a removing tap through the hub's touch routing with the move
 // test after it and the frame that starts its lasers and flying tiles (target under 0.1 ms), and the move test alone.
+//
+// Bench BM_ColorTileTapWithMoveTest12x12: a removing tap on the 12 by 12 sample stage through the hub's touch
+//     routing, the move test, and the game frame that starts the lasers and flying tiles. Target: under 0.1 ms.
+// Bench BM_ColorTileMoveTest12x12: the move test alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

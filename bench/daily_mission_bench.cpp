@@ -1,5 +1,9 @@
 // One frame of a running puzzle under the daily-mission result panel while its box's coins fly to the panel's
 // counter (under 0.2 ms).
+//
+// Bench BM_DailyMissionPanelCoinFlightFrame: one frame of a running puzzle in mission play under the daily-mission
+//     result panel while its box's 20 coins fly to the panel's counter (the flight restarted half-way, the board held
+//     still). Target: under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,9 @@
 // One drag step of a decoration over the sample floor of theme 1 (under 0.05 ms): the touch converted into
 // the cell picture, the floor test from the probes' remembered triangles, the step applied.
+//
+// Bench BM_DecoDragStepOnTheSampleFloor: one drag step of a sample decoration sliding over theme 1's floor in 2-unit
+//     steps (the touch into the cell picture, the floor test from the probes' remembered triangles with its log
+//     lines, the step applied). Target: under 0.05 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>

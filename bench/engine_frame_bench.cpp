@@ -1,6 +1,15 @@
 // Frame cost of the engine stand-in: 1,000 nodes each running a sequence, nodes that stop and
 // start an action or replace a timer every frame, and touch dispatch over 200 listeners. Target: a full frame of the
 // 1,000-node scene well under 1 ms.
+//
+// Bench BM_FrameWith1000SequencedNodes: a frame of 1,000 nodes running action sequences. Target: well under 1 ms.
+// Bench BM_FrameStopAndRunPerNode: N nodes with three actions each; every frame each node stops one by its tag and
+//     runs a new one, then the frame steps them (N = 300, 1,000, 2,000; `BigO` is the fitted cost per node). Target:
+//     1,000 nodes under 0.2 ms; a straight line.
+// Bench BM_FrameRescheduleTimerPerNode: N nodes with a per-frame callback each; every frame each node replaces a
+//     one-shot timer. Target: a straight line.
+// Bench BM_TouchDispatchOver200Listeners: touch dispatch over 200 listeners.
+// Bench BM_AttachDetach1000NodeSubtree: attaching and detaching a 1,000-node subtree.
 #include <benchmark/benchmark.h>
 
 #include <vector>

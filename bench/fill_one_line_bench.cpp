@@ -1,6 +1,10 @@
 // FillOneLine: one touch-move on the largest sample stage (8 x 10) with a long path and a revealed hint, through
 // the hub's touch routing (the stroke rule, the path redraw, the hint display), and the frame after it. Target:
 // under 0.1 ms.
+//
+// Bench BM_FillTouchMoveOnTheLargestStage: one touch-move on the 8 by 10 sample stage with a 79-cell path and a
+//     revealed hint (the stroke rule, the path redraw, the hint display) and the frame after it. Target: under 0.1
+//     ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -1,6 +1,9 @@
 // The Folding screen on the sample content: the touch-move that folds a block (the fold rule, the hidden boxes
 // and the 3D flip it builds) and the frame after it, on the 10 x 6 stage and on the stage of twelve blocks.
 // Target: under 0.1 ms.
+//
+// Bench BM_FoldingSwipeFold: the touch-move that folds a block of stage S (4: the 10 by 6 board, 5: twelve blocks),
+//     with the 3D flip it builds and the game frame after it. Target: under 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -1,5 +1,10 @@
 // The Hue screen on its largest sample stage (8 x 10) in a running game: a frame with one drag move, and a frame
 // with a whole drag that ends in a swap and the win check. Target: under 0.1 ms each.
+//
+// Bench BM_HueDragMove8x10: on the largest sample stage (8 by 10) in a running game, a frame with one drag move.
+//     Target: under 0.1 ms.
+// Bench BM_HueDropAndWinCheck8x10: a frame with a whole drag ending in a swap and the win check over the 80 tiles.
+//     Target: under 0.1 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

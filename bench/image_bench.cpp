@@ -1,5 +1,10 @@
 // Image service cost: 1,000 sprites made from a loaded sheet through GameImageMgr, by bare frame name and by
 // popup name (the redirect), each round's sprites freed with the pool. Target: a round well under 1 ms.
+//
+// Bench BM_1000SpritesFromSheetFrames: 1,000 sprites from a loaded sheet's frames by bare frame name, freed with the
+//     pool. Target: well under 1 ms.
+// Bench BM_1000SpritesThroughThePopupRedirect: the same through the popup sheets' names (the redirect). Target: well
+//     under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

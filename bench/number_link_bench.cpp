@@ -1,6 +1,11 @@
 // NumberLink on its largest sample stage (9 x 9, twelve colours): one touch move that routes a far drag across the
 // board and refreshes the caps and corners (target under 0.1 ms), the path finder's share of it, and one whole
 // frame with the line held.
+//
+// Bench BM_NumberLinkFarDragMove: on the 9 by 9 stage, one touch move that routes a line over 19 empty cells and
+//     refreshes every segment, cap and corner. Target: under 0.1 ms.
+// Bench BM_NumberLinkFarDragSearchOnly: the path finder's share of that move.
+// Bench BM_NumberLinkFrameWhileHeld: a frame with a line held.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

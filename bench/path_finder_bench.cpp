@@ -1,6 +1,10 @@
 // Path finder on a 40x40 board with scattered walls (fixed seed): a corner-to-corner route and a
 // walled-off goal that expands every reachable cell. Target: the route well under 1 ms, the
 // exhaustive search within a few ms (its open-list scans and per-node log lines dominate).
+//
+// Bench BM_AStarCornerToCorner40x40: A* on a 40 by 40 grid with scattered walls, corner to corner. Target: well under
+//     1 ms.
+// Bench BM_AStarWalledOffGoal40x40: the same with a walled-off goal, every reachable cell expanded. Target: a few ms.
 #include <benchmark/benchmark.h>
 
 #include <random>

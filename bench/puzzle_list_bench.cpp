@@ -1,5 +1,9 @@
 // The puzzle list on the sample content, at a later start with the tutorial done, in the aquarium: opening it (a
 // new list of eighteen cells built and refreshed, under 2 ms) and a frame with it open (under 0.2 ms).
+//
+// Bench BM_PuzzleListOpen: the puzzle list's opening through the play button's opener on the sample content (the last
+//     list dropped, a new one of 18 cells built and refreshed). Target: under 2 ms.
+// Bench BM_FrameWithPuzzleListOpen: a frame with the list on top. Target: under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,8 @@
 // One frame of a running puzzle with the in-puzzle panel and its next-unlock gauge shown (under 0.2 ms), on the
 // sample content, at a later start with the tutorial done.
+//
+// Bench BM_PuzzleFrameWithPanel: one frame of a running puzzle with the in-puzzle panel and its next-unlock gauge
+//     shown, no popup open. Target: under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

@@ -1,4 +1,8 @@
 // One frame of a running puzzle under the stage result panel while its coins fly to the counter (under 0.2 ms).
+//
+// Bench BM_ResultPanelCoinFlightFrame: one frame of a running puzzle under the stage result panel while its 20 coins
+//     fly to the counter (the flight restarted half-way, so every measured frame is a flight frame). Target: under
+//     0.2 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -1,4 +1,7 @@
 // Building many skeletons from one pair of files: a room of 300 fish of one kind.
+//
+// Bench BM_300SkeletonsFromOneFile: 300 skeleton nodes made from one skeleton file and its atlas, from an empty
+//     skeleton cache.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -1,6 +1,16 @@
 // The whole game on the sample content: a cold start up to the aquarium (CPU time, targets under 100 ms and
 // 64 MB at its peak) and the cost of one frame in the aquarium and under a stack of popups (under 0.2 ms).
 // The start-up's waits (the first start's sign-in wait, the title) are game time: frames run back to back.
+//
+// Bench BM_ColdStartToAquarium: a new player's first start on the sample content, from the native entry to the
+//     aquarium state, in a process of its own: the CPU time of that process (the reported time), its peak resident
+//     memory (`peak_MB`) and the frames it took. Target: under 100 ms CPU, under 64 MB.
+// Bench BM_AquariumFrame: one frame of a running game in the aquarium on a full theme (backdrop, stripes, water
+//     effects, rays) with the whole aquarium panel ticking, no popup open; `/0` theme 1 alone, `/1` with the sample's
+//     largest limits, 18 fish and 16 decorations (every kind with an effect among them), `/2` the same with every
+//     fish in quick-move bursts, each move leaving its bubble trail. Target: under 0.2 ms.
+// Bench BM_PopupHeavyFrame: one frame with six popups stacked (creature shop, themes, achievements, daily missions,
+//     options, languages). Target: under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

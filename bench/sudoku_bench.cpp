@@ -1,6 +1,11 @@
 // Sudoku on the largest sample stage (9 x 9, stage 5): one key press on a player cell through the pad's handler
 // (the entry, the error check of every cell, the win check, the key refresh) followed by one frame of the running
 // game; and the same rules work alone. Target: the press with its frame under 0.1 ms.
+//
+// Bench BM_SudokuKeyPressWithFrame9x9: a key press on a player cell of the largest sample stage (9 by 9) through the
+//     pad's handler (the entry, the error check of every cell, the win check, the key refresh) and one frame of the
+//     running game. Target: under 0.1 ms.
+// Bench BM_SudokuRulesPress9x9: the rules' part alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -25,10 +25,13 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, skipped"
   exit 0
 fi
-stage_targets=(fuzz_stages_line fuzz_stages_placement fuzz_stages_slide fuzz_stages_tile fuzz_stages_fold_bridge)
-text_targets=(fuzz_cloud_save_text fuzz_placement_text fuzz_clear_table_text fuzz_red_dot_text fuzz_daily_mission_text
-  fuzz_word_event_goods_text)
-targets=("${stage_targets[@]}" "${text_targets[@]}" fuzz_csv_reader fuzz_settings_file)
+# Every target of tests/fuzz (one fuzz_*.cpp each); the stage-file readers' are fuzz_stages_*.
+targets=() stage_targets=()
+for source in tests/fuzz/fuzz_*.cpp; do
+  target=$(basename "$source" .cpp)
+  targets+=("$target")
+  if [[ $target == fuzz_stages_* ]]; then stage_targets+=("$target"); fi
+done
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-g -O1' \
   -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=OFF -DLUMAREEF_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
@@ -37,15 +40,21 @@ cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for target in "${targets[@]}"; do mkdir -p "$seeds/$target"; done
-# Stage readers: every stage source, marked (first byte 1) as a plain text for the harness to encipher.
+# Stage readers: every stage source and every kind's own table, marked (first byte 1) as a plain text for the
+# harness to encipher.
 for target in "${stage_targets[@]}"; do
-  for source in content/stages/data/*.csv content/data/TangramColor.csv; do
+  for source in content/stages/data/*.csv content/kinds/*/stages/data/*.csv content/kinds/*/data/*.csv; do
     [ -f "$source" ] || continue
     { printf '\001'; cat "$source"; } >"$seeds/$target/$(basename "$source")"
   done
 done
-# The CSV reader: every content table and language table.
+# The CSV reader: every content table (a kind's named after its folder, since kinds share table names) and two
+# language tables.
 cp content/data/*.csv content/language/Language_en.csv content/language/Language_ar.csv "$seeds/fuzz_csv_reader/"
+for table in content/kinds/*/data/*.csv; do
+  kind=${table#content/kinds/} kind=${kind%%/*}
+  cp "$table" "$seeds/fuzz_csv_reader/$kind-$(basename "$table")"
+done
 # The settings file: the store of a sample run to the aquarium, and its first half.
 sample=$(mktemp -d)
 build/fuzz/app/lumareef_run --hide-log --seconds 22 --start-time 1767614400 --time-zone UTC0 --data-dir "$sample" >/dev/null

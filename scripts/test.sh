@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the default preset and under the sanitizers, each test in its own process and
-# each test executable whole and shuffled, and in the default preset every benchmark program once; then platform/
+# Checks that no shared file names a puzzle kind (scripts/check-kind-files.sh); then builds and runs every test,
+# in the default preset and under the sanitizers, each test in its own process and each test executable whole and
+# shuffled, and in the default preset every benchmark program once; then platform/
 # alone; then the 64-bit ARM build (preset arm64): every test executable whole under qemu-aarch64, and the
 # runner's traces against x86-64's; then a short random-input soak under the sanitizers (SOAK_SECONDS, default
 # 120) and every fuzz target over its seed corpus with a fixed seed (FUZZ_RUNS inputs more, default 2000), the
@@ -8,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Before any build: a puzzle kind's facts in its own files, none in a shared one (also a CTest test).
+bash scripts/check-kind-files.sh
 jobs=$(nproc)
 for preset in default asan; do
   echo "== preset: $preset"

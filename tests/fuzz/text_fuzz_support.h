@@ -1,4 +1,4 @@
-// Shared harness of the fuzz targets of the stored texts: the sample content tables as the content root, a
+// Shared harness of the fuzz targets of the stored texts: the built sample content root, a
 // settings store of its own in a memory folder, a fixed clock, and fresh records for every input.
 #pragma once
 
@@ -20,7 +20,7 @@
 
 namespace textfuzz {
 
-// Once per process: the content sources (their tables are plain files) and an empty writable folder.
+// Once per process: the built content root (its tables are plain files) and an empty writable folder.
 inline void prepare() {
     static const bool ready = [] {
         namespace fs = std::filesystem;
@@ -33,7 +33,7 @@ inline void prepare() {
             std::error_code ignored;
             fs::remove_all(*folder, ignored);
         });
-        eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_SOURCE);
+        eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
         eng::FileUtils::instance().setWritablePath(pattern);
         eng::SettingsStore::instance().reopen();
         eng::Clock::instance().setFixedNow(1767614400);

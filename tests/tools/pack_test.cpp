@@ -40,6 +40,8 @@ std::vector<std::string> filesUnder(const fs::path& folder) {
 
 const std::string kEvents = "StartYear,index\r\n2026,1\r\n";
 const std::string kStage = "stage,size_w,size_h,dot\r\n1,2,1,0#1\r\n";
+const std::string kInfoHeader = "index,sortindex,stagetotalcount\r\n";
+const std::string kHardHeader = "game,stage,value\r\n";
 
 // A source tree and an output folder in a temporary directory of their own.
 class PackRun : public ::testing::Test {
@@ -63,7 +65,7 @@ protected:
     }
     bool pack(std::string& error, PackReport* report = nullptr) const {
         PackReport r;
-        const bool ok = buildContentRoot(source, output, kTestKey, r, error);
+        const bool ok = buildContentRoot(source, output, kTestKey, kindCount, r, error);
         if (report) *report = r;
         return ok;
     }
@@ -72,8 +74,19 @@ protected:
         fs::create_directories(source);
     }
 
+    // Three kind folders, listed by name in another order than by index or by place in the list.
+    void writeKinds() {
+        kindCount = 3;
+        write("kinds/beta/data/PuzzleGameInfo.csv", kInfoHeader + "0,3,2\r\n");
+        write("kinds/alpha/data/PuzzleGameInfo.csv", kInfoHeader + "2,1,3\r\n");
+        write("kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "1,2,1\r\n");
+        write("kinds/beta/data/PuzzleHardStage.csv", kHardHeader + "0,2,2\r\n0,1,3\r\n");
+        write("kinds/alpha/data/PuzzleHardStage.csv", kHardHeader + "2,1,2\r\n");
+    }
+
     fs::path source;
     fs::path output;
+    size_t kindCount = 0;
 
 private:
     fs::path dir_;
@@ -153,7 +166,7 @@ TEST_F(PackRun, RejectedSourcesNameTheFileAndLeaveThePreviousRoot) {
         {"two assets on one path",
          "assets.json",
          R"({"sound": ["sound/a.ogg", "sound/a.ogg"]})",
-         {"content/assets.json: manifest sound[1]: sound/a.ogg is also made from manifest sound[0]"}},
+         {"content/assets.json: manifest sound[1]: sound/a.ogg is also made from", "content/assets.json: manifest sound[0]"}},
         {"particle texture nowhere",
          "assets.json",
          R"({"particle": [{"path": "img/P/a.plist", "maxParticles": 4, "particleLifespan": 1, "textureFileName": "dot.png"}]})",
@@ -212,4 +225,100 @@ TEST_F(PackRun, ReplacesOnlyRootsItMade) {
     fs::create_directories(output);
     EXPECT_TRUE(pack(error)) << error;
     EXPECT_TRUE(fs::exists(output / "data/NumberLink.csv"));
+}
+
+TEST_F(PackRun, JoinsTheKindFoldersRowsIntoTheTablesTheGameReads) {
+    writeGoodTree();
+    writeKinds();
+    write("kinds/alpha/README.md", "about the kind\n");
+    write("kinds/alpha/stages/data/Alpha.csv", kStage);
+    write("kinds/alpha/data/AlphaColour.csv", "colour\r\n1\r\n");
+    write("kinds/alpha/assets.json", R"({"png": [{"path": "img/game/alpha/tile.png", "width": 2, "height": 2}]})");
+
+    std::string error;
+    PackReport report;
+    ASSERT_TRUE(pack(error, &report)) << error;
+    // The kinds' table by place in the list, the other by kind, a kind's own rows in their order.
+    EXPECT_EQ(readFile(output / "data/PuzzleGameInfo.csv"), kInfoHeader + "2,1,3\r\n1,2,1\r\n0,3,2\r\n");
+    EXPECT_EQ(readFile(output / "data/PuzzleHardStage.csv"), kHardHeader + "0,2,2\r\n0,1,3\r\n2,1,2\r\n");
+    EXPECT_FALSE(fs::exists(output / "data/GameStageLevelData.csv"));
+    EXPECT_EQ(readFile(output / "data/Alpha.csv"), contentpack::encipherStage(kStage, kTestKey));
+    EXPECT_EQ(readFile(output / "data/AlphaColour.csv"), "colour\r\n1\r\n");
+    EXPECT_TRUE(fs::exists(output / "img/game/alpha/tile.png"));
+    EXPECT_FALSE(fs::exists(output / "README.md"));
+    EXPECT_EQ(report.joined, 2u);
+    EXPECT_EQ(report.enciphered, 2u);
+    EXPECT_EQ(report.generated, 3u);
+}
+
+TEST_F(PackRun, RejectedKindFoldersNameTheFileAndLeaveThePreviousRoot) {
+    struct Case {
+        const char* name;
+        const char* file;  // written over the good tree with its kinds; "" removes `removed` only
+        std::string bytes;
+        std::vector<std::string> inError;
+        const char* removed = "";
+    };
+    const Case cases[] = {
+        {"a kind folder without its row", "kinds/gamma/README.md", "about\n",
+         {"kinds/gamma: no data/PuzzleGameInfo.csv"}, "kinds/gamma/data/PuzzleGameInfo.csv"},
+        {"a kind no folder gives", "", "", {"no kind folder holds the row of kind 1 in data/PuzzleGameInfo.csv"},
+         "kinds/gamma"},
+        {"a duplicate index", "kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "0,2,1\r\n",
+         {"kinds/gamma/data/PuzzleGameInfo.csv: line 2: index 0 is also the kind of",
+          "kinds/beta/data/PuzzleGameInfo.csv"}},
+        {"a duplicate place in the list", "kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "1,3,1\r\n",
+         {"kinds/gamma/data/PuzzleGameInfo.csv: line 2: sortindex 3 is also on line 2 of",
+          "kinds/beta/data/PuzzleGameInfo.csv"}},
+        {"two rows of the kinds' table", "kinds/gamma/data/PuzzleGameInfo.csv",
+         kInfoHeader + "1,2,1\r\n1,4,1\r\n", {"kinds/gamma/data/PuzzleGameInfo.csv: 2 rows"}},
+        {"an index the game does not have", "kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "3,2,1\r\n",
+         {"kinds/gamma/data/PuzzleGameInfo.csv: line 2: index 3 is none of the game's 3 kinds"}},
+        {"another kind's row", "kinds/gamma/data/PuzzleHardStage.csv", kHardHeader + "1,2,2\r\n0,2,2\r\n",
+         {"kinds/gamma/data/PuzzleHardStage.csv: line 3: game 0 is not this folder's kind, 1"}},
+        {"another header", "kinds/gamma/data/PuzzleHardStage.csv", "game,value,stage\r\n1,2,2\r\n",
+         {"kinds/gamma/data/PuzzleHardStage.csv: its header differs from the one of",
+          "kinds/alpha/data/PuzzleHardStage.csv"}},
+        {"a short row", "kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "1,2\r\n",
+         {"kinds/gamma/data/PuzzleGameInfo.csv: line 2: 2 cells, the header has 3"}},
+        {"an empty line", "kinds/gamma/data/PuzzleHardStage.csv", kHardHeader + "\r\n",
+         {"kinds/gamma/data/PuzzleHardStage.csv: line 2: 0 cells, the header has 3"}},
+        {"an index that is no number", "kinds/gamma/data/PuzzleGameInfo.csv", kInfoHeader + "one,2,1\r\n",
+         {"kinds/gamma/data/PuzzleGameInfo.csv: line 2: index \"one\" is not a whole number"}},
+        {"a header without the kind's column", "kinds/gamma/data/PuzzleHardStage.csv", "stage,value\r\n",
+         {"kinds/gamma/data/PuzzleHardStage.csv: line 1: the header has no column \"game\""}},
+        {"an empty table file", "kinds/gamma/data/PuzzleHardStage.csv", "",
+         {"kinds/gamma/data/PuzzleHardStage.csv: empty"}},
+        {"LF in a kind's table", "kinds/gamma/data/PuzzleHardStage.csv", "game,stage,value\n",
+         {"kinds/gamma/data/PuzzleHardStage.csv: line 1 ends with a bare LF"}},
+        {"a file outside the kind folder's layout", "kinds/gamma/img/tile.png", "picture",
+         {"kinds/gamma/img/tile.png: a kind folder holds only README.md, assets.json, data/ and stages/"}},
+        {"a file beside the kind folders", "kinds/notes.txt", "notes",
+         {"kinds/notes.txt: a file of kinds/ belongs in a kind's folder"}},
+        {"the kinds' table outside the kind folders", "data/PuzzleGameInfo.csv", kInfoHeader,
+         {"content/data/PuzzleGameInfo.csv: the rows of data/PuzzleGameInfo.csv live in the kind folders"}},
+        {"a malformed kind manifest", "kinds/gamma/assets.json", R"({"png": [{"path": "img/b.png", "width": 2}]})",
+         {"kinds/gamma/assets.json: png[0].height: is required"}},
+        {"a kind's asset on a shared asset's path", "kinds/gamma/assets.json",
+         R"({"png": [{"path": "img/a.png", "width": 2, "height": 2}]})",
+         {"kinds/gamma/assets.json: manifest png[0]: img/a.png is also made from", "content/assets.json: manifest png[0]"}},
+        {"a kind's stage on another kind's path", "kinds/gamma/stages/data/NumberLink.csv", kStage,
+         {"data/NumberLink.csv is also made from", "content/stages/data/NumberLink.csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSource();
+        writeGoodTree();
+        writeKinds();
+        std::string error;
+        ASSERT_TRUE(pack(error)) << error;
+        const std::vector<std::string> before = filesUnder(output);
+
+        if (*c.removed) fs::remove_all(source / c.removed);
+        if (*c.file) write(c.file, c.bytes);
+        EXPECT_FALSE(pack(error));
+        for (const std::string& part : c.inError) EXPECT_NE(error.find(part), std::string::npos) << error;
+        EXPECT_EQ(filesUnder(output), before);
+        EXPECT_EQ(readFile(output / "data/PuzzleGameInfo.csv"), kInfoHeader + "2,1,3\r\n1,2,1\r\n0,3,2\r\n");
+    }
 }

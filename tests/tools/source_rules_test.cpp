@@ -27,7 +27,7 @@ TEST(PackSourceRules, CopyEncipherOrSkipByPath) {
         {"stagesx/a.csv", SourceAction::Copy, "stagesx/a.csv", false},
         {"stages", SourceAction::Copy, "stages", false},
         {"img/assets.json", SourceAction::Copy, "img/assets.json", false},
-        {"assets.json", SourceAction::Skip, "", false},
+        {"assets.json", SourceAction::Manifest, "", false},
         {"README.md", SourceAction::Skip, "", false},
         {"stages/README.md", SourceAction::Skip, "", false},
         {".gitattributes", SourceAction::Skip, "", false},
@@ -41,5 +41,43 @@ TEST(PackSourceRules, CopyEncipherOrSkipByPath) {
         EXPECT_EQ(plan.action, c.action);
         EXPECT_EQ(plan.target, c.target);
         EXPECT_EQ(plan.needsCrLf, c.needsCrLf);
+    }
+}
+
+TEST(PackSourceRules, KindFoldersHoldTheirRowsStagesAndAssets) {
+    struct Case {
+        const char* source;
+        SourceAction action;
+        const char* target;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"kinds/hue/data/PuzzleGameInfo.csv", SourceAction::KindRows, "data/PuzzleGameInfo.csv", "hue"},
+        {"kinds/hue/data/PuzzleHardStage.csv", SourceAction::KindRows, "data/PuzzleHardStage.csv", "hue"},
+        {"kinds/hue/data/HueColours.csv", SourceAction::Copy, "data/HueColours.csv", "hue"},
+        {"kinds/hue/stages/data/HueData.csv", SourceAction::Encipher, "data/HueData.csv", "hue"},
+        {"kinds/hue/assets.json", SourceAction::Manifest, "", "hue"},
+        {"kinds/hue/README.md", SourceAction::Skip, "", ""},
+        {"kinds/hue/.notes.swp", SourceAction::Skip, "", ""},
+        {"kinds/README.md", SourceAction::Skip, "", ""},
+        {"kinds/hue/img/tile.png", SourceAction::Reject, "", ""},
+        {"kinds/hue/language/Language_en.csv", SourceAction::Reject, "", ""},
+        {"kinds/hue/data", SourceAction::Reject, "", ""},
+        {"kinds/hue/notes.txt", SourceAction::Reject, "", ""},
+        {"kinds/notes.txt", SourceAction::Reject, "", ""},
+        {"data/PuzzleGameInfo.csv", SourceAction::Reject, "", ""},
+        {"data/GameStageLevelData.csv", SourceAction::Reject, "", ""},
+        {"kindsx/data/PuzzleGameInfo.csv", SourceAction::Copy, "kindsx/data/PuzzleGameInfo.csv", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto plan = planSource(c.source);
+        EXPECT_EQ(plan.action, c.action);
+        EXPECT_EQ(plan.target, c.target);
+        EXPECT_EQ(plan.kind, c.kind);
+        EXPECT_EQ(plan.reason.empty(), c.action != SourceAction::Reject) << plan.reason;
+        if (c.action == SourceAction::KindRows || c.action == SourceAction::Encipher) {
+            EXPECT_TRUE(plan.needsCrLf);
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contentpack/assets.h"
+#include "contentpack/kind_tables.h"
 #include "contentpack/line_ends.h"
 #include "contentpack/manifest.h"
 #include "contentpack/source_rules.h"
@@ -67,14 +68,30 @@ bool claim(std::map<std::string, OutputFile>& outputs, OutputFile file, std::str
     return true;
 }
 
+// What the source listing found besides the files it copied and enciphered.
+struct Gathered {
+    std::vector<fs::path> manifests;  // the top folder's first, then the kind folders' in name order
+    bool topManifest = false;
+    std::vector<KindRows> kindRows;
+};
+
 bool gatherSources(const fs::path& source, std::map<std::string, OutputFile>& outputs, const char* key,
-                   PackReport& report, std::string& error) {
+                   Gathered& gathered, PackReport& report, std::string& error) {
     std::vector<fs::path> files;
     if (!listSources(source, files, error)) return false;
     for (const fs::path& file : files) {
         const std::string relative = file.lexically_relative(source).generic_string();
         const SourcePlan plan = planSource(relative);
         if (plan.action == SourceAction::Skip) continue;
+        if (plan.action == SourceAction::Reject) {
+            error = file.string() + ": " + plan.reason;
+            return false;
+        }
+        if (plan.action == SourceAction::Manifest) {
+            gathered.topManifest = gathered.topManifest || plan.kind.empty();
+            gathered.manifests.insert(plan.kind.empty() ? gathered.manifests.begin() : gathered.manifests.end(), file);
+            continue;
+        }
         std::string bytes;
         if (!readFile(file, bytes)) {
             error = file.string() + ": cannot be read";
@@ -86,6 +103,10 @@ bool gatherSources(const fs::path& source, std::map<std::string, OutputFile>& ou
                 return false;
             }
         }
+        if (plan.action == SourceAction::KindRows) {
+            gathered.kindRows.push_back({plan.target, plan.kind, file.string(), std::move(bytes)});
+            continue;
+        }
         if (plan.action == SourceAction::Encipher) {
             bytes = encipherStage(bytes, key);
             ++report.enciphered;
@@ -93,6 +114,40 @@ bool gatherSources(const fs::path& source, std::map<std::string, OutputFile>& ou
             ++report.copied;
         }
         if (!claim(outputs, {plan.target, std::move(bytes), file.string()}, error)) return false;
+    }
+    return true;
+}
+
+// The folders under kinds/, one per puzzle kind; none when the sources have no kinds/.
+bool listKinds(const fs::path& source, std::vector<std::string>& kinds, std::string& error) {
+    const fs::path folder = source / kKindsPrefix;
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return true;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(ec) && !name.starts_with('.')) kinds.push_back(name);
+    }
+    if (ec) {
+        error = folder.string() + ": cannot be listed (" + ec.message() + ")";
+        return false;
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return true;
+}
+
+bool gatherKindTables(const fs::path& source, const Gathered& gathered, size_t kindCount,
+                      std::map<std::string, OutputFile>& outputs, PackReport& report, std::string& error) {
+    std::vector<std::string> kinds;
+    if (!listKinds(source, kinds, error)) return false;
+    std::vector<OutputFile> tables;
+    if (!joinKindTables(kinds, gathered.kindRows, kindCount, tables, error)) {
+        // The origins are full paths; a folder-level problem is named under the sources.
+        if (error.starts_with(kKindsPrefix)) error = (source / error).string();
+        return false;
+    }
+    for (OutputFile& table : tables) {
+        if (!claim(outputs, std::move(table), error)) return false;
+        ++report.joined;
     }
     return true;
 }
@@ -112,32 +167,41 @@ bool checkParticleTextures(const Manifest& manifest, const std::map<std::string,
     return true;
 }
 
-bool gatherAssets(const fs::path& source, std::map<std::string, OutputFile>& outputs, PackReport& report,
-                  std::string& error) {
-    const fs::path manifestPath = source / kManifestName;
-    std::string text;
-    if (!readFile(manifestPath, text)) {
-        error = manifestPath.string() + ": missing or unreadable (the manifest of generated assets)";
+// Every manifest's assets; particle textures are looked for once all of them are in.
+bool gatherAssets(const fs::path& source, const Gathered& gathered, std::map<std::string, OutputFile>& outputs,
+                  PackReport& report, std::string& error) {
+    if (!gathered.topManifest) {
+        error = (source / kManifestName).string() + ": missing or unreadable (the manifest of generated assets)";
         return false;
     }
-    Manifest manifest;
-    if (!parseManifest(text, manifest, error)) {
-        error = manifestPath.string() + ": " + error;
-        return false;
-    }
-    std::vector<OutputFile> assets;
-    if (!generateAssets(manifest, assets, error)) {
-        error = manifestPath.string() + ": " + error;
-        return false;
-    }
-    for (OutputFile& asset : assets) {
-        if (!claim(outputs, std::move(asset), error)) {
+    std::vector<Manifest> manifests;
+    for (const fs::path& manifestPath : gathered.manifests) {
+        std::string text;
+        if (!readFile(manifestPath, text)) {
+            error = manifestPath.string() + ": missing or unreadable (the manifest of generated assets)";
+            return false;
+        }
+        Manifest manifest;
+        if (!parseManifest(text, manifest, error)) {
             error = manifestPath.string() + ": " + error;
             return false;
         }
-        ++report.generated;
+        std::vector<OutputFile> assets;
+        if (!generateAssets(manifest, assets, error)) {
+            error = manifestPath.string() + ": " + error;
+            return false;
+        }
+        for (OutputFile& asset : assets) {
+            // Named by the manifest, so that two manifests' entries of one path can be told apart.
+            asset.origin = manifestPath.string() + ": " + asset.origin;
+            if (!claim(outputs, std::move(asset), error)) return false;
+            ++report.generated;
+        }
+        manifests.push_back(std::move(manifest));
     }
-    return checkParticleTextures(manifest, outputs, manifestPath, error);
+    for (size_t i = 0; i < manifests.size(); ++i)
+        if (!checkParticleTextures(manifests[i], outputs, gathered.manifests[i], error)) return false;
+    return true;
 }
 
 // A folder the packer may delete: missing, empty, or marked as one of its roots.
@@ -176,12 +240,14 @@ bool writeRoot(const fs::path& output, const std::map<std::string, OutputFile>& 
 
 }  // namespace
 
-bool buildContentRoot(const fs::path& source, const fs::path& output, const char* key, PackReport& report,
-                      std::string& error) {
+bool buildContentRoot(const fs::path& source, const fs::path& output, const char* key, size_t kindCount,
+                      PackReport& report, std::string& error) {
     PackReport counts;
     std::map<std::string, OutputFile> outputs;
-    if (!gatherSources(source, outputs, key, counts, error) || !gatherAssets(source, outputs, counts, error) ||
-        !writeRoot(output, outputs, error))
+    Gathered gathered;
+    if (!gatherSources(source, outputs, key, gathered, counts, error) ||
+        !gatherKindTables(source, gathered, kindCount, outputs, counts, error) ||
+        !gatherAssets(source, gathered, outputs, counts, error) || !writeRoot(output, outputs, error))
         return false;
     report = counts;
     return true;
