@@ -74,7 +74,7 @@ public:
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
-    // --- accessor pairs ---
+    // --- running screens (null when not running) ---
     virtual NumberLinkGamePlay* getNumberLinkGamePlay() const { return m_pNumberLinkGamePlay; }
     virtual void setNumberLinkGamePlay(NumberLinkGamePlay* v) { m_pNumberLinkGamePlay = v; }
     virtual GamePlayHexaGlow* getGamePlayHexaGlow() const { return m_pGamePlayHexaGlow; }
@@ -113,8 +113,12 @@ public:
     virtual void setAquarium(Aquarium* v) { m_pAquarium = v; }
     virtual GameTitle* getGameTitle() const { return m_pGameTitle; }
     virtual void setGameTitle(GameTitle* v) { m_pGameTitle = v; }
-    virtual int getFirstObjectOpenTrigger() const { return m_nFirstObjectOpenTrigger; }
-    virtual void setFirstObjectOpenTrigger(int v) { m_nFirstObjectOpenTrigger = v; }
+
+    // --- screen-change curtain ---
+    virtual eng::Sprite* getViewChange() const { return m_pViewChange; }
+    virtual void setViewChange(eng::Sprite* v) { m_pViewChange = v; }
+
+    // --- coin and experience flights, offline-coin bubbles ---
     virtual int getCoinActionCount() const { return m_nCoinActionCount; }
     virtual void setCoinActionCount(int v) { m_nCoinActionCount = v; }
     virtual int getExpActionCount() const { return m_nExpActionCount; }
@@ -127,22 +131,28 @@ public:
     virtual void setisCumulativeCoins(bool v) { m_bisCumulativeCoins = v; }
     virtual int getCumulativeCoinActionCount() const { return m_nCumulativeCoinActionCount; }
     virtual void setCumulativeCoinActionCount(int v) { m_nCumulativeCoinActionCount = v; }
-    virtual eng::Sprite* getViewChange() const { return m_pViewChange; }
-    virtual void setViewChange(eng::Sprite* v) { m_pViewChange = v; }
-    virtual bool getBreedAction() const { return m_bBreedAction; }
-    virtual void setBreedAction(bool v) { m_bBreedAction = v; }
+
+    // --- start-up and the way into the aquarium ---
     virtual bool getAppStart() const { return m_bAppStart; }
     virtual void setAppStart(bool v) { m_bAppStart = v; }
-    virtual bool getFeedAction() const { return m_bFeedAction; }
-    virtual void setFeedAction(bool v) { m_bFeedAction = v; }
     virtual bool getFromTItle() const { return m_bFromTItle; }
     virtual void setFromTItle(bool v) { m_bFromTItle = v; }
-    virtual bool getHomeBtnVIsible() const { return m_bHomeBtnVIsible; }
-    virtual void setHomeBtnVIsible(bool v) { m_bHomeBtnVIsible = v; }
+    virtual bool getMomoryCheck() const { return m_bMomoryCheck; }
+    virtual void setMomoryCheck(bool v) { m_bMomoryCheck = v; }
+
+    // --- aquarium ---
+    virtual bool getBreedAction() const { return m_bBreedAction; }
+    virtual void setBreedAction(bool v) { m_bBreedAction = v; }
+    virtual bool getFeedAction() const { return m_bFeedAction; }
+    virtual void setFeedAction(bool v) { m_bFeedAction = v; }
     virtual float getEMotionLockTimer() const { return m_fEMotionLockTimer; }
     virtual void setEMotionLockTimer(float v) { m_fEMotionLockTimer = v; }
-    virtual float getGuideKind5View() const { return m_fGuideKind5View; }
-    virtual void setGuideKind5View(float v) { m_fGuideKind5View = v; }
+    virtual bool getAquariumRouletteIconFirstAction() const { return m_bAquariumRouletteIconFirstAction; }
+    virtual void setAquariumRouletteIconFirstAction(bool v) { m_bAquariumRouletteIconFirstAction = v; }
+    virtual bool getCreatureShopWordTapOpen() const { return m_bCreatureShopWordTapOpen; }
+    virtual void setCreatureShopWordTapOpen(bool v) { m_bCreatureShopWordTapOpen = v; }
+
+    // --- unlocks and trials waiting to be announced ---
     virtual tagPUZZLEGAMEINFO* getPuzzleOpenGameInfo() const { return m_pPuzzleOpenGameInfo; }
     virtual void setPuzzleOpenGameInfo(tagPUZZLEGAMEINFO* v) { m_pPuzzleOpenGameInfo = v; }
     virtual tagAQUARIUMFISHDATA* getAquariumOpenFishData() const { return m_pAquariumOpenFishData; }
@@ -151,6 +161,8 @@ public:
     virtual void setAquariumOpenDecoData(tagAQUARIUMDECODATA* v) { m_pAquariumOpenDecoData = v; }
     virtual eGAME_NAME getEndOfExperience() const { return m_eEndOfExperience; }
     virtual void setEndOfExperience(eGAME_NAME v) { m_eEndOfExperience = v; }
+
+    // --- cloud save and load ---
     virtual eCLOUD_DATA_KIND getCloudDataKind() const { return m_eCloudDataKind; }
     virtual void setCloudDataKind(eCLOUD_DATA_KIND v) { m_eCloudDataKind = v; }
     virtual eCLOUD_LODING_STAT getCloudLoadingStat() const { return m_eCloudLoadingStat; }
@@ -159,14 +171,6 @@ public:
     virtual void setCloudLoadingDataForAndroid(const std::string& v) { m_strCloudLoadingDataForAndroid = v; }
     virtual float getFirstStartCloudDataLodingDelayTimer() const { return m_fFirstStartCloudDataLodingDelayTimer; }
     virtual void setFirstStartCloudDataLodingDelayTimer(float v) { m_fFirstStartCloudDataLodingDelayTimer = v; }
-    virtual bool getMomoryCheck() const { return m_bMomoryCheck; }
-    virtual void setMomoryCheck(bool v) { m_bMomoryCheck = v; }
-    virtual bool getHintValueZero() const { return m_bHintValueZero; }
-    virtual void setHintValueZero(bool v) { m_bHintValueZero = v; }
-    virtual int getNextStageActionTouch() const { return m_nNextStageActionTouch; }
-    virtual void setNextStageActionTouch(int v) { m_nNextStageActionTouch = v; }
-    virtual ePUZZLE_IN_STATE getPuzzleGameInState() const { return m_ePuzzleGameInState; }
-    virtual void setPuzzleGameInState(ePUZZLE_IN_STATE v) { m_ePuzzleGameInState = v; }
     virtual bool getCloudLoadSuccessPopup() const { return m_bCloudLoadSuccessPopup; }
     virtual void setCloudLoadSuccessPopup(bool v) { m_bCloudLoadSuccessPopup = v; }
     virtual int getCloudSaveResult() const { return m_nCloudSaveResult; }
@@ -177,21 +181,35 @@ public:
     virtual void setCloudLoadingDelayTime(int v) { m_nCloudLoadingDelayTime = v; }
     virtual int getCloudLoadingFailDelayTime() const { return m_nCloudLoadingFailDelayTime; }
     virtual void setCloudLoadingFailDelayTime(int v) { m_nCloudLoadingFailDelayTime = v; }
-    virtual bool getAchievementUpdateCheck() const { return m_bAchievementUpdateCheck; }
-    virtual void setAchievementUpdateCheck(bool v) { m_bAchievementUpdateCheck = v; }
-    virtual bool getADSInAppPuase() const { return m_bADSInAppPuase; }
-    virtual void setADSInAppPuase(bool v) { m_bADSInAppPuase = v; }
+
+    // --- puzzle play, results and daily missions ---
+    virtual bool getHintValueZero() const { return m_bHintValueZero; }
+    virtual void setHintValueZero(bool v) { m_bHintValueZero = v; }
+    virtual int getNextStageActionTouch() const { return m_nNextStageActionTouch; }
+    virtual void setNextStageActionTouch(int v) { m_nNextStageActionTouch = v; }
+    virtual ePUZZLE_IN_STATE getPuzzleGameInState() const { return m_ePuzzleGameInState; }
+    virtual void setPuzzleGameInState(ePUZZLE_IN_STATE v) { m_ePuzzleGameInState = v; }
+    virtual bool getHomeBtnVIsible() const { return m_bHomeBtnVIsible; }
+    virtual void setHomeBtnVIsible(bool v) { m_bHomeBtnVIsible = v; }
     virtual int getDelayResultRoulettePuzzleClearCount() const { return m_nDelayResultRoulettePuzzleClearCount; }
     virtual void setDelayResultRoulettePuzzleClearCount(int v) { m_nDelayResultRoulettePuzzleClearCount = v; }
     virtual bool getDailyMissionCompletePopupOpen() const { return m_bDailyMissionCompletePopupOpen; }
     virtual void setDailyMissionCompletePopupOpen(bool v) { m_bDailyMissionCompletePopupOpen = v; }
-    virtual bool getAquariumRouletteIconFirstAction() const { return m_bAquariumRouletteIconFirstAction; }
-    virtual void setAquariumRouletteIconFirstAction(bool v) { m_bAquariumRouletteIconFirstAction = v; }
-    virtual bool getCreatureShopWordTapOpen() const { return m_bCreatureShopWordTapOpen; }
-    virtual void setCreatureShopWordTapOpen(bool v) { m_bCreatureShopWordTapOpen = v; }
     // A clear in daily-mission play unlocked something; the in-puzzle panel reads and clears it.
     virtual bool getDailyMissionNewCreature() const { return m_bDailyMissionNewCreature; }
     virtual void setDailyMissionNewCreature(bool v) { m_bDailyMissionNewCreature = v; }
+
+    // --- guides ---
+    virtual int getFirstObjectOpenTrigger() const { return m_nFirstObjectOpenTrigger; }
+    virtual void setFirstObjectOpenTrigger(int v) { m_nFirstObjectOpenTrigger = v; }
+    virtual float getGuideKind5View() const { return m_fGuideKind5View; }
+    virtual void setGuideKind5View(float v) { m_fGuideKind5View = v; }
+
+    // --- achievements and ads ---
+    virtual bool getAchievementUpdateCheck() const { return m_bAchievementUpdateCheck; }
+    virtual void setAchievementUpdateCheck(bool v) { m_bAchievementUpdateCheck = v; }
+    virtual bool getADSInAppPuase() const { return m_bADSInAppPuase; }
+    virtual void setADSInAppPuase(bool v) { m_bADSInAppPuase = v; }
 
     // --- game state (game_base_states.cpp) ---
     eGAME_STATE getGameState() const { return m_eGameState; }
@@ -346,7 +364,7 @@ private:
     void fnCycleIdlePlayGuide(float dt);
     void fnCycleCloudAndTimers(float dt);
 
-    // 1. running puzzle screens (null when not running)
+    // Running screens, null when not running. The aquarium and the title are children of the hub, which owns them.
     NumberLinkGamePlay* m_pNumberLinkGamePlay = nullptr;
     GamePlayHexaGlow* m_pGamePlayHexaGlow = nullptr;
     GamePlayOneLine* m_pGamePlayOneLine = nullptr;
@@ -364,68 +382,86 @@ private:
     ColorTileGamePlay* m_pColorTileGamePlay = nullptr;
     BridgeGamePlay* m_pBridgeGamePlay = nullptr;
     FoldingGamePlay* m_pFoldingGamePlay = nullptr;
-    // 2. the aquarium and the title (children of the hub, which owns them)
     Aquarium* m_pAquarium = nullptr;
     GameTitle* m_pGameTitle = nullptr;
-    // 3.
+
+    // Game state.
     eGAME_STATE m_eGameState = eGAME_STATE_START;
-    // 4. flight sprites and bubbles, created on first use
+    eGAME_STATE m_eBeforeCongratsState = eGAME_STATE_START;
+
+    // Screen-change curtain.
+    // Held while known: the burst removes itself when it runs out, possibly before the hub forgets it.
+    eng::RefPtr<eng::ParticleSystem> m_pViewChangeParticle;
+    eng::Sprite* m_pViewChange = nullptr;
+    eng::Sprite* m_pViewChangeLogo = nullptr;
+    bool m_bViewChangeApplied = false;
+    eGAME_STATE m_eViewChangeTargetState = eGAME_STATE_START;
+    eCHANGE_SCREEN m_eViewChangeKind = eCHANGE_SCREEN_NONE;
+
+    // One-shot calls on the hub.
+    std::vector<std::string> m_vecScheduledOnceKeys;  // every key fnScheduleOnce has used
+
+    // Coin and experience flights, offline-coin bubbles; the sprites are made on first use.
     std::array<eng::Sprite*, kCoinSpriteCount> m_arrCoinSprites{};
     std::array<eng::Sprite*, kExpSpriteCount> m_arrExpSprites{};
     std::array<eng::Sprite*, kCumulativeBubbleCount> m_arrCumulativeBubbles{};
-    // 5. curtain nodes
-    // Held while known: the burst removes itself when it runs out, possibly before the hub forgets it.
-    eng::RefPtr<eng::ParticleSystem> m_pViewChangeParticle;
-    std::vector<std::string> m_vecScheduledOnceKeys;  // every key fnScheduleOnce has used
-    eng::Sprite* m_pViewChange = nullptr;
-    eng::Sprite* m_pViewChangeLogo = nullptr;
-    // 6. accessor fields
-    int m_nFirstObjectOpenTrigger = 0;
     int m_nCoinActionCount = kCoinSpriteCount;  // 20: no coin flight
     int m_nExpActionCount = kExpSpriteCount;
+    bool m_bExpActionRunning = false;
     int m_nBeforeCoin = 0;
     int m_nCumulativeTotalCoinCount = 1;
     bool m_bisCumulativeCoins = false;
     int m_nCumulativeCoinActionCount = 5;
-    bool m_bBreedAction = false;
+
+    // Start-up and the way into the aquarium.
     bool m_bAppStart = false;
-    bool m_bFeedAction = false;
     bool m_bFromTItle = false;
-    bool m_bHomeBtnVIsible = false;
-    float m_fEMotionLockTimer = 0.f;        // seconds
-    float m_fGuideKind5View = 20.f;         // seconds of idle countdown
+    bool m_bMomoryCheck = true;
+
+    // Aquarium.
+    bool m_bBreedAction = false;
+    bool m_bFeedAction = false;
+    float m_fEMotionLockTimer = 0.f;  // seconds
+    bool m_bAquariumRouletteIconFirstAction = false;
+    bool m_bCreatureShopWordTapOpen = false;
+
+    // Unlocks and trials waiting to be announced.
     tagPUZZLEGAMEINFO* m_pPuzzleOpenGameInfo = nullptr;
     tagAQUARIUMFISHDATA* m_pAquariumOpenFishData = nullptr;
     tagAQUARIUMDECODATA* m_pAquariumOpenDecoData = nullptr;
     eGAME_NAME m_eEndOfExperience = eGAME_NAME_NONE;
+
+    // Cloud save and load.
     eCLOUD_DATA_KIND m_eCloudDataKind = eCLOUD_DATA_KIND_NONE;
     eCLOUD_LODING_STAT m_eCloudLoadingStat = eCLOUD_LODING_STAT_NONE;
     std::string m_strCloudLoadingDataForAndroid;
     float m_fFirstStartCloudDataLodingDelayTimer = 0.f;  // seconds
-    bool m_bMomoryCheck = true;
-    bool m_bHintValueZero = false;
-    int m_nNextStageActionTouch = 0;
-    ePUZZLE_IN_STATE m_ePuzzleGameInState = ePUZZLE_IN_STATE_NORMAL;
     bool m_bCloudLoadSuccessPopup = false;
     int m_nCloudSaveResult = 0;
     int m_nCloudResultShowDelayTime = 0;   // frames
     int m_nCloudLoadingDelayTime = 0;      // frames
     int m_nCloudLoadingFailDelayTime = 0;  // frames
+
+    // Puzzle play, results and daily missions.
+    bool m_bHintValueZero = false;
+    int m_nNextStageActionTouch = 0;
+    ePUZZLE_IN_STATE m_ePuzzleGameInState = ePUZZLE_IN_STATE_NORMAL;
+    bool m_bHomeBtnVIsible = false;
+    int m_nDelayResultRoulettePuzzleClearCount = 0;
+    float m_fResultRouletteWaitTimer = 120.f;  // seconds
+    bool m_bDailyMissionCompletePopupOpen = false;
+    bool m_bDailyMissionNewCreature = false;
+
+    // Guides.
+    int m_nFirstObjectOpenTrigger = 0;
+    float m_fGuideKind5View = 20.f;  // seconds of idle countdown
+    float m_fIdleGuideThreshold = 0.f;  // seconds
+
+    // Achievements and ads.
     bool m_bAchievementUpdateCheck = false;
     bool m_bADSInAppPuase = false;
-    int m_nDelayResultRoulettePuzzleClearCount = 0;
-    bool m_bDailyMissionCompletePopupOpen = false;
-    bool m_bAquariumRouletteIconFirstAction = false;
-    bool m_bCreatureShopWordTapOpen = false;
-    bool m_bDailyMissionNewCreature = false;
-    // curtain state without accessors
-    bool m_bViewChangeApplied = false;
-    eGAME_STATE m_eViewChangeTargetState = eGAME_STATE_START;
-    eCHANGE_SCREEN m_eViewChangeKind = eCHANGE_SCREEN_NONE;
-    bool m_bExpActionRunning = false;
-    float m_fIdleGuideThreshold = 0.f;        // seconds
-    float m_fResultRouletteWaitTimer = 120.f;  // seconds
-    eGAME_STATE m_eBeforeCongratsState = eGAME_STATE_START;
+
+    // Observers for the shell's tests and trace.
     StateChangeObserver m_fnStateChangeObserver;
     PuzzleCallObserver m_fnPuzzleCallObserver;
 };

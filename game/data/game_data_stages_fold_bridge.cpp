@@ -29,14 +29,14 @@ constexpr char kBridgeFile[] = "data/BridgeMapData.csv";
 constexpr int kFoldingColors = 13;
 
 // The deciphered text of a stage file that the screens parse themselves, up to its first zero byte;
-// false when the file is missing.
+// false when the file is missing or not whole cipher blocks.
 bool readStageText(const char* fileName, std::string& text) {
     eng::log("zudiRude name = %s", fileName);
     eng::FileUtils& files = eng::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(fileName);
     if (fullPath.empty()) return false;
     std::vector<uint8_t> data = files.getDataFromFile(fullPath);
-    if (data.size() > size_t(INT_MAX) - 1) return false;
+    if (data.size() > size_t(INT_MAX) - 1 || !lumareef::wholeCipherBlocks(fileName, data.size())) return false;
     const int size = int(data.size());
     auto* buffer = new unsigned char[size_t(size) + 1];
     if (size > 0) std::memcpy(buffer, data.data(), size_t(size));

@@ -12,6 +12,10 @@
 
 namespace lumareef {
 
+namespace {
+constexpr size_t kCipherBlock = 16;  // bytes of one AES block
+}  // namespace
+
 int loadTable(std::string_view fileName, const TableLoadOptions& options, const TableRowVisitor& visitRow) {
     eng::FileUtils& files = eng::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(fileName);
@@ -26,6 +30,7 @@ int loadTable(std::string_view fileName, const TableLoadOptions& options, const 
         eng::log("### %.*s too large ###", int(fileName.size()), fileName.data());
         return 0;
     }
+    if (options.enciphered && !wholeCipherBlocks(fileName, data.size())) return 0;
     const int size = int(data.size());
 
     // A NUL-terminated copy; the engine's buffer goes at once.
@@ -51,6 +56,12 @@ int loadTable(std::string_view fileName, const TableLoadOptions& options, const 
     }
     delete[] buffer;
     return visited;
+}
+
+bool wholeCipherBlocks(std::string_view fileName, size_t size) {
+    if (size % kCipherBlock == 0) return true;
+    eng::log("### %.*s: %zu bytes, not whole 16-byte cipher blocks ###", int(fileName.size()), fileName.data(), size);
+    return false;
 }
 
 }  // namespace lumareef

@@ -19,8 +19,14 @@ struct TableLoadOptions {
 };
 
 // Reads `fileName` (relative to the content root) and visits its data rows. A missing or empty file,
-// or one with only a header row, visits nothing and reports nothing (but see logWhenEmpty).
+// or one with only a header row, visits nothing and reports nothing (but see logWhenEmpty). An enciphered
+// file that is not whole cipher blocks visits nothing (see wholeCipherBlocks).
 // Returns the number of data rows visited.
 int loadTable(std::string_view fileName, const TableLoadOptions& options, const TableRowVisitor& visitRow);
+
+// Whether an enciphered file of `size` bytes is whole 16-byte blocks, as the packer writes them. A file with a
+// tail is cut short or damaged: its rows up to the tail would read as a smaller stage set, so none of it may load.
+// Logs "### <file>: <size> bytes, not whole 16-byte cipher blocks ###" when it is not.
+bool wholeCipherBlocks(std::string_view fileName, size_t size);
 
 }  // namespace lumareef

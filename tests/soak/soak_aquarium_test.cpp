@@ -1,9 +1,6 @@
 // The soak's aquarium checks: each holds on what the game does and fails on a broken input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +9,7 @@
 #include "core/game_base.h"
 #include "data/coin_credit.h"
 #include "data/game_user_data.h"
+#include "soak/child_report.h"
 #include "soak/game_session.h"
 #include "soak/soak_aquarium.h"
 
@@ -107,28 +105,7 @@ std::string floorlessAquarium(const fs::path& dir) {
 
 // The creatures stay in the records while the scene cannot hold them: not a disagreement of scene and records.
 TEST(SoakAquariumCheckTest, CreaturesStoredInAFloorlessThemePassTheCheck) {
-    std::string pattern = (fs::temp_directory_path() / "lumareef-soak-floorless-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    const fs::path report = dir / "report";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        fs::create_directories(dir / "data");
-        const std::string failure = floorlessAquarium(dir);
-        std::ofstream(report) << failure;
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(report);
-    std::ostringstream text;
-    text << in.rdbuf();
-    EXPECT_TRUE(fs::exists(report));
-    EXPECT_EQ(text.str(), "");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    EXPECT_EQ(soak::reportFromChild("floorless", floorlessAquarium), "");
 }
 
 TEST(SoakAquariumCheckTest, AFishWithoutAnActionFailsAfterASecond) {

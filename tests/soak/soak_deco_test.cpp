@@ -3,13 +3,9 @@
 // has selected.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -22,6 +18,7 @@
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
+#include "soak/child_report.h"
 #include "soak/game_session.h"
 #include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
@@ -138,28 +135,8 @@ std::string decorationEvents(const std::string& dataDir) {
 }
 
 TEST(SoakDecoTest, DragsAreStoredByTheGameAndPutBacksTakeTheSelectedDecoration) {
-    std::string pattern = (fs::temp_directory_path() / "lumareef-soak-deco-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    const fs::path report = dir / "report";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        fs::create_directories(dir / "data");
-        const std::string failures = decorationEvents((dir / "data").string());
-        std::ofstream(report) << failures;
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(report);
-    std::ostringstream text;
-    text << in.rdbuf();
-    EXPECT_TRUE(fs::exists(report));
-    EXPECT_EQ(text.str(), "");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    EXPECT_EQ(soak::reportFromChild("deco", [](const fs::path& dir) { return decorationEvents((dir / "data").string()); }),
+              "");
 }
 
 }  // namespace

@@ -267,7 +267,11 @@ void FishBase::fnSleepMotionEffect() {
 
 void FishBase::fnExclamationMark() {
     removeChildByTag(kSleepParticleTag, true);
-    stopAllActions();
+    // A fish given the sleep emotion on its way to food or while fleeing is not asleep yet. Its run's end is the
+    // only thing that moves it on (fnMove leaves an eating or fleeing fish alone): the wake lets the run finish and
+    // takes the pending sleep away.
+    const bool inRun = m_eFishState == eFISH_STATE_EAT || m_eFishState == eFISH_STATE_RUN;
+    if (!inRun) stopAllActions();
     if (eng::Sprite* mark = fish_actions::picture("aquarium/ballon/3.png")) {
         mark->setAnchorPoint({0.5f, 0.f});
         mark->setPosition({(float(m_nFlipValue) * 0.5f + 0.5f) * getContentSize().width, getContentSize().height * 0.5f});
@@ -280,6 +284,10 @@ void FishBase::fnExclamationMark() {
         m_pEyeSprite->stopAllActions();
         m_pEyeSprite->setScale(1.f);
         fnEyeBlink();
+    }
+    if (inRun) {
+        if (m_eEMotion == eMOTION_LIST_SLEEP) m_eEMotion = eMOTION_LIST_NONE;
+        return;
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([this] { fnMove(); })));
 }

@@ -1,11 +1,14 @@
-// Test helper: runs the openssl command-line tool as an independent AES peer (input and output through temp files).
+// Test helper: runs the openssl command-line tool as an independent AES peer (input and output through scratch
+// files in the test framework's temporary folder).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -40,21 +43,43 @@ inline std::string unhex(const std::string& text) {
     return out;
 }
 
+// This process's scratch folder under the test framework's temporary folder (TEST_TMPDIR, TMPDIR or /tmp), made
+// on first use and removed at exit; empty when it cannot be made.
+inline const std::string& scratchDir() {
+    struct Scratch {
+        std::string path;
+        Scratch() {
+            std::string pattern = testing::TempDir() + "opensslpeer-" + std::to_string(getpid()) + "-XXXXXX";
+            if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+        }
+        ~Scratch() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.path;
+}
+
 // `openssl <args> -in <input file> -out <output file>`; nullopt when the tool fails.
 inline std::optional<std::string> run(std::vector<std::string> args, const std::string& input) {
-    char inPath[] = "/tmp/opensslpeer-in-XXXXXX";
-    char outPath[] = "/tmp/opensslpeer-out-XXXXXX";
-    const int inFd = mkstemp(inPath);
-    const int outFd = mkstemp(outPath);
-    if (inFd < 0 || outFd < 0) return std::nullopt;
+    if (scratchDir().empty()) return std::nullopt;
+    std::string inPath = scratchDir() + "/in-XXXXXX";
+    std::string outPath = scratchDir() + "/out-XXXXXX";
+    const int inFd = mkstemp(inPath.data());
+    const int outFd = mkstemp(outPath.data());
+    if (inFd < 0 || outFd < 0) {
+        if (inFd >= 0) close(inFd);
+        if (outFd >= 0) close(outFd);
+        return std::nullopt;
+    }
     close(outFd);
     const bool written = write(inFd, input.data(), input.size()) == ssize_t(input.size());
     close(inFd);
     std::optional<std::string> result;
     if (written) {
         args.insert(args.begin(), "openssl");
-        for (const char* extra : {"-in", static_cast<const char*>(inPath), "-out", static_cast<const char*>(outPath)})
-            args.emplace_back(extra);
+        for (const std::string& extra : {std::string("-in"), inPath, std::string("-out"), outPath}) args.push_back(extra);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -69,8 +94,8 @@ inline std::optional<std::string> run(std::vector<std::string> args, const std::
             result = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     }
-    std::remove(inPath);
-    std::remove(outPath);
+    std::remove(inPath.c_str());
+    std::remove(outPath.c_str());
     return result;
 }
 

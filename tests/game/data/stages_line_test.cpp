@@ -285,8 +285,8 @@ TEST_F(LineStages, MalformedFilesGiveTheirFallbackWithoutHarm) {
     const std::vector<Case> cases = {
         {"plain text where a cipher belongs", valid, false, false},
         {"garbled bytes", std::string("\x13\x88\xff\x00\x41,\r\n\x7f\x80\x90\x01\x02\x03\x04\x05\x06\x07", 17), false, false},
-        // 47 bytes: the third block is cut short and never deciphered, so the text ends inside row 1.
-        {"a short last cipher block", cipher.substr(0, cipher.size() - 17), true, false},
+        // 47 bytes: the third block is cut short. Its first two blocks would read as stage 1 alone; none loads.
+        {"a short last cipher block", cipher.substr(0, cipher.size() - 17), false, false},
         {"a cipher cut in the middle of the header", cipher.substr(0, 16), false, false},
         {"the cipher of a text cut inside a row", encipher(valid.substr(0, valid.size() - 6)), true, true},
         {"the cipher of a garbled text", encipher("\x01\x02,,,\r\n\xff\xfe%n\"\"\r\n,,,,,,,,\r\n\"unclosed\r\n"), false, false},

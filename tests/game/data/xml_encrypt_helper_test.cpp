@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "openssl_peer.h"
@@ -75,6 +78,21 @@ TEST(XmlEncryptOpenssl, WeEncipherOpensslDeciphers) {
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(hex(*back), hex(padded));
     }
+}
+
+// The peer's files go into this process's own folder under the test framework's temporary folder, and go again.
+TEST(XmlEncryptOpenssl, ThePeersScratchFilesStayInThisProcesssTempFolder) {
+    if (!opensslpeer::available()) GTEST_SKIP() << "no openssl binary";
+    namespace fs = std::filesystem;
+    const fs::path scratch = opensslpeer::scratchDir();
+    ASSERT_FALSE(scratch.empty());
+    EXPECT_EQ(scratch.parent_path(), fs::path(testing::TempDir()).parent_path());
+    EXPECT_NE(scratch.filename().string().find("-" + std::to_string(getpid()) + "-"), std::string::npos) << scratch;
+    ASSERT_TRUE(opensslpeer::run({"enc", "-aes-128-ecb", "-nopad", "-K", hex(std::string(kTestKey, 16))},
+                                 zeroPadded("a"))
+                    .has_value());
+    EXPECT_TRUE(fs::is_directory(scratch));
+    EXPECT_TRUE(fs::is_empty(scratch));
 }
 
 TEST(XmlEncryptBuffer, BytesAfterTheLastWholeBlockAreZero) {

@@ -79,6 +79,48 @@ TEST_F(FishTest, AFedFishTurnsForTwoSecondsEatsThePelletAndDartsOff) {
     EXPECT_FALSE(fish->getGoFarCheck());
 }
 
+// A fish may be given the sleep emotion on its way to food or while fleeing; a knock or a tap then wakes it. The
+// wake must not swallow the run's end: nothing else moves an eating or fleeing fish on.
+TEST_F(FishTest, AWakeDuringARunLeavesTheRunToEnd) {
+    world.writePng("img/food.png", 10, 10);
+    struct Case {
+        const char* name;
+        bool feeding;
+        eFISH_STATE state;
+    };
+    const Case cases[] = {
+        {"on its way to a pellet", true, eFISH_STATE_EAT},
+        {"fleeing a knock", false, eFISH_STATE_RUN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FishBase* fish = place(records.fish, {500.f, 700.f});
+        ASSERT_NE(fish, nullptr);
+        eng::Sprite* pellet = eng::Sprite::create("img/food.png");
+        pellet->setPosition({650.f, 700.f});
+        cell()->addChild(pellet);
+        if (c.feeding)
+            fish->fnFeeding(pellet, 1, 2);
+        else
+            fish->fnRunning(eng::Rect(650.f, 700.f, 10.f, 10.f), 1, 1);
+        ASSERT_EQ(fish->getFishState(), c.state);
+        fish->setEMotion(eMOTION_LIST_SLEEP);
+        world.runFor(0.1);
+        fish->fnExclamationMark();
+        for (int frame = 0; frame < 300 && fish->getFishState() == c.state; ++frame) world.step();
+        EXPECT_NE(fish->getFishState(), c.state);
+        // Woken: its next move does not put it to sleep.
+        EXPECT_NE(fish->getFishState(), eFISH_STATE_SLEEP);
+        EXPECT_NE(fish->getEMotion(), eMOTION_LIST_SLEEP);
+        EXPECT_GT(fish->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(fish->getRunArea(), eng::Rect());
+        if (c.feeding) {
+            EXPECT_EQ(pellet->getOpacity(), 0);  // eaten
+            EXPECT_EQ(fish->getFoodPellet(), nullptr);
+        }
+    }
+}
+
 // Watches a treasure visit frame by frame.
 struct VisitLog {
     std::set<int> steps;
