@@ -1,5 +1,6 @@
-// Tests of AStar: example grids and the tie rule, blocked and unreachable goals, cell updates,
-// resized grids, and the loop search against a recursive reference over many random grids.
+// Tests of AStar: example grids and the tie rule, golden paths and node counts, blocked and unreachable
+// goals, cell updates, resized grids, and the search against a recursive list-based reference over many
+// random grids.
 #include "core/a_star.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,8 @@ Board scattered(int width, int height, uint32_t seed, int percent, const std::ve
     return board;
 }
 
-// The search as a recursion that expands one node per call, kept to check that the loop makes
-// the same choices in the same order.
+// The search as a recursion that expands one node per call over plain lists, kept to check that the
+// finder makes the same choices in the same order and writes as many release lines.
 class RecursiveAStar {
 public:
     RecursiveAStar(int** cells, int width, int height) : width_(width), height_(height) {
@@ -86,7 +87,11 @@ public:
     ~RecursiveAStar() { release(); }
     void setTile(int x, int y, int value) { grid_[size_t(y)][size_t(x)] = value; }
 
+    // The release lines the last path() wrote, its release of the search before included.
+    size_t lines() const { return lines_; }
+
     Path path(Vec2 start, Vec2 goal) {
+        lines_ = 0;
         release();
         Path out;
         if (start == goal) return out;
@@ -122,6 +127,7 @@ private:
     void offer(NodeInfo* node) {
         for (NodeInfo* c : closed_)
             if (c->x == node->x && c->y == node->y) {
+                ++lines_;
                 delete node;
                 return;
             }
@@ -135,6 +141,7 @@ private:
     }
 
     void release() {
+        lines_ += open_.size() + closed_.size();
         for (NodeInfo* n : open_) delete n;
         for (NodeInfo* n : closed_) delete n;
         open_.clear();
@@ -144,6 +151,7 @@ private:
     std::vector<std::vector<int>> grid_;
     int width_, height_;
     std::list<NodeInfo*> open_, closed_;
+    size_t lines_ = 0;
 };
 
 class AStarTest : public ::testing::Test {
@@ -203,6 +211,8 @@ TEST_F(AStarTest, GoldenPathsAndNodeCounts) {
     const Board trap({".......", ".####..", "....#..", ".####..", "......."});
     const Board wide({"............", "......#.....", "......#.....", "......#....."});
     const Board pocket({"......", "......", "...###", "...#..", "...#..", "...#.."});
+    // (3, 5) holds two open copies with g + h 15 when one with 13 comes; only the first copy leaves.
+    const Board twoCopies({".....", "..##.", "##...", "....#", ".....", ".#...", "..#..", "....."});
     const Board boxedStart({".......", "#####..", "....#..", "....#..", "....#.."});
     const std::vector<Vec2> corners40 = {{0, 0}, {39, 39}, {20, 20}, {39, 0}};
     const std::vector<Vec2> corners50 = {{0, 0}, {49, 49}, {25, 24}, {0, 49}};
@@ -220,6 +230,7 @@ TEST_F(AStarTest, GoldenPathsAndNodeCounts) {
         {"two equal ways round a block, back", ring, {2, 4}, {2, 0}, "RRUUUULL", 19},
         {"a maze with one way through", maze, {0, 0}, {4, 2}, "DDDRRUUURRRRRDDDDLLLUU", 44},
         {"a dead end the distance leads into", trap, {2, 2}, {6, 2}, "LLDDRRRRRUUR", 32},
+        {"a cell with two longer open copies", twoCopies, {1, 6}, {0, 0}, "LUURRUURRUULLLL", 106},
         {"12 x 4 with a wall and a gap", wide, {0, 3}, {11, 3}, "RRRRRUUURRRRRRDDD", 124},
         {"start one cell left of the grid", Board(3, 3), {-1, 1}, {2, 1}, "RRR", 9},
         {"start one cell below the grid", Board(3, 3), {1, 3}, {1, 0}, "UUU", 9},
@@ -353,7 +364,7 @@ TEST_F(AStarTest, GridAndSizeStayInAgreementAcrossResizes) {
     EXPECT_TRUE(finder.fnGetPath({0, 0}, {0, 1}).empty());
 }
 
-TEST_F(AStarTest, LoopSearchMatchesTheRecursiveForm) {
+TEST_F(AStarTest, SearchMatchesTheRecursiveListForm) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int found = 0;
@@ -370,8 +381,10 @@ TEST_F(AStarTest, LoopSearchMatchesTheRecursiveForm) {
             const Vec2 start(float(pick(-1, width)), float(pick(-1, height)));
             const Vec2 goal(float(pick(-1, width)), float(pick(-1, height)));
             SCOPED_TRACE("round " + std::to_string(round) + " search " + std::to_string(search));
+            const size_t before = eng::LogCapture::instance().lines().pushed();
             const Path path = finder.fnGetPath(start, goal);
             ASSERT_EQ(show(path), show(reference.path(start, goal)));
+            ASSERT_EQ(eng::LogCapture::instance().lines().pushed() - before, reference.lines());
             found += !path.empty();
             // The screens change single cells between searches.
             const int x = pick(0, width - 1), y = pick(0, height - 1), value = pick(0, 1);
