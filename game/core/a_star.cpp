@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/log.h"
 
@@ -11,10 +12,16 @@ using eng::Vec2;
 
 namespace {
 
+// Written once for every node freed; a fixed line, so it skips the formatter.
+constexpr std::string_view kNodeReleased = "### NodeInfo release ###";
+
 // Far beyond any board; keeps a mistaken size from exhausting memory.
 constexpr int64_t kMaxCells = int64_t(1) << 24;
 
 bool isWhole(float v) { return std::floor(v) == v; }
+
+// Heap order: the top is the smallest g + h and, among equals, the node that joined the open list last.
+constexpr auto laterFirst = [](const auto& a, const auto& b) { return a.f != b.f ? a.f > b.f : a.order < b.order; };
 
 }  // namespace
 
@@ -31,7 +38,7 @@ void AStar::fnGetMap(int** cells, int width, int height) {
     m_nWidth = width;
     m_nHeight = height;
     m_Grid.assign(size_t(width) * size_t(height), 0);
-    m_Closed.assign(m_Grid.size(), false);
+    m_Closed.assign(m_Grid.size(), 0);
     fnResetMap(cells);
 }
 
@@ -70,78 +77,89 @@ std::vector<Vec2> AStar::fnGetPath(Vec2 start, Vec2 goal) {
         !(start.y >= -1.f && start.y <= m_nHeight))
         return m_Path;
 
-    std::fill(m_Closed.begin(), m_Closed.end(), false);
-    auto* first = new NodeInfo{start.x, start.y, 0, manhattan(start.x, start.y, goal), nullptr};
-    m_CloseList.push_back(first);
-    if (inGrid(start.x, start.y)) m_Closed[cellIndex(start.x, start.y)] = true;
+    m_Closed.assign(m_Grid.size(), 0);
+    m_OpenOnCell.assign(m_Grid.size(), nullptr);
+    m_nNextOrder = 0;
+    Node& first = m_Nodes.emplace_back();
+    first.info = {start.x, start.y, 0, manhattan(start.x, start.y, goal), nullptr};
+    first.state = NodeState::kClosed;
+    if (inGrid(start.x, start.y)) m_Closed[cellIndex(start.x, start.y)] = 1;
 
     std::vector<Vec2> reversed;
-    for (const NodeInfo* node = FindPath(first, goal); node && node->parent; node = node->parent)
+    for (const NodeInfo* node = FindPath(&first, goal); node && node->parent; node = node->parent)
         reversed.emplace_back(node->x, node->y);
     m_Path.assign(reversed.rbegin(), reversed.rend());
     return m_Path;
 }
 
-NodeInfo* AStar::FindPath(NodeInfo* node, Vec2 goal) {
+NodeInfo* AStar::FindPath(Node* node, Vec2 goal) {
     // One expansion per turn, in the order a recursion over the chosen node would take.
     for (;;) {
-        if (node->x == goal.x && node->y == goal.y) return node;
+        if (node->info.x == goal.x && node->info.y == goal.y) return &node->info;
 
         for (const Vec2& step : m_Direction) {
-            const float x = node->x + step.x;
-            const float y = node->y + step.y;
+            const float x = node->info.x + step.x;
+            const float y = node->info.y + step.y;
             if (!inGrid(x, y) || m_Grid[cellIndex(x, y)] != 0) continue;
-            AppOpenList(new NodeInfo{x, y, node->g + 1, manhattan(x, y, goal), node});
+            AppOpenList(node, x, y, goal);
         }
-        if (m_OpenList.empty()) return nullptr;
-
-        // Smallest g + h; among equals the one added last.
-        auto best = m_OpenList.begin();
-        int bestF = (*best)->g + (*best)->h;
-        for (auto it = m_OpenList.begin(); it != m_OpenList.end(); ++it) {
-            const int f = (*it)->g + (*it)->h;
-            if (f <= bestF) {
-                best = it;
-                bestF = f;
-            }
-        }
-        node = *best;
-        m_OpenList.erase(best);
-        m_CloseList.push_back(node);
-        m_Closed[cellIndex(node->x, node->y)] = true;
+        node = takeBestOpen();
+        if (!node) return nullptr;
+        // A second copy of an expanded cell is expanded again, as the first was.
+        node->state = NodeState::kClosed;
+        m_Closed[cellIndex(node->info.x, node->info.y)] = 1;
     }
 }
 
-bool AStar::AppOpenList(NodeInfo* node) {
-    if (m_Closed[cellIndex(node->x, node->y)]) {
-        eng::log("### NodeInfo release ###");
-        delete node;
-        return true;
+void AStar::AppOpenList(Node* parent, float x, float y, Vec2 goal) {
+    const int cell = cellIndex(x, y);
+    if (m_Closed[cell]) {
+        // The node is made and freed at once.
+        eng::logLine(kNodeReleased);
+        return;
     }
-    const int f = node->g + node->h;
-    for (auto it = m_OpenList.begin(); it != m_OpenList.end(); ++it) {
-        NodeInfo* open = *it;
-        if (open->x == node->x && open->y == node->y && open->g + open->h > f) {
-            // No node hangs off an open node, so the worse copy can go at once.
-            m_OpenList.erase(it);
-            delete open;
-            break;
+    const NodeInfo info{x, y, parent->info.g + 1, manhattan(x, y, goal), &parent->info};
+    const int f = info.g + info.h;
+    // The first open copy of the cell with a larger g + h leaves; copies as good or better stay.
+    Node** tail = &m_OpenOnCell[size_t(cell)];
+    bool replaced = false;
+    while (*tail) {
+        Node* open = *tail;
+        if (!replaced && open->info.g + open->info.h > f) {
+            *tail = open->nextOnCell;
+            open->state = NodeState::kDropped;
+            replaced = true;
+            continue;
         }
+        tail = &open->nextOnCell;
     }
-    m_OpenList.push_back(node);
-    return true;
+    Node& node = m_Nodes.emplace_back();
+    node.info = info;
+    node.order = m_nNextOrder++;
+    *tail = &node;
+    m_OpenList.push_back({f, node.order, &node});
+    std::push_heap(m_OpenList.begin(), m_OpenList.end(), laterFirst);
+}
+
+AStar::Node* AStar::takeBestOpen() {
+    while (!m_OpenList.empty()) {
+        std::pop_heap(m_OpenList.begin(), m_OpenList.end(), laterFirst);
+        Node* node = m_OpenList.back().node;
+        m_OpenList.pop_back();
+        if (node->state == NodeState::kDropped) continue;
+        Node** link = &m_OpenOnCell[size_t(cellIndex(node->info.x, node->info.y))];
+        while (*link != node) link = &(*link)->nextOnCell;
+        *link = node->nextOnCell;
+        return node;
+    }
+    return nullptr;
 }
 
 void AStar::Release() {
-    for (NodeInfo* node : m_OpenList) {
-        eng::log("### NodeInfo release ###");
-        delete node;
-    }
-    for (NodeInfo* node : m_CloseList) {
-        eng::log("### NodeInfo release ###");
-        delete node;
-    }
+    // A node dropped for a shorter copy of its cell was let go without a line.
+    for (const Node& node : m_Nodes)
+        if (node.state != NodeState::kDropped) eng::logLine(kNodeReleased);
+    m_Nodes.clear();
     m_OpenList.clear();
-    m_CloseList.clear();
     m_Path.clear();
 }

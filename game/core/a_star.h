@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/types.h"
@@ -41,20 +43,41 @@ public:
     int getTile(int x, int y) const;
 
 private:
+    // Where a made node stands: waiting in the open list, expanded, or taken out of the open list for
+    // a copy of its cell with a smaller g + h.
+    enum class NodeState : uint8_t { kOpen, kClosed, kDropped };
+    struct Node {
+        NodeInfo info;
+        uint32_t order = 0;  // when it joined the open list
+        NodeState state = NodeState::kOpen;
+        Node* nextOnCell = nullptr;  // the next open node of the same cell, in insertion order
+    };
+    // A node's place in the open heap; a dropped node's entry stays until it comes to the top.
+    struct OpenEntry {
+        int f = 0;
+        uint32_t order = 0;
+        Node* node = nullptr;
+    };
+
     // Best-first expansion from `start` until the goal or an empty open list (null).
-    NodeInfo* FindPath(NodeInfo* start, eng::Vec2 goal);
-    bool AppOpenList(NodeInfo* node);
+    NodeInfo* FindPath(Node* start, eng::Vec2 goal);
+    // Offers the neighbour (x, y) of `parent` to the open list.
+    void AppOpenList(Node* parent, float x, float y, eng::Vec2 goal);
+    // The open node with the smallest g + h, the one added last among equals; null when none is open.
+    Node* takeBestOpen();
     bool inGrid(float x, float y) const;
     int cellIndex(float x, float y) const { return int(y) * m_nWidth + int(x); }
     static int manhattan(float x, float y, eng::Vec2 goal);
 
-    std::vector<NodeInfo*> m_OpenList;   // insertion order
-    std::vector<NodeInfo*> m_CloseList;  // expansion order, the start first
+    std::deque<Node> m_Nodes;           // every node of the last search, the start first; stable addresses
+    std::vector<OpenEntry> m_OpenList;  // binary heap on (g + h, later insertion first)
+    std::vector<Node*> m_OpenOnCell;    // per grid cell: its first open node
+    uint32_t m_nNextOrder = 0;
     std::vector<eng::Vec2> m_Path;
     // Neighbour steps (column, row) in the order the search tries them.
     std::array<eng::Vec2, 4> m_Direction{{{0.f, 1.f}, {1.f, 0.f}, {0.f, -1.f}, {-1.f, 0.f}}};
-    std::vector<int> m_Grid;       // row-major, always m_nWidth * m_nHeight cells
-    std::vector<bool> m_Closed;    // per grid cell: a closed node stands on it
+    std::vector<int> m_Grid;        // row-major, always m_nWidth * m_nHeight cells
+    std::vector<uint8_t> m_Closed;  // per grid cell: a node on it has been expanded
     int m_nWidth = 0;
     int m_nHeight = 0;
 };

@@ -1,10 +1,12 @@
-// Tests of AStar: example grids and the tie rule, blocked and unreachable goals, cell updates,
-// resized grids, and the loop search against a recursive reference over many random grids.
+// Tests of AStar: example grids and the tie rule, golden paths and node counts, blocked and unreachable
+// goals, cell updates, resized grids, and the search against a recursive list-based reference over many
+// random grids.
 #include "core/a_star.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <random>
 #include <string>
@@ -27,10 +29,14 @@ public:
             cells_.emplace_back();
             for (char c : row) cells_.back().push_back(c == '#' ? 1 : 0);
         }
-        for (auto& row : cells_) rowPointers_.push_back(row.data());
     }
     Board(int width, int height) : Board(std::vector<std::string>(size_t(height), std::string(size_t(width), '.'))) {}
-    int** cells() { return rowPointers_.data(); }
+    // Made afresh so that a copied board hands out its own rows.
+    int** cells() {
+        rowPointers_.clear();
+        for (auto& row : cells_) rowPointers_.push_back(row.data());
+        return rowPointers_.data();
+    }
     int width() const { return cells_.empty() ? 0 : int(cells_[0].size()); }
     int height() const { return int(cells_.size()); }
     void set(int x, int y, int value) { cells_[size_t(y)][size_t(x)] = value; }
@@ -46,8 +52,31 @@ std::string show(const Path& path) {
     return out;
 }
 
-// The search as a recursion that expands one node per call, kept to check that the loop makes
-// the same choices in the same order.
+// A path written as steps from the start: R and L move along x, D and U along y (D to the next row).
+Path walk(Vec2 start, const std::string& steps) {
+    Path out;
+    Vec2 at = start;
+    for (char c : steps) {
+        at.x += c == 'R' ? 1.f : c == 'L' ? -1.f : 0.f;
+        at.y += c == 'D' ? 1.f : c == 'U' ? -1.f : 0.f;
+        out.push_back(at);
+    }
+    return out;
+}
+
+// About `percent` of the cells blocked, drawn from the generator's raw output (the same on every
+// standard library); the listed cells stay free.
+Board scattered(int width, int height, uint32_t seed, int percent, const std::vector<Vec2>& keepFree) {
+    Board board(width, height);
+    std::mt19937 rng(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) board.set(x, y, int(rng() % 100) < percent ? 1 : 0);
+    for (const Vec2& cell : keepFree) board.set(int(cell.x), int(cell.y), 0);
+    return board;
+}
+
+// The search as a recursion that expands one node per call over plain lists, kept to check that the
+// finder makes the same choices in the same order and writes as many release lines.
 class RecursiveAStar {
 public:
     RecursiveAStar(int** cells, int width, int height) : width_(width), height_(height) {
@@ -58,7 +87,11 @@ public:
     ~RecursiveAStar() { release(); }
     void setTile(int x, int y, int value) { grid_[size_t(y)][size_t(x)] = value; }
 
+    // The release lines the last path() wrote, its release of the search before included.
+    size_t lines() const { return lines_; }
+
     Path path(Vec2 start, Vec2 goal) {
+        lines_ = 0;
         release();
         Path out;
         if (start == goal) return out;
@@ -94,6 +127,7 @@ private:
     void offer(NodeInfo* node) {
         for (NodeInfo* c : closed_)
             if (c->x == node->x && c->y == node->y) {
+                ++lines_;
                 delete node;
                 return;
             }
@@ -107,6 +141,7 @@ private:
     }
 
     void release() {
+        lines_ += open_.size() + closed_.size();
         for (NodeInfo* n : open_) delete n;
         for (NodeInfo* n : closed_) delete n;
         open_.clear();
@@ -116,6 +151,7 @@ private:
     std::vector<std::vector<int>> grid_;
     int width_, height_;
     std::list<NodeInfo*> open_, closed_;
+    size_t lines_ = 0;
 };
 
 class AStarTest : public ::testing::Test {
@@ -155,6 +191,89 @@ TEST_F(AStarTest, ExampleGridsFollowTheNeighbourOrderAndTieRule) {
         Board board(c.rows);
         finder.fnGetMap(board.cells(), board.width(), board.height());
         EXPECT_EQ(show(finder.fnGetPath(c.start, c.goal)), show(c.expected));
+    }
+}
+
+// Today's paths, cell by cell, with the number of "### NodeInfo release ###" lines the search and the
+// release after it write (one per node made), so that a change to the open or closed lists that picks
+// another node among equals, or makes other nodes, shows here.
+TEST_F(AStarTest, GoldenPathsAndNodeCounts) {
+    struct Case {
+        const char* what;
+        Board board;
+        Vec2 start, goal;
+        std::string steps;  // from the start, see walk()
+        size_t releaseLines;
+    };
+    const Board open5(5, 5);
+    const Board ring({".....", ".###.", ".###.", ".###.", "....."});
+    const Board maze({".#......", ".#.####.", ".#.#..#.", "...#.##.", "####...."});
+    const Board trap({".......", ".####..", "....#..", ".####..", "......."});
+    const Board wide({"............", "......#.....", "......#.....", "......#....."});
+    const Board pocket({"......", "......", "...###", "...#..", "...#..", "...#.."});
+    // (3, 5) holds two open copies with g + h 15 when one with 13 comes; only the first copy leaves.
+    const Board twoCopies({".....", "..##.", "##...", "....#", ".....", ".#...", "..#..", "....."});
+    const Board boxedStart({".......", "#####..", "....#..", "....#..", "....#.."});
+    const std::vector<Vec2> corners40 = {{0, 0}, {39, 39}, {20, 20}, {39, 0}};
+    const std::vector<Vec2> corners50 = {{0, 0}, {49, 49}, {25, 24}, {0, 49}};
+    Board walled50 = scattered(50, 50, 5050, 20, corners50);
+    walled50.set(48, 49, 1);
+    walled50.set(49, 48, 1);
+    const std::vector<Case> cases = {
+        {"one cell, start is the goal", Board({"."}), {0, 0}, {0, 0}, "", 0},
+        {"open 3 x 3 to the far corner", Board(3, 3), {0, 0}, {2, 2}, "RRDD", 11},
+        {"open 5 x 5 back to the first corner", open5, {4, 4}, {0, 0}, "LLLLUUUU", 23},
+        {"open 5 x 5 up and right", open5, {0, 4}, {4, 0}, "UUUURRRR", 23},
+        {"open 5 x 5 down and left", open5, {4, 0}, {0, 4}, "LLLLDDDD", 23},
+        {"open 5 x 5 along a row", open5, {0, 2}, {4, 2}, "RRRR", 16},
+        {"two equal ways round a block", ring, {2, 0}, {2, 4}, "RRDDDDLL", 19},
+        {"two equal ways round a block, back", ring, {2, 4}, {2, 0}, "RRUUUULL", 19},
+        {"a maze with one way through", maze, {0, 0}, {4, 2}, "DDDRRUUURRRRRDDDDLLLUU", 44},
+        {"a dead end the distance leads into", trap, {2, 2}, {6, 2}, "LLDDRRRRRUUR", 32},
+        {"a cell with two longer open copies", twoCopies, {1, 6}, {0, 0}, "LUURRUURRUULLLL", 106},
+        {"12 x 4 with a wall and a gap", wide, {0, 3}, {11, 3}, "RRRRRUUURRRRRRDDD", 124},
+        {"start one cell left of the grid", Board(3, 3), {-1, 1}, {2, 1}, "RRR", 9},
+        {"start one cell below the grid", Board(3, 3), {1, 3}, {1, 0}, "UUU", 9},
+        {"blocked start", maze, {1, 0}, {0, 3}, "LDDD", 8},
+        {"no path: goal in a walled-off pocket", pocket, {0, 0}, {5, 5}, "", 82},
+        {"no path: start boxed in", boxedStart, {0, 2}, {6, 4}, "", 43},
+        {"no path: blocked goal", maze, {0, 0}, {1, 1}, "", 0},
+        {"40 x 40 corner to corner", scattered(40, 40, 4040, 20, corners40), {0, 0}, {39, 39},
+         "RRRRRRRRRRDRRRDDDRRRRRDDRRRRDDDRDRDRDRRRDDDRRRRRRDRDDDDDDRDDDDDDDDDDDDRRRDDDDD",
+         338},
+        {"40 x 40 middle to an edge", scattered(40, 40, 4040, 20, corners40), {20, 20}, {39, 0},
+         "RUUUUUUUUUUUUUURRURURRRRRRRRRRRUUUURRRR",
+         232},
+        {"50 x 50 open corner to corner", Board(50, 50), {0, 0}, {49, 49},
+         "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD"
+         "DDDDDDDDDDDDDDDDDD",
+         293},
+        {"50 x 50 corner to corner", scattered(50, 50, 5050, 20, corners50), {0, 0}, {49, 49},
+         "RRRRDRRRRDRRRRRRRRRRRRRDRDRRRRRRRRDRRRRRRDDDRRDDDDRDDDDRRRDDDDDDDDDDRDDDDDDRDDDD"
+         "DRDDDDDDDRDRDDRRDD",
+         842},
+        {"50 x 50 middle to a corner", scattered(50, 50, 5050, 20, corners50), {25, 24}, {0, 49},
+         "LDDLLLLLDLLLLLLLLLLLDDDDDDDLLLDDLDDLDDDLLDDLDDDDDD",
+         314},
+        {"50 x 50 denser, corner to corner", scattered(50, 50, 505, 30, corners50), {0, 0}, {49, 49},
+         "DDRRRRRRRRDRDRRDDRDDDDRRDDRDDDDDDDDDRRRDDDDRRRDDDRRDRDDDRRDDDDDRRDDDRRURRRRRRRRR"
+         "RRRRRRRDRDDRRDDDDDDD",
+         1497},
+        {"no path: 50 x 50 walled-off goal", walled50, {0, 0}, {49, 49}, "", 7312},
+    };
+    eng::LogCapture& log = eng::LogCapture::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board board = c.board;
+        finder.fnGetMap(board.cells(), board.width(), board.height());
+        log.clear();
+        const size_t before = log.lines().pushed();
+        const Path path = finder.fnGetPath(c.start, c.goal);
+        finder.Release();
+        EXPECT_EQ(show(path), show(walk(c.start, c.steps)));
+        const size_t written = log.lines().pushed() - before;
+        EXPECT_EQ(written, c.releaseLines);
+        EXPECT_EQ(written, log.count("### NodeInfo release ###")) << "only release lines";
     }
 }
 
@@ -245,7 +364,7 @@ TEST_F(AStarTest, GridAndSizeStayInAgreementAcrossResizes) {
     EXPECT_TRUE(finder.fnGetPath({0, 0}, {0, 1}).empty());
 }
 
-TEST_F(AStarTest, LoopSearchMatchesTheRecursiveForm) {
+TEST_F(AStarTest, SearchMatchesTheRecursiveListForm) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int found = 0;
@@ -262,8 +381,10 @@ TEST_F(AStarTest, LoopSearchMatchesTheRecursiveForm) {
             const Vec2 start(float(pick(-1, width)), float(pick(-1, height)));
             const Vec2 goal(float(pick(-1, width)), float(pick(-1, height)));
             SCOPED_TRACE("round " + std::to_string(round) + " search " + std::to_string(search));
+            const size_t before = eng::LogCapture::instance().lines().pushed();
             const Path path = finder.fnGetPath(start, goal);
             ASSERT_EQ(show(path), show(reference.path(start, goal)));
+            ASSERT_EQ(eng::LogCapture::instance().lines().pushed() - before, reference.lines());
             found += !path.empty();
             // The screens change single cells between searches.
             const int x = pick(0, width - 1), y = pick(0, height - 1), value = pick(0, 1);
