@@ -30,7 +30,7 @@ text_targets=(fuzz_cloud_save_text fuzz_placement_text fuzz_clear_table_text fuz
   fuzz_word_event_goods_text)
 targets=("${stage_targets[@]}" "${text_targets[@]}" fuzz_csv_reader fuzz_settings_file)
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-g -O1' \
-  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=OFF -DLUMAREEF_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=ON -DLUMAREEF_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
 
 # The made seeds, afresh every run: they follow the content.
