@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "bench_game.h"
 #include "core/game_base.h"
 #include "engine/event.h"

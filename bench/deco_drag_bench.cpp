@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
+#include "aquarium/deco/deco_base.h"
 #include "bench_game.h"
 #include "core/game_base.h"
 #include "data/game_data.h"

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/game_aquarium_ui.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/panel/game_aquarium_ui.h"
+#include "aquarium/fish/fish_base.h"
 #include "bench_game.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"

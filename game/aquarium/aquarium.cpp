@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "aquarium/aquarium_bg_cell_data.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
 #include "base/game_math.h"
@@ -41,7 +41,7 @@ Aquarium::Aquarium() {
     setAnchorPoint({0.5f, 0.5f});
     setPosition({visible.width * 0.5f, visible.height * 0.5f});
     setContentSize(visible);
-    m_EmotionTimers.wish = float(GameMath::getShareGameMath()->fnRandom(emotion_rules::kWishMin, emotion_rules::kWishMax));
+    m_EmotionTimers.wish = float(GameMath::getShareGameMath()->fnRandom(lumareef::emotion_rules::kWishMin, lumareef::emotion_rules::kWishMax));
     autorelease();
     // The fish's thought balloons draw from these.
     GameImageMgr* images = GameImageMgr::getShareGameImageMgr();

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "aquarium/aquarium_emotion_rules.h"
-#include "aquarium/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "aquarium/aquarium_feeding_rules.h"
-#include "aquarium/aquarium_frame_rate_sampler.h"
+#include "aquarium/aquarium_frame_rate_rules.h"
 #include "aquarium/aquarium_touch_rules.h"
-#include "data/aquarium_enums.h"
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
@@ -80,7 +79,7 @@ public:
     DecoBase* fnFindDecoAtTouch(eng::Touch* touch);
     const std::vector<eng::Sprite*>& getFoodList() const { return m_vecFood; }
     bool getFoodFinished() const { return m_bFoodFinished; }
-    const emotion_rules::ScheduleTimers& getEMotionTimers() const { return m_EmotionTimers; }
+    const lumareef::emotion_rules::ScheduleTimers& getEMotionTimers() const { return m_EmotionTimers; }
     eng::Vec2 getFingerPoint() const { return m_FingerPoint; }
 
     // The treasure chest (aquarium_chest.cpp): shown, hidden or made each frame; the waiting look once
@@ -185,7 +184,7 @@ private:
     void fnKnock(eng::Touch* touch);
     void fnDecoWriteBack();
     eng::Vec2 fnTouchInFirstCell(eng::Touch* touch) const;
-    std::vector<touch_rules::FishSpot> fnFishSpots() const;
+    std::vector<lumareef::touch_rules::FishSpot> fnFishSpots() const;
     void fnTreasureBoxCreate();
 
     std::vector<FishBase*> m_vecFish;  // their parent owns them
@@ -207,9 +206,9 @@ private:
     uint32_t m_nFishID = 0;
     uint32_t m_nDecoID = 0;
     lumareef::AquariumFrameRateSampler m_FrameRate;
-    emotion_rules::ScheduleTimers m_EmotionTimers;  // the wish wait is drawn when the scene is made
+    lumareef::emotion_rules::ScheduleTimers m_EmotionTimers;  // the wish wait is drawn when the scene is made
     bool m_bFoodFinished = false;                   // the end of this feeding has begun
-    feeding_rules::FeedingPayment m_FeedingPayment;
+    lumareef::feeding_rules::FeedingPayment m_FeedingPayment;
     eng::Vec2 m_DecoTouchStart;   // where the selected decoration stood when the touch began
     bool m_bFishUIClose = false;  // this touch closed a fish's panel or met an eating fish: it knocks nothing
     bool m_bDecoMoved = false;    // the selected decoration was dragged: it opens no panel

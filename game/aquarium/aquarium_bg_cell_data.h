@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "data/records/held_sprite.h"
 #include "engine/node.h"
 #include "engine/sprite.h"

@@ -1,8 +1,8 @@
 // Aquarium: which fish shows which emotion — each request's assignment and the schedule that makes the requests.
 #include "aquarium/aquarium.h"
 #include "aquarium/aquarium_emotion_rules.h"
-#include "aquarium/fish_actions.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/fish/fish_actions.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -10,15 +10,15 @@
 
 void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
     GameBase* hub = GameBase::getShareGameBase();
-    emotion_rules::Context context;
+    lumareef::emotion_rules::Context context;
     context.inAquarium = hub->getGameState() == eGAME_STATE_AQUARIUM;
     context.lockRunning = hub->getEMotionLockTimer() > 0.f;
     context.foodTimer = float(GameUserData::getShareGameUserData()->fnFoodBtnTimer());
-    std::vector<emotion_rules::FishSnapshot> snapshots;
+    std::vector<lumareef::emotion_rules::FishSnapshot> snapshots;
     snapshots.reserve(m_vecFish.size());
     for (const FishBase* fish : m_vecFish) {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
-        emotion_rules::FishSnapshot& s = snapshots.emplace_back();
+        lumareef::emotion_rules::FishSnapshot& s = snapshots.emplace_back();
         s.position = fish->getPosition();
         s.emotion = int(fish->getEMotion());
         s.kind = data != nullptr ? int(data->eKind) : 0;
@@ -27,9 +27,9 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
         s.inBubble = fish->getFishBubble() != nullptr;
         s.hasRecord = data != nullptr;
     }
-    const emotion_rules::Assignment assignment = emotion_rules::assign(int(emotion), snapshots, context, fish_actions::gameDraw());
+    const lumareef::emotion_rules::Assignment assignment = lumareef::emotion_rules::assign(int(emotion), snapshots, context, fish_actions::gameDraw());
     if (assignment.resetTreasure) m_nTreasureBoxConnectFish = 0;
-    for (const emotion_rules::FishChange& change : assignment.changes) {
+    for (const lumareef::emotion_rules::FishChange& change : assignment.changes) {
         FishBase* fish = m_vecFish[size_t(change.index)];
         if (change.removeBalloon) fish->fnBallonDestroyAction();
         if (change.emotion >= 0) fish->setEMotion(eMOTION_LIST(change.emotion));
@@ -41,7 +41,7 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
 
 void Aquarium::fnEMotionSchedule(float dt) {
     GameBase* hub = GameBase::getShareGameBase();
-    emotion_rules::ScheduleInput input;
+    lumareef::emotion_rules::ScheduleInput input;
     input.dt = dt;
     input.unlockPending = hub->getPuzzleOpenGameInfo() != nullptr || hub->getAquariumOpenDecoData() != nullptr ||
                           hub->getAquariumOpenFishData() != nullptr;
@@ -53,7 +53,7 @@ void Aquarium::fnEMotionSchedule(float dt) {
     input.hungryShown = hub->getFeedAction();
     for (const FishBase* fish : m_vecFish)
         if (fish->getFishState() == eFISH_STATE_SLEEP) input.anySleeping = true;
-    const emotion_rules::ScheduleStep step = emotion_rules::scheduleStep(
+    const lumareef::emotion_rules::ScheduleStep step = lumareef::emotion_rules::scheduleStep(
         input, m_EmotionTimers, [this](int emotion) { fnEMotionListSetting(eMOTION_LIST(emotion)); }, fish_actions::gameDraw());
     if (step.removeBalloons)
         for (FishBase* fish : m_vecFish) fish->fnBallonDestroyAction();

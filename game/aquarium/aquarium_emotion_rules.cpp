@@ -6,11 +6,11 @@
 
 #include "base/plane_geometry.h"
 
-namespace emotion_rules {
+namespace lumareef::emotion_rules {
 
 namespace {
 
-using fish_rules::kWhaleKind;
+using lumareef::fish_rules::kWhaleKind;
 
 bool freeNonWhale(const FishSnapshot& f, const Context& c) { return isFree(f, c) && f.kind != kWhaleKind; }
 
@@ -211,4 +211,4 @@ ScheduleStep scheduleStep(const ScheduleInput& input, ScheduleTimers& timers, co
     return step;
 }
 
-}  // namespace emotion_rules
+}  // namespace lumareef::emotion_rules

@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
-#include "aquarium/fish_rules.h"
+#include "aquarium/fish/fish_rules.h"
 #include "engine/types.h"
 
-namespace emotion_rules {
+namespace lumareef::emotion_rules {
 
-using fish_rules::Draw;
+using lumareef::fish_rules::Draw;
 
 // Emotion numbers, as the fish keeps them.
 enum : int {
@@ -105,4 +105,4 @@ using Request = std::function<void(int)>;
 // nothing the requests read.
 ScheduleStep scheduleStep(const ScheduleInput& input, ScheduleTimers& timers, const Request& request, const Draw& draw);
 
-}  // namespace emotion_rules
+}  // namespace lumareef::emotion_rules

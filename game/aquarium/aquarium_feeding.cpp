@@ -3,8 +3,8 @@
 
 #include "aquarium/aquarium.h"
 #include "aquarium/aquarium_feeding_rules.h"
-#include "aquarium/fish_actions.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/fish/fish_actions.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"
@@ -73,13 +73,13 @@ void Aquarium::fnFishFoodImgCreate() {
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Feeding", 0);
     eng::Sprite* cell = fnFirstCellSprite();
     if (cell == nullptr) return;
-    const fish_rules::Draw draw = fish_actions::gameDraw();
+    const lumareef::fish_rules::Draw draw = fish_actions::gameDraw();
     const eng::Size size = cell->getContentSize();
     const eng::Vec2 mouth(size.width * 0.5f, size.height * 0.5f);
-    const int count = feeding_rules::pelletCount(int(m_vecFood.size()), m_pThemeData->nFishLimit, draw);
+    const int count = lumareef::feeding_rules::pelletCount(int(m_vecFood.size()), m_pThemeData->nFishLimit, draw);
     for (int i = 0; i < count; ++i) {
-        const eng::Vec2 landing = feeding_rules::landingPoint(size, draw);
-        const int picture = draw(1, feeding_rules::kPelletPictures);
+        const eng::Vec2 landing = lumareef::feeding_rules::landingPoint(size, draw);
+        const int picture = draw(1, lumareef::feeding_rules::kPelletPictures);
         char name[48];
         std::snprintf(name, sizeof name, "aquarium/food/ico_feed_%02d.png", picture);
         eng::Sprite* pellet = GameImageMgr::getShareGameImageMgr()->fnCreateImg(name, false, false, false, false);
@@ -94,11 +94,11 @@ void Aquarium::fnFishFoodImgCreate() {
 }
 
 void Aquarium::fnFishFoodMove(eng::Sprite* pellet) {
-    std::vector<feeding_rules::Feeder> feeders;
+    std::vector<lumareef::feeding_rules::Feeder> feeders;
     feeders.reserve(m_vecFish.size());
     for (const FishBase* fish : m_vecFish)
         feeders.push_back({fish->getFishState() == eFISH_STATE_ARRIVE, fish->getFishState() == eFISH_STATE_EAT});
-    const int taker = feeding_rules::pelletTaker(feeders);
+    const int taker = lumareef::feeding_rules::pelletTaker(feeders);
     if (taker < 0) return;
     const int stateKind = GameMath::getShareGameMath()->fnRandom(2, 3);
     m_vecFish[size_t(taker)]->fnFeeding(pellet, 1, stateKind);
@@ -113,13 +113,13 @@ void Aquarium::fnFishFoodComplete() {
     eng::Sprite* first = m_vecFood.empty() ? nullptr : m_vecFood.front();
     if (first != nullptr)
         GameCommonActionMgr::getShareGameCommonActionMgr()->fnGetCoinAction(first->getParent(), first->getPosition(),
-                                                                            feeding_rules::kFeedingCoins);
+                                                                            lumareef::feeding_rules::kFeedingCoins);
     GameBase* hub = GameBase::getShareGameBase();
     GameUserData* user = GameUserData::getShareGameUserData();
     hub->setBeforeCoin(user->getCoinCount());
     {
         const lumareef::UserDataBatch batch;
-        user->fnCoinUpdate(feeding_rules::kFeedingCoins, true, lumareef::CoinSource::Feeding);
+        user->fnCoinUpdate(lumareef::feeding_rules::kFeedingCoins, true, lumareef::CoinSource::Feeding);
     }
     if (first != nullptr)
         hub->fnCoinAction(first->getParent()->convertToWorldSpace(first->getPosition()),
@@ -133,10 +133,10 @@ void Aquarium::fnFeedingEnd() {
     int eating = 0;
     for (const FishBase* fish : m_vecFish)
         if (fish->getFishState() == eFISH_STATE_EAT) ++eating;
-    switch (feeding_rules::feedingEnd(m_bFoodFinished, int(m_vecFood.size()), int(m_vecFish.size()), eaten, eating)) {
-        case feeding_rules::FeedingEnd::kWait: return;
-        case feeding_rules::FeedingEnd::kPayNow: fnFishFoodComplete(); return;
-        case feeding_rules::FeedingEnd::kFadeThenPay: break;
+    switch (lumareef::feeding_rules::feedingEnd(m_bFoodFinished, int(m_vecFood.size()), int(m_vecFish.size()), eaten, eating)) {
+        case lumareef::feeding_rules::FeedingEnd::kWait: return;
+        case lumareef::feeding_rules::FeedingEnd::kPayNow: fnFishFoodComplete(); return;
+        case lumareef::feeding_rules::FeedingEnd::kFadeThenPay: break;
     }
     for (eng::Sprite* food : m_vecFood)
         if (food->getOpacity() > 0) food->runAction(eng::FadeOut::create(kPelletFade));

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace feeding_rules {
+namespace lumareef::feeding_rules {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool FeedingPayment::claim() {
     return true;
 }
 
-}  // namespace feeding_rules
+}  // namespace lumareef::feeding_rules

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "aquarium/fish_rules.h"
+#include "aquarium/fish/fish_rules.h"
 #include "engine/types.h"
 
-namespace feeding_rules {
+namespace lumareef::feeding_rules {
 
-using fish_rules::Draw;
+using lumareef::fish_rules::Draw;
 
 inline constexpr int kFeedingCoins = 50;
 inline constexpr int kPelletPictures = 3;  // "aquarium/food/ico_feed_%02d.png", 1 to 3
@@ -50,4 +50,4 @@ private:
     bool m_bPaid = false;
 };
 
-}  // namespace feeding_rules
+}  // namespace lumareef::feeding_rules

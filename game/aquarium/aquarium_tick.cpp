@@ -3,9 +3,9 @@
 #include "aquarium/aquarium.h"
 
 #include "aquarium/aquarium_bg_cell_data.h"
-#include "aquarium/aquarium_depth.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/aquarium_depth_rules.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_common_action_mgr.h"
 #include "base/game_math.h"

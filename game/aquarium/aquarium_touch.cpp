@@ -2,9 +2,9 @@
 // knocking on the glass, and the finger's bubble stream.
 #include "aquarium/aquarium.h"
 #include "aquarium/aquarium_touch_rules.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_actions.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_actions.h"
+#include "aquarium/fish/fish_base.h"
 #include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
@@ -39,10 +39,10 @@ eng::Vec2 designToScreen(eng::Vec2 design) {
 }  // namespace
 
 FishBase* Aquarium::fnFindFishAtTouch(eng::Touch* touch) {
-    std::vector<touch_rules::FishShape> shapes(m_vecFish.size());
+    std::vector<lumareef::touch_rules::FishShape> shapes(m_vecFish.size());
     for (size_t i = 0; i < m_vecFish.size(); ++i) {
         const FishBase* fish = m_vecFish[i];
-        touch_rules::FishShape& shape = shapes[i];
+        lumareef::touch_rules::FishShape& shape = shapes[i];
         shape.arriving = fish->getFishState() == eFISH_STATE_ARRIVE;
         if (shape.arriving) continue;
         const eng::Size size = fish->getContentSize();
@@ -55,8 +55,8 @@ FishBase* Aquarium::fnFindFishAtTouch(eng::Touch* touch) {
         shape.selected = fish->getFishState() == eFISH_STATE_SELECT;
     }
     const GameMath* math = GameMath::getShareGameMath();
-    const touch_rules::FishPick pick =
-        touch_rules::pickFish(shapes, touch->getLocation(), [math](eng::Vec2 p, const std::array<eng::Vec2, 4>& q) {
+    const lumareef::touch_rules::FishPick pick =
+        lumareef::touch_rules::pickFish(shapes, touch->getLocation(), [math](eng::Vec2 p, const std::array<eng::Vec2, 4>& q) {
             return math->fnPolygonInOutCheck(p, {q.begin(), q.end()}, false);
         });
     if (!pick.hit) {
@@ -67,10 +67,10 @@ FishBase* Aquarium::fnFindFishAtTouch(eng::Touch* touch) {
 }
 
 DecoBase* Aquarium::fnFindDecoAtTouch(eng::Touch* touch) {
-    std::vector<touch_rules::DecoShape> shapes(m_vecDeco.size());
+    std::vector<lumareef::touch_rules::DecoShape> shapes(m_vecDeco.size());
     for (size_t i = 0; i < m_vecDeco.size(); ++i) {
         const DecoBase* deco = m_vecDeco[i];
-        touch_rules::DecoShape& shape = shapes[i];
+        lumareef::touch_rules::DecoShape& shape = shapes[i];
         shape.falling = deco->getFalling();
         if (shape.falling || deco->getParent() == nullptr) {
             shape.falling = true;
@@ -81,7 +81,7 @@ DecoBase* Aquarium::fnFindDecoAtTouch(eng::Touch* touch) {
         shape.kind = deco->getDecoData() != nullptr ? int(deco->getDecoData()->eKind) : 0;
         shape.zOrder = deco->getLocalZOrder();
     }
-    const int index = touch_rules::pickDeco(shapes);
+    const int index = lumareef::touch_rules::pickDeco(shapes);
     return index < 0 ? nullptr : m_vecDeco[size_t(index)];
 }
 
@@ -110,7 +110,7 @@ bool Aquarium::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
     }
     if (fish != nullptr) return true;
     const eng::Vec2 point = fnTouchInFirstCell(touch);
-    if (touch_rules::anyFishNear(fnFishSpots(), point)) return true;
+    if (lumareef::touch_rules::anyFishNear(fnFishSpots(), point)) return true;
     if (m_bFingerBubbles)
         m_bFingerBubbles = false;
     else
@@ -137,10 +137,10 @@ void Aquarium::onTouchEnded(eng::Touch* touch, eng::Event* /*event*/) {
     if (m_pSelectDeco == nullptr && m_pSelectFish == nullptr && !m_bFishUIClose) fnKnock(touch);
     if (m_pSelectFish != nullptr) {
         FishBase* fish = m_pSelectFish;
-        switch (touch_rules::tapOnFish(fish->getEMotion(), fish->getFishState() == eFISH_STATE_SELECT,
+        switch (lumareef::touch_rules::tapOnFish(fish->getEMotion(), fish->getFishState() == eFISH_STATE_SELECT,
                                        fish->getFishState() == eFISH_STATE_EAT)) {
-            case touch_rules::TapOnFish::kKeep: break;
-            case touch_rules::TapOnFish::kOpenPanel: {
+            case lumareef::touch_rules::TapOnFish::kKeep: break;
+            case lumareef::touch_rules::TapOnFish::kOpenPanel: {
                 if (!tutorialFinished()) return;
                 for (FishBase* other : m_vecFish) other->fnUIVIsible(false);
                 eng::log("### aquarium touch fish ui open ###");
@@ -151,8 +151,8 @@ void Aquarium::onTouchEnded(eng::Touch* touch, eng::Event* /*event*/) {
                 fish->fnSpecificPoint(eng::Rect(point, eng::Size::zero()));
                 break;
             }
-            case touch_rules::TapOnFish::kClear: m_pSelectFish = nullptr; break;
-            case touch_rules::TapOnFish::kWake: fish->fnExclamationMark(); break;
+            case lumareef::touch_rules::TapOnFish::kClear: m_pSelectFish = nullptr; break;
+            case lumareef::touch_rules::TapOnFish::kWake: fish->fnExclamationMark(); break;
         }
     }
     if (m_bDecoMoved) {
@@ -169,8 +169,8 @@ eng::Vec2 Aquarium::fnTouchInFirstCell(eng::Touch* touch) const {
     return cell != nullptr ? cell->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
 }
 
-std::vector<touch_rules::FishSpot> Aquarium::fnFishSpots() const {
-    std::vector<touch_rules::FishSpot> spots;
+std::vector<lumareef::touch_rules::FishSpot> Aquarium::fnFishSpots() const {
+    std::vector<lumareef::touch_rules::FishSpot> spots;
     spots.reserve(m_vecFish.size());
     for (const FishBase* fish : m_vecFish) {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
@@ -186,7 +186,7 @@ void Aquarium::fnDecoWriteBack() {
     const eAQUARIUM_COLOR_KIND colour = m_pSelectDeco->getColorKind();
     tagAQUARIUMDECOCELL* cell = lumareef::decoCell(*data, int(colour));
     if (cell == nullptr) return;
-    std::vector<touch_rules::PlacedDeco> placed;
+    std::vector<lumareef::touch_rules::PlacedDeco> placed;
     placed.reserve(m_vecDeco.size());
     for (const DecoBase* deco : m_vecDeco) {
         const tagAQUARIUMDECODATA* other = deco->getDecoData();
@@ -195,7 +195,7 @@ void Aquarium::fnDecoWriteBack() {
         placed.push_back({int(other->eKind), int(deco->getColorKind()), deco->getPosition(), deco->getFalling(),
                           landing != m_mapDecoLanding.end() ? landing->second : deco->getPosition()});
     }
-    const std::vector<eng::Vec2> positions = touch_rules::writeBackPositions(placed, int(data->eKind), int(colour));
+    const std::vector<eng::Vec2> positions = lumareef::touch_rules::writeBackPositions(placed, int(data->eKind), int(colour));
     GameUserData* user = GameUserData::getShareGameUserData();
     const eAQUARIUM_THEME theme = user->getAquariumTheme();
     size_t next = 0;
@@ -213,14 +213,14 @@ void Aquarium::fnKnock(eng::Touch* touch) {
     eng::log("### fnFeeding gettoPos x = %f, y = %f ###", point.x, point.y);
     if (!cell->getBoundingBox().containsPoint(point)) return;
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Knocking", 0);
-    const std::vector<touch_rules::FishSpot> spots = fnFishSpots();
+    const std::vector<lumareef::touch_rules::FishSpot> spots = fnFishSpots();
     const eng::Vec2 centre = designToScreen(kFleeCentre);
-    const fish_rules::Draw draw = fish_actions::gameDraw();
-    for (const int i : touch_rules::knockedFish(spots, point)) {
+    const lumareef::fish_rules::Draw draw = fish_actions::gameDraw();
+    for (const int i : lumareef::touch_rules::knockedFish(spots, point)) {
         FishBase* fish = m_vecFish[size_t(i)];
-        const eng::Rect area = touch_rules::fleeArea(cell->getContentSize(), centre, spots[size_t(i)].moveType);
-        const std::optional<touch_rules::FleePoint> flee =
-            touch_rules::findFleePoint(spots[size_t(i)].position, point.x, area, draw);
+        const eng::Rect area = lumareef::touch_rules::fleeArea(cell->getContentSize(), centre, spots[size_t(i)].moveType);
+        const std::optional<lumareef::touch_rules::FleePoint> flee =
+            lumareef::touch_rules::findFleePoint(spots[size_t(i)].position, point.x, area, draw);
         if (flee) eng::log("### fish run rotate %f ###", double(flee->angle));
         if (fish->getEMotion() == eMOTION_LIST_SLEEP)
             fish->fnExclamationMark();

@@ -3,7 +3,7 @@
 
 #include "base/plane_geometry.h"
 
-namespace touch_rules {
+namespace lumareef::touch_rules {
 
 namespace {
 
@@ -91,7 +91,7 @@ std::vector<int> knockedFish(const std::vector<FishSpot>& fish, eng::Vec2 point)
 }
 
 eng::Rect fleeArea(eng::Size cell, eng::Vec2 centre, int moveType) {
-    const bool large = moveType == fish_rules::kLargeFishMoveType;
+    const bool large = moveType == lumareef::fish_rules::kLargeFishMoveType;
     const eng::Size size(cell.width * (large ? 1.f : kFleeAreaShare[0]),
                          cell.height * (large ? 1.f : kFleeAreaShare[1]));
     return {centre.x - size.width * 0.5f, centre.y - size.height * 0.5f, size.width, size.height};
@@ -144,4 +144,4 @@ std::optional<FleePoint> findFleePoint(eng::Vec2 fish, float touchX, const eng::
     return std::nullopt;
 }
 
-}  // namespace touch_rules
+}  // namespace lumareef::touch_rules

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "aquarium/fish_rules.h"
+#include "aquarium/fish/fish_rules.h"
 #include "engine/types.h"
 
-namespace touch_rules {
+namespace lumareef::touch_rules {
 
-using fish_rules::Draw;
+using lumareef::fish_rules::Draw;
 
 // A fish as the finger meets it. Corners of its content size in world space: (0, 0), (0, h), (w, h), (w, 0).
 struct FishShape {
@@ -97,4 +97,4 @@ struct FleePoint {
 // A flee point away from the knock, or none once 300 candidates were refused for the area or a steep angle.
 std::optional<FleePoint> findFleePoint(eng::Vec2 fish, float touchX, const eng::Rect& area, const Draw& draw);
 
-}  // namespace touch_rules
+}  // namespace lumareef::touch_rules

@@ -1,7 +1,7 @@
 // The neighbouring services the content data calls, each reached in one place.
 #include "data/game_data_links.h"
 
-#include "aquarium/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "core/game_base.h"
 #include "core/game_common_action_mgr.h"
 #include "core/game_image_mgr.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
 #include "core/game_jni_helper.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "data/records/aquarium_records.h"
 
 namespace lumareef {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/game_enums.h"
-#include "data/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "data/coin_credit.h"
 #include "data/records/owned_list.h"
 #include "data/records/user_records.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "data/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "data/records/aquarium_records.h"
 #include "data/records/owned_list.h"
 #include "engine/types.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
+#include "aquarium/deco/deco_base.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_user_data.h"

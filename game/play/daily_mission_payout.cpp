@@ -19,7 +19,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/sprite.h"
-#include "play/daily_mission_board.h"
+#include "play/daily_mission_board_rules.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/types.h"
-#include "play/daily_mission_board.h"
+#include "play/daily_mission_board_rules.h"
 
 class GameResultDailyMission;
 struct tagDAILYMISSIONINFO;

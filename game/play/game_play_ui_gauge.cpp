@@ -21,7 +21,7 @@
 #include "guide/game_guide_mgr.h"
 #include "play/game_play_ui.h"
 #include "play/game_play_ui_parts.h"
-#include "play/next_unlock_target.h"
+#include "play/next_unlock_target_rules.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
 #include "play/puzzle_list_message.h"
-#include "play/puzzle_list_decisions.h"
+#include "play/puzzle_list_rules.h"
 #include "popup/confirm_popup.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"

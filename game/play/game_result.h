@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/types.h"
 #include "engine/ui/widget.h"
-#include "play/stage_reward.h"
+#include "play/stage_reward_rules.h"
 
 namespace eng {
 class Label;

@@ -27,7 +27,7 @@
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/coin_landing_point.h"
-#include "play/daily_mission_board.h"
+#include "play/daily_mission_board_rules.h"
 #include "play/daily_mission_countdown.h"
 #include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission_item.h"

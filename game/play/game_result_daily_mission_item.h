@@ -5,7 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/ui/widget.h"
-#include "play/daily_mission_board.h"
+#include "play/daily_mission_board_rules.h"
 #include "play/daily_mission_payout.h"
 
 class GameResultDailyMission;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "play/new_item_icons.h"
-#include "play/puzzle_list_decisions.h"
+#include "play/puzzle_list_rules.h"
 
 struct tagPUZZLEGAMEINFO;
 

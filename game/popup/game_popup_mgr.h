@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "base/game_enums.h"
-#include "data/aquarium_enums.h"
 #include "engine/scene.h"
 #include "engine/types.h"
 #include "guide/tutorial_numbers.h"

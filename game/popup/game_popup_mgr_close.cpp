@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/game_popup_aquarium_creature_list.h"
-#include "aquarium/game_popup_treasure_box_result.h"
+#include "aquarium/popups/game_popup_aquarium_creature_list.h"
+#include "aquarium/popups/game_popup_treasure_box_result.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "engine/log.h"

@@ -37,7 +37,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "play/daily_mission_board.h"
+#include "play/daily_mission_board_rules.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"

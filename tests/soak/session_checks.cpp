@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "data/cloud_save_text.h"
 #include "engine/log.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/aquarium_ownership.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
+#include "aquarium/deco/deco_base.h"
 #include "core/game_base.h"
 #include "data/aquarium_ownership.h"
 #include "data/game_data.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
+#include "aquarium/deco/deco_base.h"
 #include "core/game_base.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "aquarium/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "core/game_base.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "data/game_data.h"

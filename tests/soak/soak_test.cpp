@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "data/coin_credit.h"
 #include "data/game_data.h"

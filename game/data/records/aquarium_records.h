@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "aquarium/aquarium_bg_cell_data.h"
-#include "data/aquarium_enums.h"
+#include "base/aquarium_enums.h"
 #include "data/records/owned_list.h"
 #include "engine/types.h"
 

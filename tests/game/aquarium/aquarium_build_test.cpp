@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "support/world.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "aquarium/game_popup_treasure_box.h"
-#include "aquarium/game_popup_treasure_box_result.h"
-#include "aquarium_fixture.h"
+#include "aquarium/popups/game_popup_treasure_box.h"
+#include "aquarium/popups/game_popup_treasure_box_result.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "engine/clock.h"
 #include "engine/director.h"
 #include "engine/ui/button.h"

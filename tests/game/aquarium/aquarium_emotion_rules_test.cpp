@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "scripted_draws.h"
+#include "game/aquarium/scripted_draws.h"
 
-using namespace emotion_rules;
+using namespace lumareef::emotion_rules;
 using aquariumtest::ScriptedDraws;
 
 namespace {

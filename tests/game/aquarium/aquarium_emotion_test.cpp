@@ -2,7 +2,7 @@
 // clears; the schedule asks for the new-item reaction and pauses while a chest waits.
 #include <gtest/gtest.h>
 
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "core/game_base.h"
 
 namespace {

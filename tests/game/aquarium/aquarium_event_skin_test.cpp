@@ -5,7 +5,7 @@
 #include <string>
 
 #include "aquarium/aquarium_event_skin_table.h"
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "scripted_draws.h"
+#include "game/aquarium/scripted_draws.h"
 
-using namespace feeding_rules;
+using namespace lumareef::feeding_rules;
 using aquariumtest::ScriptedDraws;
 
 TEST(AquariumFeedingRules, TwoPoursMakeTheFishLimit) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "aquarium/game_aquarium_ui.h"
-#include "aquarium_fixture.h"
+#include "aquarium/panel/game_aquarium_ui.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "base/game_math.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"

@@ -10,8 +10,8 @@
 
 #include "aquarium/aquarium.h"
 #include "aquarium/aquarium_bg_cell_data.h"
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
 #include "data/game_data.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "game/aquarium/fish_scene_fixture.h"
 
 namespace {

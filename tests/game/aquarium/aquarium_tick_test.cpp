@@ -2,8 +2,8 @@
 // outside the aquarium, the frame-rate check and the camera chain after a zoom target's burst.
 #include <gtest/gtest.h>
 
-#include "aquarium/game_aquarium_ui.h"
-#include "aquarium_fixture.h"
+#include "aquarium/panel/game_aquarium_ui.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "core/game_ui_mgr.h"
 #include "engine/action_interval.h"
 #include "guide/game_tutorial_mgr.h"

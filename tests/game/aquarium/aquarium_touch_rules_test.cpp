@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "scripted_draws.h"
+#include "game/aquarium/scripted_draws.h"
 
-using namespace touch_rules;
+using namespace lumareef::touch_rules;
 using aquariumtest::ScriptedDraws;
 
 namespace {
@@ -165,7 +165,7 @@ TEST(AquariumTouchRules, FleeAreaBySize) {
     EXPECT_NEAR(kArea.origin.y, 128.f, 1e-3);
     EXPECT_NEAR(kArea.size.width, 864.f, 1e-3);
     EXPECT_NEAR(kArea.size.height, 1024.f, 1e-3);
-    EXPECT_EQ(fleeArea({720.f, 1280.f}, {360.f, 640.f}, fish_rules::kLargeFishMoveType), eng::Rect(0, 0, 720, 1280));
+    EXPECT_EQ(fleeArea({720.f, 1280.f}, {360.f, 640.f}, lumareef::fish_rules::kLargeFishMoveType), eng::Rect(0, 0, 720, 1280));
 }
 
 TEST(AquariumTouchRules, FleePointByRoomAndHeight) {
@@ -213,7 +213,7 @@ TEST(AquariumTouchRules, FleeRefusesOutsideSteepAndNear) {
 TEST(AquariumTouchRules, FleeTakesANearPointAfter400Refusals) {
     // Every candidate lies 90 left of the fish on its own level: refused 400 times, the 401st is taken.
     int candidates = 0;
-    const fish_rules::Draw near = [&](int lo, int hi) {
+    const lumareef::fish_rules::Draw near = [&](int lo, int hi) {
         if (lo == 450) ++candidates;
         if (lo == 450) return 450;
         return lo == 0 ? 1 : hi;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "base/game_math.h"
 #include "data/aquarium_ownership.h"
 #include "engine/director.h"

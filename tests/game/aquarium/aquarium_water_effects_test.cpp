@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aquarium/aquarium_light_ray_draws.h"
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "engine/action_interval.h"
 #include "engine/node_grid.h"
 #include "engine/particle_system.h"

@@ -2,7 +2,7 @@
 // screen place, the name label and the arrival bubble's burst.
 #include <gtest/gtest.h>
 
-#include "aquarium_fixture.h"
+#include "game/aquarium/aquarium_fixture.h"
 #include "core/game_image_mgr.h"
 #include "engine/audio.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
 #include "engine/label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_title.h"
 #include "engine/event.h"
 #include "engine/sprite.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_ui_base.h"
 #include "engine/event.h"
 #include "hub_flow_fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_ads_mgr.h"
 #include "core/game_base.h"
 #include "core/game_common_action_mgr.h"

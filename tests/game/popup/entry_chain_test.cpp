@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "aquarium/aquarium.h"
-#include "aquarium/game_aquarium_ui.h"
+#include "aquarium/panel/game_aquarium_ui.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/game_popup_level_up.h"
+#include "aquarium/popups/game_popup_level_up.h"
 #include "core/game_ads_mgr.h"
 #include "engine/sprite_frame.h"
 #include "engine/ui/button.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/game_popup_level_up.h"
-#include "aquarium/game_popup_treasure_box_result.h"
+#include "aquarium/popups/game_popup_level_up.h"
+#include "aquarium/popups/game_popup_treasure_box_result.h"
 #include "core/game_base.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "aquarium/deco_base.h"
-#include "aquarium/fish_base.h"
+#include "aquarium/deco/deco_base.h"
+#include "aquarium/fish/fish_base.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
 #include "data/game_user_data.h"
