@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the main job and every runner script of app/scripts on the host runner (preset default) and on the
-# runner of PRESET (a cross build under its emulator), with the same arguments, and fails unless the traces
-# and snapshot pictures are identical: the same game on both processors, or in both builds.
+# runner of PRESET (a cross build under its emulator, or the Clang build of preset asan), with the same
+# arguments, and fails unless the traces and snapshot pictures are identical: the same game on both
+# processors, or from both compilers.
 #   scripts/compare-traces.sh PRESET        (arm64, armhf or asan; both presets built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,8 @@ preset=${1:?usage: scripts/compare-traces.sh PRESET}
 [ -f "build/$preset/CMakeCache.txt" ] || { echo "build/$preset is not configured"; exit 2; }
 qemu=$(sed -n 's/^LUMAREEF_QEMU:FILEPATH=//p' "build/$preset/CMakeCache.txt")
 emulator=()
-[ -n "$qemu" ] && emulator=("$qemu" -L /)
+host=default
+[ -n "$qemu" ] && emulator=("$qemu" -L /) && host=x86-64
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -39,10 +41,10 @@ for run in "${runs[@]}"; do
   play host "$args" "$PWD/build/default/app/lumareef_run"
   play cross "$args" "${emulator[@]}" "$PWD/build/$preset/app/lumareef_run"
   if diff -u "$work/host.trace" "$work/cross.trace" >"$work/diff" && diff -r "$work/host.pictures" "$work/cross.pictures" >>"$work/diff"; then
-    echo "-- $name: same trace on x86-64 and $preset ($(wc -l <"$work/host.trace") lines)"
+    echo "-- $name: same trace on $host and $preset ($(wc -l <"$work/host.trace") lines)"
   else
     failed=$((failed + 1))
-    echo "-- $name: the traces differ (x86-64 first, then $preset):"
+    echo "-- $name: the traces differ ($host first, then $preset):"
     head -n 40 "$work/diff"
   fi
 done

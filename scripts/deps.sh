@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the fuzz targets and the benchmarks need, only those that
-# are missing: the list below, plus the ones whose version the machine decides: the clang runtime (libFuzzer
-# and the sanitizers) of the clang installed or offered, and a JDK (the installed one, else the default one).
+# are missing: the list below, plus the ones whose version the machine decides: the clang runtime (the
+# sanitizers of the asan preset, which builds with clang, and libFuzzer) of the clang installed or offered,
+# and a JDK (the installed one, else the default one).
 # Does nothing when all is installed. Runs as root or through sudo; `--dry-run` prints the choice and stops.
 set -euo pipefail
 

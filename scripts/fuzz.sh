@@ -33,7 +33,7 @@ for source in tests/fuzz/fuzz_*.cpp; do
   if [[ $target == fuzz_stages_* ]]; then stage_targets+=("$target"); fi
 done
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-g -O1' \
-  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=OFF -DLUMAREEF_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link' -DLUMAREEF_SANITIZE=ON -DLUMAREEF_WERROR=ON -DLUMAREEF_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" lumareef_run
 
 # The made seeds, afresh every run: they follow the content.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that no shared file names a puzzle kind (scripts/check-kind-files.sh); then builds and runs every test,
-# in the default preset and under the sanitizers, each test in its own process and each test executable whole and
-# shuffled, and in the default preset every benchmark program once; then platform/
+# in the default preset (GCC) and under the sanitizers (preset asan, Clang), each test in its own process and each
+# test executable whole and shuffled, and in the default preset every benchmark program once; then platform/
 # alone; then the 64-bit ARM build (preset arm64): every test executable whole under qemu-aarch64, and the
 # runner's traces against x86-64's; then a short random-input soak under the sanitizers (SOAK_SECONDS, default
 # 120) and every fuzz target over its seed corpus with a fixed seed (FUZZ_RUNS inputs more, default 2000), the
@@ -22,7 +22,7 @@ for preset in default asan; do
   # Every benchmark program once, with a tiny minimum time (only the default preset builds them).
   if [ "$preset" = default ]; then bash scripts/bench-smoke.sh build/default; fi
 done
-# The sanitizers change no draw and no step: the same traces as the default build.
+# The Clang build with the sanitizers plays the same game as the GCC build: the same traces and pictures.
 bash scripts/compare-traces.sh asan
 echo "== platform alone: a tree with platform/ and its tests only, so nothing in it can reach the game"
 platform_tree=$(mktemp -d)

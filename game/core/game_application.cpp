@@ -31,9 +31,8 @@ GameApplication* nativeApplication() { return g_pApplication.get(); }
 void destroyNativeApplication() { g_pApplication.reset(); }
 
 float contentScaleFactorFor(eng::Size frame) {
-    const eng::Size& design = kDesignResolution;
-    auto ratio = [&design](const eng::Size& size) {
-        return std::min(size.height / design.height, size.width / design.width);
+    auto ratio = [](const eng::Size& size) {
+        return std::min(size.height / kDesignResolution.height, size.width / kDesignResolution.width);
     };
     if (frame.height > kMediumResolution.height) return ratio(kLargeResolution);
     if (frame.height > kSmallResolution.height) return ratio(kMediumResolution);

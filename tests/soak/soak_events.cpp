@@ -342,7 +342,12 @@ std::string damagedText(std::mt19937_64& random, std::string text) {
         case 2: text.insert(at, 1, kMarks[below(sizeof kMarks - 1)]); break;  // a mark added
         case 3: text.erase(at, 1 + below(8)); break;                         // a piece lost
         case 4: text.insert(at, below(2) == 0 ? "-2147483648" : "99999999999"); break;
-        case 5: text.insert(at, text.substr(below(text.size()), 1 + below(24))); break;  // a piece repeated
+        case 5: {  // a piece repeated; the length is drawn first, the order recorded seeds replay in
+            const size_t length = 1 + below(24);
+            const size_t from = below(text.size());
+            text.insert(at, text.substr(from, length));
+            break;
+        }
         default: text[at] = char(1 + below(255)); break;                    // any byte but NUL
         }
     }

@@ -1,6 +1,7 @@
 // The soak's event lines: every kind reads back into the same event, and other lines are refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -101,6 +102,25 @@ TEST(SoakDamagedText, IsAnotherTextWithoutNul) {
         changed += damaged != whole;
     }
     EXPECT_GT(changed, 180);
+}
+
+// A failed session is replayed from its seed, often by another build: the same seed must damage a text the
+// same way whatever compiler built the soak (each of these repeats a piece of the text).
+TEST(SoakDamagedText, SeedGivesTheSameTextInEveryBuild) {
+    const std::string whole = "(Version_1(Coin_500(eventcoin_40(Review_1";
+    const struct Case {
+        uint64_t seed;
+        const char* damaged;
+    } cases[] = {
+        {4, "(Version_1(Coin_5(Coin_50-21470-2147"},
+        {20, "(Version_1("},
+        {58, "(Ver1sion_1(Coin_500(eventcoin_40(Review_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        std::mt19937_64 random(c.seed);
+        EXPECT_EQ(soak::damagedText(random, whole), c.damaged);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ public:
     // Opens: pays the chest and shows the result, then closes.
     void fnADSBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
     // Pays the chest's coins and restarts the wait in one write, then opens the result popup.
-    void fnCompleteWatchRewardADS();
+    void fnCompleteWatchRewardADS() override;
 
     const char* typeName() const override { return "GamePopupTreasureBox"; }
 };

@@ -10,6 +10,7 @@ public:
     static ClippingNode* create();
     // The stencil is retained, not added as a child; it runs (enters and exits) with the clipping node.
     static ClippingNode* create(Node* stencil);
+    using Node::init;
     bool init(Node* stencil);
     const char* typeName() const override { return "ClippingNode"; }
 

@@ -102,6 +102,7 @@ public:
     static float advanceOf(char32_t codePoint, float fontSize);
     static float defaultLineHeight(float fontSize);
 
+    using Node::init;
     // A bitmap font reads its size ("info ... size=") and line height ("common lineHeight=") from the
     // .fnt file (size 32 when absent) unless fontSize is positive.
     bool init(Kind kind, std::string_view text, std::string_view font, float fontSize, const Size& dimensions,

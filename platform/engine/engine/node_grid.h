@@ -48,6 +48,7 @@ public:
     static NodeGrid* create();
     // A grid over this rectangle rather than over the content size.
     static NodeGrid* create(const Rect& gridRect);
+    using Node::init;
     bool init(const Rect& gridRect);
     const char* typeName() const override { return "NodeGrid"; }
 

@@ -29,6 +29,7 @@ public:
     static ParticleSystem* create(std::string_view plistFile);
     // An empty configuration of n particles: endless, life 1 s, emission n per second, size 0, white.
     static ParticleSystem* createWithTotalParticles(int totalParticles);
+    using Node::init;
     bool init(std::string_view plistFile);
     bool init(int totalParticles);
     // Applies a particle definition; `directory` is where its texture file is looked for first.

@@ -14,6 +14,7 @@ public:
     // Null (and logged) without a sprite. The sprite is retained, not added as a child; the timer takes its
     // content size. Defaults: radial, midpoint (0.5, 0.5), bar change rate (1, 1), 0 %.
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;
     bool init(Sprite* sprite);
     const char* typeName() const override { return "ProgressTimer"; }
 

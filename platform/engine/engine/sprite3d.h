@@ -26,6 +26,7 @@ public:
     static Sprite3D* create(std::string_view objFile);
     // As above, then the texture from the texture cache.
     static Sprite3D* create(std::string_view objFile, std::string_view textureFile);
+    using Node::init;
     bool init(std::string_view objFile);
     const char* typeName() const override { return "Sprite3D"; }
 

@@ -24,6 +24,7 @@ public:
     void setBlendFunc(const BlendFunc& b) { blend_ = b; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
+    using Node::init;
     bool init(Texture2D* texture, int capacity);
 
 private:

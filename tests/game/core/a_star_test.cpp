@@ -378,8 +378,13 @@ TEST_F(AStarTest, SearchMatchesTheRecursiveListForm) {
         RecursiveAStar reference(board.cells(), width, height);
         for (int search = 0; search < 6; ++search) {
             // Starts may be blocked or one cell outside; goals may be anywhere near the grid.
-            const Vec2 start(float(pick(-1, width)), float(pick(-1, height)));
-            const Vec2 goal(float(pick(-1, width)), float(pick(-1, height)));
+            // One draw per statement, so every compiler builds the same cases (y first, as they always were).
+            const int startY = pick(-1, height);
+            const int startX = pick(-1, width);
+            const int goalY = pick(-1, height);
+            const int goalX = pick(-1, width);
+            const Vec2 start{float(startX), float(startY)};
+            const Vec2 goal{float(goalX), float(goalY)};
             SCOPED_TRACE("round " + std::to_string(round) + " search " + std::to_string(search));
             const size_t before = eng::LogCapture::instance().lines().pushed();
             const Path path = finder.fnGetPath(start, goal);

@@ -365,6 +365,7 @@ TEST_F(EventTest, RemovedListenerIsReleasedOnlyAfterTheDispatch) {
     // The sentinel lives in the removed listener's handler, so it dies with the listener.
     bool alive = true;
     struct Sentinel {
+        explicit Sentinel(bool* a) : alive(a) {}
         bool* alive;
         ~Sentinel() { *alive = false; }
     };
