@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that no shared file names a puzzle kind (scripts/check-kind-files.sh); then builds and runs every test,
 # in the default preset and under the sanitizers, each test in its own process and each test executable whole and
-# shuffled, and in the default preset every benchmark program once; then platform/
+# shuffled, and in the default preset every benchmark program once and the instruction counts against their
+# budgets (scripts/instruction-budget.sh); then platform/
 # alone; then the 64-bit ARM build (preset arm64): every test executable whole under qemu-aarch64, and the
 # runner's traces against x86-64's; then a short random-input soak under the sanitizers (SOAK_SECONDS, default
 # 120) and every fuzz target over its seed corpus with a fixed seed (FUZZ_RUNS inputs more, default 2000), the
@@ -19,8 +20,12 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
   # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
   TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
-  # Every benchmark program once, with a tiny minimum time (only the default preset builds them).
-  if [ "$preset" = default ]; then bash scripts/bench-smoke.sh build/default; fi
+  # Every benchmark program once, with a tiny minimum time (only the default preset builds them); then the
+  # instruction counts under callgrind (the cold start, the aquarium frames), each within its budget.
+  if [ "$preset" = default ]; then
+    bash scripts/bench-smoke.sh build/default
+    bash scripts/instruction-budget.sh build/default
+  fi
 done
 # The sanitizers change no draw and no step: the same traces as the default build.
 bash scripts/compare-traces.sh asan
