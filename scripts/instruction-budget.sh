@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The budgets, in instructions: about 30% above the last measure (bench/README.md).
+# The budgets, in instructions: about 30% above the last measure (bench/README.md). The goals they are to come
+# down to: the cold start under 250 million, the aquarium frame under 50,000.
 cold_start_budget=1035000000
 bursting_frames_budget=174000000
 aquarium_frame_budget=183000
