@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the fuzz targets, the benchmarks and the instruction budgets
-# (valgrind) need, only those that are missing: the list below, plus the ones whose version the machine decides:
-# the clang runtime (libFuzzer and the sanitizers) of the clang installed or offered, and a JDK (the installed
-# one, else the default one). Does nothing when all is installed. Runs as root or through sudo; `--dry-run` prints
-# the choice and stops.
+# Installs the Debian packages the build, the tests, the fuzz targets and the benchmarks need, only those that
+# are missing: the list below, plus the ones whose version the machine decides: the clang runtime (libFuzzer
+# and the sanitizers) of the clang installed or offered, and a JDK (the installed one, else the default one).
+# Does nothing when all is installed. Runs as root or through sudo; `--dry-run` prints the choice and stops.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Checks that no shared file names a puzzle kind (scripts/check-kind-files.sh); then builds and runs every test,
 # in the default preset and under the sanitizers, each test in its own process and each test executable whole and
-# shuffled, and in the default preset every benchmark program once and the instruction counts against their
-# budgets (scripts/instruction-budget.sh); then platform/
+# shuffled, and in the default preset every benchmark program once; then platform/
 # alone; then the 64-bit ARM build (preset arm64): every test executable whole under qemu-aarch64, and the
 # runner's traces against x86-64's; then a short random-input soak under the sanitizers (SOAK_SECONDS, default
 # 120) and every fuzz target over its seed corpus with a fixed seed (FUZZ_RUNS inputs more, default 2000), the
