@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang
-          libfreetype-dev fonts-dejavu-core time python3)
+          libfreetype-dev fonts-dejavu-core time python3 valgrind)
 
 dry_run=0
 [ "${1:-}" = "--dry-run" ] && dry_run=1

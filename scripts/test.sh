@@ -19,8 +19,12 @@ for preset in default asan; do
   ctest --preset "$preset" -j "$jobs"
   # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
   TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
-  # Every benchmark program once, with a tiny minimum time (only the default preset builds them).
-  if [ "$preset" = default ]; then bash scripts/bench-smoke.sh build/default; fi
+  # Every benchmark program once, with a tiny minimum time (only the default preset builds them); then the
+  # instruction counts under callgrind (the cold start, the aquarium frames), each within its budget.
+  if [ "$preset" = default ]; then
+    bash scripts/bench-smoke.sh build/default
+    bash scripts/instruction-budget.sh build/default
+  fi
 done
 # The Clang build with the sanitizers plays the same game as the GCC build: the same traces and pictures.
 bash scripts/compare-traces.sh asan
