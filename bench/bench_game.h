@@ -89,6 +89,17 @@ inline void fillAquarium(Aquarium* aquarium) {
                                     eWHERE_ADD_CREATURE_LOAD);
 }
 
+// Fish up to `count`, past the shop's limits: every kind in colour 1 and size 1 first, then the other colours and
+// sizes in turn, as players who fill themes from the collection do. No decorations.
+inline void fillFish(Aquarium* aquarium, int count) {
+    GameData* data = GameData::getShareGameData();
+    for (int variant = 0; variant < 9 && int(aquarium->getFishList().size()) < count; ++variant)
+        for (int kind = 1; int(aquarium->getFishList().size()) < count && kind <= 40; ++kind)
+            if (tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)))
+                aquarium->fnFishLoading(fish, eAQUARIUM_COLOR_KIND(variant % 3 + 1),
+                                        eAQUARIUM_FISH_SIZE_KIND(variant / 3 + 1), eWHERE_ADD_CREATURE_LOAD);
+}
+
 inline void emptyAquarium(Aquarium* aquarium) {
     while (!aquarium->getFishList().empty()) aquarium->fnFishGotoInvenAction(aquarium->getFishList().back());
     while (!aquarium->getDecoList().empty()) aquarium->fnDecoGotoInven(aquarium->getDecoList().back());

@@ -9,6 +9,9 @@
 //     effects, rays) with the whole aquarium panel ticking, no popup open; `/0` theme 1 alone, `/1` with the sample's
 //     largest limits, 18 fish and 16 decorations (every kind with an effect among them), `/2` the same with every
 //     fish in quick-move bursts, each move leaving its bubble trail. Target: under 0.2 ms.
+// Bench BM_AquariumFrameTrails: the frame of `/2` at 18, 36, 72 and 144 fish (the argument), every fish bursting
+//     with its trail, no decorations; the fit shows how the frame grows with the fish. Target: a straight line,
+//     72 fish under 0.1 ms.
 // Bench BM_PopupHeavyFrame: one frame with six popups stacked (creature shop, themes, achievements, daily missions,
 //     options, languages). Target: under 0.2 ms.
 #include <benchmark/benchmark.h>
@@ -135,7 +138,8 @@ void closeAllPopups(soak::GameSession& game) {
 
 // One frame of the full theme: backdrop, stripes, water effects, rays; with argument 1 also 18 fish and 16
 // decorations; with argument 2 the 18 fish keep making quick-move bursts, each move leaving its bubble trail.
-void BM_AquariumFrame(benchmark::State& state) {
+// `fishCount` 0 places the sample's fish and decorations; above 0 that many fish alone.
+void aquariumFrame(benchmark::State& state, bool filled, bool bursting, int fishCount) {
     soak::GameSession& game = runningGame();
     closeAllPopups(game);
     Aquarium* aquarium = GameBase::getShareGameBase()->getAquarium();
@@ -143,12 +147,14 @@ void BM_AquariumFrame(benchmark::State& state) {
         state.SkipWithError("no aquarium");
         return;
     }
-    if (state.range(0) != 0) benchgame::fillAquarium(aquarium);
+    if (fishCount > 0)
+        benchgame::fillFish(aquarium, fishCount);
+    else if (filled)
+        benchgame::fillAquarium(aquarium);
     // Quick moves last about half a second: a burst of 5 re-armed every second keeps every fish in one.
     const auto rearmBursts = [aquarium] {
         for (FishBase* fish : aquarium->getFishList()) fish->setContinuousArrival(5);
     };
-    const bool bursting = state.range(0) == 2;
     if (bursting) rearmBursts();
     for (int f = 0; f < 120; ++f) game.frame();
     // The panel would hide after two idle minutes of game time; kept shown so that it ticks in every frame.
@@ -170,10 +176,16 @@ void BM_AquariumFrame(benchmark::State& state) {
     // The aquarium panel ticks in every one of these frames.
     const GameAquariumUI* panel = ui->getGameAquariumUI();
     state.counters["panel_shown"] = panel != nullptr && panel->isVisible() ? 1. : 0.;
+    if (fishCount > 0) state.SetComplexityN(state.range(0));
     benchgame::emptyAquarium(aquarium);
     game.frame();
 }
+
+void BM_AquariumFrame(benchmark::State& state) { aquariumFrame(state, state.range(0) != 0, state.range(0) == 2, 0); }
 BENCHMARK(BM_AquariumFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_AquariumFrameTrails(benchmark::State& state) { aquariumFrame(state, true, true, int(state.range(0))); }
+BENCHMARK(BM_AquariumFrameTrails)->Arg(18)->Arg(36)->Arg(72)->Arg(144)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_PopupHeavyFrame(benchmark::State& state) {
     soak::GameSession& game = runningGame();

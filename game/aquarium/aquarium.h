@@ -181,6 +181,7 @@ private:
     // Feeding, touches and the emotion schedule.
     void fnFeedingEnd();
     void fnEMotionSchedule(float dt);
+    bool loveMayChange() const;  // the love request could assign or quiet someone
     void fnKnock(eng::Touch* touch);
     void fnDecoWriteBack();
     eng::Vec2 fnTouchInFirstCell(eng::Touch* touch) const;

@@ -14,6 +14,8 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
     context.inAquarium = hub->getGameState() == eGAME_STATE_AQUARIUM;
     context.lockRunning = hub->getEMotionLockTimer() > 0.f;
     context.foodTimer = float(GameUserData::getShareGameUserData()->fnFoodBtnTimer());
+    // Love is asked every frame and seldom possible; its quick test spares the full pass over every pair.
+    if (emotion == eMOTION_LIST_LOVE && context.inAquarium && !loveMayChange()) return;
     std::vector<lumareef::emotion_rules::FishSnapshot> snapshots;
     snapshots.reserve(m_vecFish.size());
     for (const FishBase* fish : m_vecFish) {
@@ -37,6 +39,16 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
         if (change.continuousArrival >= 0) fish->setContinuousArrival(change.continuousArrival);
         if (change.unlockMove) fish->setMoveLock(false);
     }
+}
+
+bool Aquarium::loveMayChange() const {
+    std::vector<lumareef::emotion_rules::LoveKey> keys;
+    keys.reserve(m_vecFish.size());
+    for (const FishBase* fish : m_vecFish) {
+        const tagAQUARIUMFISHDATA* data = fish->getFishData();
+        keys.push_back({data != nullptr ? int(data->eKind) : 0, int(fish->getEMotion()), data != nullptr});
+    }
+    return lumareef::emotion_rules::loveMayChange(keys);
 }
 
 void Aquarium::fnEMotionSchedule(float dt) {

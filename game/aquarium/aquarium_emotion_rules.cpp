@@ -143,6 +143,17 @@ bool isFree(const FishSnapshot& fish, const Context& context) {
     return !fish.inBubble && !context.lockRunning && fish.emotion == kNone;
 }
 
+bool loveMayChange(const std::vector<LoveKey>& fish) {
+    std::vector<int> kinds;
+    kinds.reserve(fish.size());
+    for (const LoveKey& f : fish) {
+        if (f.emotion == kLove) return true;
+        if (f.hasRecord && f.kind != kWhaleKind) kinds.push_back(f.kind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
+}
+
 Assignment assign(int emotion, const std::vector<FishSnapshot>& fish, const Context& context, const Draw& draw) {
     Assignment out;
     if (!context.inAquarium) {

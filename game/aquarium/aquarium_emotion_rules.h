@@ -71,6 +71,17 @@ bool isFree(const FishSnapshot& fish, const Context& context);
 // that finds no candidate assigns nothing.
 Assignment assign(int emotion, const std::vector<FishSnapshot>& fish, const Context& context, const Draw& draw);
 
+// A fish as the love request's quick test sees it: no position needed.
+struct LoveKey {
+    int kind = 0;
+    int emotion = kNone;
+    bool hasRecord = true;
+};
+
+// False when the love request cannot change anything: no fish shows love yet and no two fish with records, whales
+// aside, share a kind. The request draws nothing, so a caller may skip it then. Only for the aquarium state.
+bool loveMayChange(const std::vector<LoveKey>& fish);
+
 // --- the schedule ---
 inline constexpr float kSleepInterval = 90.f;  // s
 inline constexpr int kWishMin = 25;            // s

@@ -188,6 +188,41 @@ TEST(AquariumEmotionRules, LovePairs) {
     }
 }
 
+// The quick test may say yes for nothing, but a no must mean the full pass changes nothing.
+TEST(AquariumEmotionRules, LoveQuickTestNeverHidesAChange) {
+    const auto noRecord = [](FishSnapshot f) {
+        f.hasRecord = false;
+        return f;
+    };
+    struct Case {
+        std::string name;
+        std::vector<FishSnapshot> fish;
+        bool mayChange;
+    };
+    const Case cases[] = {
+        {"every kind once", {fish(1, 5, 1), fish(2, 6, 2), fish(3, 7, 3)}, false},
+        {"a pair of one kind", {fish(1, 5, 1), fish(2, 6, 1), fish(3, 5, 2, {10, 0})}, true},
+        {"a pair far apart still asks", {fish(1, 5, 1), fish(2, 5, 2, {900, 0})}, true},
+        {"two whales", {fish(1, 101, 1), fish(2, 101, 2, {10, 0})}, false},
+        {"a pair without records", {noRecord(fish(1, 5, 1)), noRecord(fish(2, 5, 2, {10, 0}))}, false},
+        {"one with and one without a record", {fish(1, 5, 1), noRecord(fish(2, 5, 2, {10, 0}))}, false},
+        {"a lover alone", {fish(1, 5, 1, {0, 0}, kLove), fish(2, 6, 1)}, true},
+        {"a lover beside its kind", {fish(1, 5, 1, {0, 0}, kLove), fish(2, 6, 1), fish(3, 5, 2, {900, 0}, kLove)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LoveKey> keys;
+        for (const FishSnapshot& f : c.fish) keys.push_back({f.kind, f.emotion, f.hasRecord});
+        EXPECT_EQ(loveMayChange(keys), c.mayChange);
+        ScriptedDraws s;
+        const Assignment a = assign(kLove, c.fish, kAquarium, s.draw());
+        if (!c.mayChange) {
+            EXPECT_TRUE(a.changes.empty());
+        }
+        EXPECT_TRUE(s.asked.empty());
+    }
+}
+
 TEST(AquariumEmotionRules, GreetingReachesThreeAndUnlocksEveryone) {
     const std::vector<FishSnapshot> four = {fish(1), fish(2), fish(3), fish(4), fish(5, 101)};
     ScriptedDraws s{{3, 0, 3, 2, 1, 4, 3, 4}};
