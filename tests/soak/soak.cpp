@@ -14,11 +14,13 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "core/stand_in_host/shortcuts.h"
 #include "data/csv_reader.h"
 #include "engine/clock.h"
 #include "engine/settings_store.h"
+#include "engine/texture.h"
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/session_checks.h"
@@ -117,7 +119,7 @@ void apply(const SoakEvent& e, GameSession& session, std::vector<TouchStep>& ges
 }  // namespace
 
 int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, const std::vector<TimedEvent>* replay,
-               const FrameHook& hook) {
+               const FrameHook& hook, size_t heapLimit) {
     writeLine(logFd, describePlan(plan));
     SessionOptions options;
     options.contentRoot = sessionContentRoot(plan, dataDir, logFd);
@@ -133,8 +135,14 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         options.textSettings.push_back({"AquariumDeco", kPlacedDeco});
         options.settings.push_back({"TreasureBoxTime", plan.startTime - kChestDueSeconds});
     }
+    SessionFigures figures;
+    figures.heapStart = heapInUse();
     GameSession session(options);
     EventSource source(plan.seed);
+    HeapWatch heap(heapLimit);
+    std::vector<double> frameMicros;
+    frameMicros.reserve(size_t(std::max(plan.frames, 0L)));  // grown during the session, it would count as heap
+    bool startedUp = false;
     SessionChecks checker;
     std::vector<TouchStep> gesture;
     size_t nextReplay = 0;
@@ -160,21 +168,39 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                 apply(*event, session, gesture);
             }
         }
+        const long framesBefore = session.framesRun();
+        const auto frameStart = std::chrono::steady_clock::now();
         session.frame();
+        const auto frameEnd = std::chrono::steady_clock::now();
+        // The start-up (loading, the first scene's build) is paid once and would drown the frames after it.
+        startedUp = startedUp || GameSession::gameState() >= int(eGAME_STATE_TITLE);
+        if (!startedUp) ++figures.startupFrames;
+        else if (session.framesRun() != framesBefore)
+            frameMicros.push_back(std::chrono::duration<double, std::micro>(frameEnd - frameStart).count());
         if (hook) hook(step);
-        if (const std::string failed = checker.check(); !failed.empty()) {
+        std::string failed = checker.check();
+        if (failed.empty() && session.framesRun() != framesBefore &&
+            session.framesRun() % HeapWatch::kFramesPerSample == 0)
+            failed = heap.sample(session.framesRun(), heapInUse(), eng::TextureCache::instance().pixelBytes());
+        if (!failed.empty()) {
             for (const std::string& line : checker.recentLog()) writeLine(logFd, "log " + line);
             writeLine(logFd, "FAIL " + std::to_string(step) + " " + failed);
             return kCheckFailed;
         }
         if ((step + 1) % kHousekeepingSteps == 0) checker.housekeeping(session);
     }
+    figures.heapEnd = heapInUse();
+    figures.texturesEnd = eng::TextureCache::instance().pixelBytes();
+    figures.heapRange = heap.range();
+    figures.frameTimes = summarizeFrameTimes(std::move(frameMicros));
     session.resume();
     writeLine(logFd, "end frames=" + std::to_string(session.framesRun()) +
                          " clock=" + std::to_string(eng::Clock::instance().now()) +
                          " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
                          " changes=" + std::to_string(checker.stateChanges()) +
                          " fish=" + std::to_string(checker.mostFish()));
+    // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
+    writeLine(logFd, "figures " + describeFigures(figures));
     return 0;
 }
 
@@ -192,7 +218,7 @@ struct ChildRun {
 };
 
 // Fresh singletons for every session, as every start of the app has; the child's exit runs the leak check.
-ChildRun runChild(const SessionPlan& plan, const std::string& dataDir, const FrameHook& hook) {
+ChildRun runChild(const SessionPlan& plan, const std::string& dataDir, const FrameHook& hook, size_t heapLimit) {
     ChildRun run;
     // The child must not print what the parent has buffered.
     std::cout.flush();
@@ -206,7 +232,7 @@ ChildRun runChild(const SessionPlan& plan, const std::string& dataDir, const Fra
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const int code = runSession(plan, dataDir, fds[1], nullptr, hook);
+        const int code = runSession(plan, dataDir, fds[1], nullptr, hook, heapLimit);
         close(fds[1]);
         std::exit(code);
     }
@@ -244,16 +270,17 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
                         options.nearEndEvery);
         if (plan.fresh) fs::remove(storePath, ec);
         const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
-        const ChildRun run = runChild(plan, dataDir, options.hook);
+        const ChildRun run = runChild(plan, dataDir, options.hook, options.heapLimit);
         fs::remove_all(dataDir + ".content", ec);
         ++result.sessions;
 
         std::vector<std::string> events, damage;
-        std::string failure, endLine;
+        std::string failure, endLine, figuresLine;
         std::istringstream lines(run.log);
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("FAIL ", 0) == 0) failure = line.substr(5);
             else if (line.rfind("end ", 0) == 0) endLine = line;
+            else if (line.rfind("figures ", 0) == 0) figuresLine = line;
             else if (line.rfind("content ", 0) == 0) damage.push_back(line);
             else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) events.push_back(line);
         }
@@ -272,6 +299,9 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             std::istringstream popups(end.count("popups") ? end.at("popups") : "");
             for (std::string kind; std::getline(popups, kind, ',');) result.popups.insert(std::stoi(kind));
             if (end.count("fish")) result.fish = std::max(result.fish, std::stoi(end.at("fish")));
+            result.figures.push_back(parseFigures(fields(figuresLine, "figures")));
+            if (options.progressEvery > 0)
+                progress << "soak: session " << index << " " << figuresText(result.figures.back()) << "\n";
             if (options.progressEvery > 0 && index % options.progressEvery == 0)
                 progress << "soak: session " << index << " passed (" << end.at("frames") << " frames, "
                          << (end.count("changes") ? end.at("changes") : "0") << " state changes, states "

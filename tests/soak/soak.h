@@ -2,6 +2,7 @@
 // driven by a seeded stream of events and checked after every frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "soak/soak_events.h"
+#include "soak/session_figures.h"
 #include "soak/soak_plan.h"
 
 namespace soak {
@@ -23,9 +25,11 @@ using FrameHook = std::function<void(long step)>;
 
 // Runs one session in this process on `dataDir`, writing the plan, every event and the first failed check
 // to the file descriptor as lines, as they happen, so that a crash leaves them behind. With `replay` the
-// events come from there instead of being drawn. Returns 0 when every check held, 3 when one failed.
+// events come from there instead of being drawn. A "figures" line after the end line carries the session's
+// frame times and heap; with `heapLimit` (bytes) the heap growing by more after the first game minute fails the session.
+// Returns 0 when every check held, 3 when one failed.
 int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd,
-               const std::vector<TimedEvent>* replay = nullptr, const FrameHook& hook = {});
+               const std::vector<TimedEvent>* replay = nullptr, const FrameHook& hook = {}, size_t heapLimit = 0);
 
 struct SoakOptions {
     uint64_t seed = 1;
@@ -38,6 +42,7 @@ struct SoakOptions {
     int progressEvery = 1;  // a progress line every so many passed sessions
     int damageEvery = 8;    // every so many sessions the content has damaged files (0: never)
     int nearEndEvery = 0;   // every so many sessions a new player one clear from every kind's end (0: by chance)
+    size_t heapLimit = 0;   // bytes the heap may move after a session's first game minute (0: no check)
     FrameHook hook;
 };
 
@@ -48,6 +53,7 @@ struct SoakResult {
     std::set<int> states;  // every game state seen
     std::set<int> popups;  // every popup kind seen open
     int fish = 0;          // the most fish an aquarium listed at once
+    std::vector<SessionFigures> figures;  // each passed session's frame times and heap
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };
 

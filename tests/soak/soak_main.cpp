@@ -17,10 +17,12 @@ namespace fs = std::filesystem;
 const char kUsage[] =
     "usage: lumareef_soak [--seed N|random] [--sessions N] [--frames N] [--seconds S] [--data-dir DIR]\n"
     "                     [--report-dir DIR] [--keep-logs 1] [--progress N]\n"
-    "                     [--damage-every N] [--near-end-every N]\n"
+    "                     [--damage-every N] [--near-end-every N] [--heap-limit-mb MB]\n"
     "       lumareef_soak --replay LOG [--data-dir DIR]\n"
     "Sessions of the whole game in child processes, each driven by random events for N frames and checked\n"
     "after every frame; with --seconds more sessions follow until that much time has passed.\n"
+    "Each session reports its frame times after the start-up and the heap in use at its start and end;\n"
+    "with --heap-limit-mb a session fails when its heap moves by more after its first game minute.\n"
     "--replay runs a failed session's event log again in this process, from the store saved beside it.\n";
 
 int replay(const std::string& log, std::string dataDir) {
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
             options.damageEvery = std::stoi(value);
         } else if (arg == "--near-end-every") {
             options.nearEndEvery = std::stoi(value);
+        } else if (arg == "--heap-limit-mb") {
+            options.heapLimit = size_t(std::stod(value) * 1024 * 1024);
         } else if (arg == "--progress") {
             options.progressEvery = std::stoi(value);
         } else if (arg == "--keep-logs") {
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
 
     std::cout << "soak: seed " << options.seed << ", " << options.framesPerSession << " frames per session\n"
               << std::flush;
+    if (options.heapLimit > 0 && !soak::heapInUse())
+        std::cout << "soak: no heap figures from this build's allocator, so the heap limit is not checked\n";
     const soak::SoakResult result = soak::runSoak(options, std::cout);
     std::string states;
     for (int state : result.states) states += (states.empty() ? "" : ",") + std::to_string(state);

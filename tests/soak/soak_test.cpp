@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "aquarium/aquarium.h"
@@ -23,6 +25,7 @@
 #include "popup/popup_numbers.h"
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
+#include "soak/session_figures.h"
 #include "soak/soak.h"
 #include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
@@ -30,6 +33,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr size_t kFlatHeapLimit = 2 << 20;
+
+// A log without its figures line: wall time differs on every run.
+std::string withoutFigures(const std::string& log) {
+    std::istringstream in(log);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("figures ", 0) != 0) out += line + "\n";
+    return out;
+}
 
 class SoakTest : public ::testing::Test {
 protected:
@@ -123,10 +137,66 @@ TEST_F(SoakTest, ASessionReplaysExactly) {
     ASSERT_TRUE(soak::runSoak(second, progress).passed);
     for (const char* log : {"lumareef-soak-9-0.log", "lumareef-soak-9-1.log"}) {
         SCOPED_TRACE(log);
-        const std::string text = read(dir_ / "first" / log);
+        const std::string text = withoutFigures(read(dir_ / "first" / log));
         EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 100);
-        EXPECT_EQ(text, read(dir_ / "second" / log));
+        EXPECT_EQ(text, withoutFigures(read(dir_ / "second" / log)));
     }
+}
+
+// Each session reports its frame times after the start-up and the heap at its start and end, in the progress
+// and in the result.
+TEST_F(SoakTest, EverySessionReportsItsFramesAndHeap) {
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(options(1, 2, 3000), progress);
+    ASSERT_TRUE(result.passed) << result.failure;
+    ASSERT_EQ(result.figures.size(), 2u);
+    const bool heapKnown = soak::heapInUse().has_value();
+    for (const soak::SessionFigures& f : result.figures) {
+        EXPECT_GT(f.startupFrames, 0);
+        EXPECT_GT(f.frameTimes.frames, 1000u);
+        EXPECT_LE(long(f.frameTimes.frames) + f.startupFrames, 3000);
+        EXPECT_GT(f.frameTimes.p50, 0);
+        EXPECT_LE(f.frameTimes.p50, f.frameTimes.p99);
+        EXPECT_LE(f.frameTimes.p99, f.frameTimes.max);
+        EXPECT_EQ(f.heapStart.has_value(), heapKnown);
+        EXPECT_EQ(f.heapEnd.has_value(), heapKnown);
+        if (heapKnown) {
+            EXPECT_GT(*f.heapEnd, *f.heapStart);  // the game is still up at the end
+        }
+    }
+    EXPECT_NE(progress.str().find("session 1 frames p50 "), std::string::npos) << progress.str();
+}
+
+// Ten minutes of game time, driven as fast as the frames go: after the first minute the heap stays within
+// 2 MB, so nothing the session keeps (the log capture, the host's records, caches) grows with time.
+TEST_F(SoakTest, TenMinutesOfGameTimeKeepTheHeapFlat) {
+    if (!soak::heapInUse()) GTEST_SKIP() << "no heap figures from this build's allocator";
+    soak::SoakOptions o = options(21, 1, 10 * 60 * 60);
+    o.damageEvery = 0;
+    o.heapLimit = kFlatHeapLimit;
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(o, progress);
+    ASSERT_TRUE(result.passed) << result.failure;
+    ASSERT_EQ(result.figures.size(), 1u);
+    ASSERT_TRUE(result.figures[0].heapRange.has_value());
+    EXPECT_LE(*result.figures[0].heapRange, kFlatHeapLimit);
+    std::cout << progress.str();
+}
+
+TEST_F(SoakTest, AHeapThatGrowsAfterTheFirstMinuteFailsTheSession) {
+    if (!soak::heapInUse()) GTEST_SKIP() << "no heap figures from this build's allocator";
+    soak::SoakOptions o = options(21, 1, 6000);
+    o.damageEvery = 0;
+    o.heapLimit = kFlatHeapLimit;
+    // 16 KB kept every frame, as an unbounded log or record would keep lines.
+    o.hook = [](long) {
+        static std::vector<std::unique_ptr<char[]>> kept;
+        kept.push_back(std::make_unique<char[]>(16 * 1024));
+    };
+    std::ostringstream progress;
+    const soak::SoakResult result = soak::runSoak(o, progress);
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.failure.find("heap grew after the first game minute"), std::string::npos) << result.failure;
 }
 
 TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {

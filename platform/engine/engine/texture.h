@@ -73,6 +73,8 @@ public:
     void removeTexture(Texture2D* texture);
     void removeAllTextures();
     size_t size() const { return textures_.size(); }
+    // The decoded pixels the cached textures hold, in bytes.
+    size_t pixelBytes() const;
 
 private:
     std::map<std::string, RefPtr<Texture2D>, std::less<>> textures_;

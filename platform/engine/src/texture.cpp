@@ -196,4 +196,10 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+size_t TextureCache::pixelBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : textures_) bytes += entry.second->getImage().rgba().size();
+    return bytes;
+}
+
 }  // namespace eng

@@ -1,0 +1,120 @@
+// A soak session's frame times and heap figures.
+#include "soak/session_figures.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace soak {
+
+namespace {
+
+constexpr const char* kNone = "-";
+
+std::string number(std::optional<size_t> value) { return value ? std::to_string(*value) : kNone; }
+
+std::optional<size_t> numberFrom(const std::map<std::string, std::string>& words, const std::string& key) {
+    const auto found = words.find(key);
+    if (found == words.end() || found->second.empty() || found->second == kNone) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(found->second.c_str(), &end, 10);
+    if (end == nullptr || *end != '\0') return std::nullopt;
+    return size_t(value);
+}
+
+double realFrom(const std::map<std::string, std::string>& words, const std::string& key) {
+    const auto found = words.find(key);
+    if (found == words.end()) return 0;
+    char* end = nullptr;
+    const double value = std::strtod(found->second.c_str(), &end);
+    return end != nullptr && *end == '\0' && std::isfinite(value) ? value : 0;
+}
+
+std::string fixed(double value, const char* format) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string megabytes(std::optional<size_t> bytes) {
+    return bytes ? fixed(double(*bytes) / (1024.0 * 1024.0), "%.1f") + " MB" : "unknown";
+}
+
+}  // namespace
+
+std::optional<size_t> heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#else
+    const struct mallinfo2 info = mallinfo2();
+    // Small blocks handed out plus the large ones mapped on their own.
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+FrameTimes summarizeFrameTimes(std::vector<double> micros) {
+    FrameTimes out;
+    out.frames = micros.size();
+    if (micros.empty()) return out;
+    std::sort(micros.begin(), micros.end());
+    const auto rank = [&](double fraction) {
+        const size_t index = size_t(std::ceil(fraction * double(micros.size())));
+        return micros[std::clamp<size_t>(index, 1, micros.size()) - 1];
+    };
+    out.p50 = rank(0.50);
+    out.p99 = rank(0.99);
+    out.max = micros.back();
+    return out;
+}
+
+std::string HeapWatch::sample(long frame, std::optional<size_t> heap, size_t cachedPixels) {
+    if (!heap || frame < kSettleFrames) return "";
+    const size_t own = *heap > cachedPixels ? *heap - cachedPixels : 0;
+    low_ = low_ ? std::min(*low_, own) : own;
+    high_ = high_ ? std::max(*high_, own) : own;
+    if (limit_ == 0 || *high_ - *low_ <= limit_) return "";
+    return "heap grew after the first game minute (besides the texture cache's pixels): " + std::to_string(*low_) + " to " + std::to_string(*high_) +
+           " bytes in use by game frame " + std::to_string(frame) + " (limit " + std::to_string(limit_) + ")";
+}
+
+std::optional<size_t> HeapWatch::range() const {
+    if (!low_ || !high_) return std::nullopt;
+    return *high_ - *low_;
+}
+
+std::string describeFigures(const SessionFigures& f) {
+    return "startup=" + std::to_string(f.startupFrames) + " timed=" + std::to_string(f.frameTimes.frames) +
+           " p50us=" + fixed(f.frameTimes.p50, "%.1f") + " p99us=" + fixed(f.frameTimes.p99, "%.1f") +
+           " maxus=" + fixed(f.frameTimes.max, "%.1f") + " heapstart=" + number(f.heapStart) +
+           " heapend=" + number(f.heapEnd) + " texturesend=" + std::to_string(f.texturesEnd) +
+           " heaprange=" + number(f.heapRange);
+}
+
+SessionFigures parseFigures(const std::map<std::string, std::string>& words) {
+    SessionFigures f;
+    f.startupFrames = long(numberFrom(words, "startup").value_or(0));
+    f.frameTimes.frames = numberFrom(words, "timed").value_or(0);
+    f.frameTimes.p50 = realFrom(words, "p50us");
+    f.frameTimes.p99 = realFrom(words, "p99us");
+    f.frameTimes.max = realFrom(words, "maxus");
+    f.heapStart = numberFrom(words, "heapstart");
+    f.heapEnd = numberFrom(words, "heapend");
+    f.texturesEnd = numberFrom(words, "texturesend").value_or(0);
+    f.heapRange = numberFrom(words, "heaprange");
+    return f;
+}
+
+std::string figuresText(const SessionFigures& f) {
+    std::string text = "frames p50 " + fixed(f.frameTimes.p50, "%.1f") + " p99 " + fixed(f.frameTimes.p99, "%.1f") +
+                       " max " + fixed(f.frameTimes.max, "%.1f") + " us over " +
+                       std::to_string(f.frameTimes.frames) + " (after " + std::to_string(f.startupFrames) +
+                       " start-up frames), heap " + megabytes(f.heapStart) + " to " + megabytes(f.heapEnd) +
+                       " (" + megabytes(f.texturesEnd) + " of it cached texture pixels)";
+    if (f.heapRange) text += ", the rest within " + megabytes(f.heapRange) + " after the first game minute";
+    return text;
+}
+
+}  // namespace soak

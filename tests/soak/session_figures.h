@@ -1,0 +1,59 @@
+// What a soak session measures besides its checks: its frames' wall time after the start-up and the heap in use,
+// and the flat-heap check of a long session.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+// Bytes the allocator has handed out and not taken back; none where it cannot tell (the sanitizers replace the
+// allocator, and glibc's figures then describe a heap the program hardly uses).
+std::optional<size_t> heapInUse();
+
+// Wall time per frame in microseconds: the median, the 99th percentile (nearest rank) and the longest.
+struct FrameTimes {
+    size_t frames = 0;
+    double p50 = 0, p99 = 0, max = 0;
+};
+FrameTimes summarizeFrameTimes(std::vector<double> micros);
+
+// The heap sampled once a game second, less the texture cache's decoded pixels (they grow with every new picture
+// shown until the content has been seen, bounded by it); after the first game minute the rest must stay within
+// `limitBytes` from its lowest to its highest sample. A limit of 0 only records.
+class HeapWatch {
+public:
+    static constexpr long kFramesPerSample = 60;
+    static constexpr long kSettleFrames = 60 * 60;
+
+    explicit HeapWatch(size_t limitBytes = 0) : limit_(limitBytes) {}
+    // After the session's `frame`-th frame of game time (from 1), with the heap then in use and the cached
+    // pixels, in bytes; "" while it holds, otherwise what grew.
+    std::string sample(long frame, std::optional<size_t> heap, size_t cachedPixels = 0);
+    // Highest minus lowest sample (less the cached pixels) after the first minute; none before then or without
+    // heap figures.
+    std::optional<size_t> range() const;
+
+private:
+    size_t limit_;
+    std::optional<size_t> low_, high_;
+};
+
+// One session's figures as "key=value" words for its log, and back.
+struct SessionFigures {
+    long startupFrames = 0;  // frames before the title first showed, not timed
+    FrameTimes frameTimes;
+    std::optional<size_t> heapStart, heapEnd, heapRange;
+    size_t texturesEnd = 0;  // bytes of decoded pixels in the texture cache at the end
+};
+std::string describeFigures(const SessionFigures& figures);
+SessionFigures parseFigures(const std::map<std::string, std::string>& words);
+// "frames p50 5.4 p99 36.4 max 113476.1 us over 35525 (after 346 start-up frames), heap 0.1 MB to 85.2 MB
+// (84.1 MB of it cached texture pixels), the rest within 0.7 MB after the first game minute".
+std::string figuresText(const SessionFigures& figures);
+
+}  // namespace soak
