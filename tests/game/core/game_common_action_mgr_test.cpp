@@ -11,6 +11,7 @@
 #include "base/game_math.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
+#include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -336,6 +337,7 @@ TEST_F(EffectNodeTest, HeartSheetIsMadeOnceAndAMissingHeartAddsNothing) {
     EXPECT_TRUE(childrenOf<eng::SpriteBatchNode>(second).empty());
 
     std::filesystem::remove(world.contentRoot() / "img/aquarium/theme/heart.png");
+    eng::FileUtils::instance().purgeCachedEntries();  // the first hearts' lookups found it
     eng::Node* third = addParent();
     effects()->fnFastUpHeart(third, {0.f, 0.f}, false);
     effects()->fnFastUpHeart(nullptr, {0.f, 0.f}, false);
