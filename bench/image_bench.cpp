@@ -7,7 +7,7 @@
 // Bench BM_1000SpritesThroughThePopupRedirect: the same through the popup sheets' names (the redirect). Target: well
 //     under 1 ms.
 // Bench BM_1000SpritesFromFilesByName: 1,000 sprites from picture files by name, as the bubbles and hearts are made
-//     (the file lookup, the texture from the cache), freed with the pool. Target: well under 1 ms.
+//     (the file lookup, the texture from the cache), freed with the pool.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
