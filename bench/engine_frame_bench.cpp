@@ -1,6 +1,6 @@
-// Frame cost of the engine stand-in: 1,000 nodes each running a sequence, nodes that stop and
-// start an action or replace a timer every frame, and touch dispatch over 200 listeners. Target: a full frame of the
-// 1,000-node scene well under 1 ms.
+// Frame cost of the engine stand-in: 1,000 nodes each running a sequence, nodes that stop and start an action,
+// replace a timer or are asked their action count every frame, and touch dispatch over 200 listeners. Target: a full
+// frame of the 1,000-node scene well under 1 ms.
 //
 // Bench BM_FrameWith1000SequencedNodes: a frame of 1,000 nodes running action sequences. Target: well under 1 ms.
 // Bench BM_FrameStopAndRunPerNode: N nodes with three actions each; every frame each node stops one by its tag and
@@ -9,6 +9,8 @@
 // Bench BM_FrameRescheduleTimerPerNode: N nodes with a per-frame callback each; every frame each node replaces a
 //     one-shot timer. Target: a straight line.
 // Bench BM_TouchDispatchOver200Listeners: touch dispatch over 200 listeners.
+// Bench BM_FrameAskingEachNodesActionCount: N nodes with three actions each; every frame each node is asked its
+//     action count, then the frame steps them (N = 300, 1,000, 2,000). Target: a straight line.
 // Bench BM_AttachDetach1000NodeSubtree: attaching and detaching a 1,000-node subtree.
 #include <benchmark/benchmark.h>
 
@@ -118,6 +120,17 @@ void BM_FrameRescheduleTimerPerNode(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_FrameRescheduleTimerPerNode)->Apply(scaling);
+
+// Each node runs three actions; every frame the game asks each node how many it runs, as every screen's
+// tick does for its bubbles and creatures, then the frame steps them all.
+void BM_FrameAskingEachNodesActionCount(benchmark::State& state) {
+    size_t seen = 0;
+    perNodeFrames(
+        state, [](Node* n) { for (int tag = 1; tag <= 3; ++tag) n->runAction(endlessAction(tag)); },
+        [&seen](Node* n, int) { seen += n->getNumberOfRunningActions(); });
+    benchmark::DoNotOptimize(seen);
+}
+BENCHMARK(BM_FrameAskingEachNodesActionCount)->Apply(scaling);
 
 void BM_TouchDispatchOver200Listeners(benchmark::State& state) {
     Scene* scene = freshScene();

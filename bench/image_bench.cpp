@@ -1,10 +1,13 @@
-// Image service cost: 1,000 sprites made from a loaded sheet through GameImageMgr, by bare frame name and by
-// popup name (the redirect), each round's sprites freed with the pool. Target: a round well under 1 ms.
+// Image service cost: 1,000 sprites made through GameImageMgr from a loaded sheet, by bare frame name and by
+// popup name (the redirect), and from picture files by name (the file lookup and the texture cache), each
+// round's sprites freed with the pool. Target: a round well under 1 ms.
 //
 // Bench BM_1000SpritesFromSheetFrames: 1,000 sprites from a loaded sheet's frames by bare frame name, freed with the
 //     pool. Target: well under 1 ms.
 // Bench BM_1000SpritesThroughThePopupRedirect: the same through the popup sheets' names (the redirect). Target: well
 //     under 1 ms.
+// Bench BM_1000SpritesFromFilesByName: 1,000 sprites from picture files by name, as the bubbles and hearts are made
+//     (the file lookup, the texture from the cache), freed with the pool.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -85,5 +88,29 @@ void BM_1000SpritesThroughThePopupRedirect(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_1000SpritesThroughThePopupRedirect)->Unit(benchmark::kMicrosecond);
+
+// Sprites made by file name, as the bubbles and hearts are: each asks whether its file exists, then takes
+// its texture from the cache (put there beforehand, so the files' bytes are never read).
+void BM_1000SpritesFromFilesByName(benchmark::State& state) {
+    SheetRoot sheet;
+    std::filesystem::create_directories(sheet.root / "img/aquarium/theme");
+    eng::Image image;
+    image.initWithColor(32, 32, eng::Color4B(255, 255, 255, 255));
+    std::vector<std::string> files;
+    for (int i = 0; i < kFrames; ++i) {
+        files.push_back("aquarium/theme/picture_" + std::to_string(i) + ".png");
+        std::ofstream(sheet.root / ("img/" + files.back())) << "a picture";
+        eng::TextureCache::instance().addImage(image, "img/" + files.back());
+    }
+    GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
+    for (auto _ : state) {
+        for (int i = 0; i < kSprites; ++i)
+            benchmark::DoNotOptimize(images->fnCreateImg(files[size_t(i % kFrames)], false, false, false, false));
+        eng::AutoreleasePool::instance().drain();
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    eng::TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_1000SpritesFromFilesByName)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

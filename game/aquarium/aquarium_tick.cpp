@@ -2,6 +2,8 @@
 // the camera step after a zoom target's arrival.
 #include "aquarium/aquarium.h"
 
+#include <vector>
+
 #include "aquarium/aquarium_bg_cell_data.h"
 #include "aquarium/aquarium_depth_rules.h"
 #include "aquarium/deco/deco_base.h"
@@ -27,6 +29,30 @@ bool tutorialFinished() {
 }
 
 bool standsOnFloor(const tagAQUARIUMDECODATA& data) { return data.FixedPos.x == 0.f && data.FixedPos.y == 0.f; }
+
+// The first cell's transforms up to the scene, found once a frame. A creature in the cell carries its
+// own origin up through them in the engine's order, so its world height is the one its own
+// convertToWorldSpace gives, to the last bit, without every creature walking the same parents.
+class CellToWorld {
+public:
+    explicit CellToWorld(const eng::Node* cell) : cell_(cell) {
+        for (const eng::Node* node = cell; node != nullptr; node = node->getParent())
+            upward_.push_back(node->getNodeToParentTransform());
+    }
+
+    float worldY(const eng::Node* creature) const {
+        if (cell_ == nullptr || creature->getParent() != cell_)
+            return creature->convertToWorldSpace(eng::Vec2(0.f, 0.f)).y;
+        const eng::AffineTransform own = creature->getNodeToParentTransform();
+        eng::Vec2 origin(own.tx, own.ty);
+        for (const eng::AffineTransform& step : upward_) origin = step.apply(origin);
+        return origin.y;
+    }
+
+private:
+    const eng::Node* cell_;
+    std::vector<eng::AffineTransform> upward_;
+};
 
 }  // namespace
 
@@ -67,10 +93,11 @@ void Aquarium::fnCreatureDepth() {
         deco->setLocalZOrder(depth.zOrder);
         deco->setScale(depth.scale);
     }
+    const CellToWorld cellToWorld(fnFirstCellSprite());
     for (FishBase* fish : m_vecFish) {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
         if (data == nullptr || fish->getEMotion() == eMOTION_LIST_TREASURE) continue;
-        const float worldY = fish->convertToWorldSpace(eng::Vec2(0.f, 0.f)).y;
+        const float worldY = cellToWorld.worldY(fish);
         fish->setLocalZOrder(
             lumareef::fnAquariumFishZOrder(fish->getPositionY(), worldY, floorTop, data->fScale, fish->getScale()));
     }

@@ -190,22 +190,26 @@ void GameCommonActionMgr::fnDestroyImg(eng::Node* node) {
     if (node != nullptr) node->removeFromParentAndCleanup(true);
 }
 
-// The sway advances per frame, not per second.
+// The sway advances per frame, not per second. Finished bubbles leave in one pass that keeps the rest in
+// their order, rather than an erase from the middle for each.
 void GameCommonActionMgr::fnTick(float /*dt*/) {
-    for (auto it = m_vecFastMoveBubble.begin(); it != m_vecFastMoveBubble.end();) {
-        tagFASTMOVEBUBBLE& record = **it;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_vecFastMoveBubble.size(); ++i) {
+        tagFASTMOVEBUBBLE& record = *m_vecFastMoveBubble[i];
         eng::Sprite* bubble = record.pBubble.get();
         if (bubble->getNumberOfRunningActions() > 0) {
             const float sway = std::sin(static_cast<float>(record.nAngle) * kDegreesToRadians) *
                                static_cast<float>(record.nAmplitude);
             bubble->setPosition({record.fOriginX + sway, bubble->getPosition().y});
             record.nAngle += record.nStep;
-            ++it;
+            if (kept != i) m_vecFastMoveBubble[kept] = std::move(m_vecFastMoveBubble[i]);
+            ++kept;
         } else {
             bubble->removeFromParentAndCleanup(true);
-            it = m_vecFastMoveBubble.erase(it);
+            m_vecFastMoveBubble[i].reset();
         }
     }
+    m_vecFastMoveBubble.resize(kept);
 }
 
 void GameCommonActionMgr::fnFastUpBubbleAllDestroy() { m_vecFastMoveBubble.clear(); }

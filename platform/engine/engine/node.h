@@ -155,7 +155,7 @@ public:
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
-    size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActions() const { return listedActions_; }
 
     // --- Schedules (run by the scheduler; paused while the node is not running) ---
     using ScheduleCallback = std::function<void(float)>;
@@ -211,6 +211,9 @@ private:
     float globalZ_ = 0.f;
     unsigned long long arrival_ = 0;
     bool running_ = false;
+
+    friend class ActionManager;
+    size_t listedActions_ = 0;  // this node's actions in the action manager, running or paused
 };
 
 // Tag value of a node or action that has none.

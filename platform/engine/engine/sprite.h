@@ -21,6 +21,7 @@ struct PolygonInfo {
     // at or below which a pixel counts as transparent. Every opaque pixel's centre is covered; each
     // separate opaque island gives its own polygon; transparent holes are covered too. No triangles
     // (but the rect set) for a fully transparent picture; nothing at all when the file cannot be read.
+    // The file's pixels come from (and stay in) the texture cache, shared with the sprite drawing them.
     static PolygonInfo autoPolygon(std::string_view file, const Rect& rect = {}, float epsilon = 2.f,
                                    float threshold = 0.05f);
     // The same over decoded pixels.

@@ -12,6 +12,8 @@
 
 namespace eng {
 
+struct PngHeader;
+
 // An RGBA image decoded from a PNG file.
 class Image {
 public:
@@ -32,6 +34,10 @@ public:
     Color4B pixel(int x, int y) const;
     const std::vector<uint8_t>& rgba() const { return rgba_; }
 
+    // PNG decodes begun in this process (every one, whatever its outcome): tests and benchmarks read it
+    // to see that a picture is decoded once, and only when its pixels are needed.
+    static uint64_t pngDecodeCount();
+
 private:
     int width_ = 0;
     int height_ = 0;
@@ -39,22 +45,33 @@ private:
     std::vector<uint8_t> rgba_;
 };
 
-// A picture the engine can draw; headless, it keeps the decoded pixels for outlines and snapshots.
+// A picture the engine can draw. Headless, it keeps its pixels for outlines and snapshots. One made from
+// a file knows its size and transparency from the file's header and keeps the file's bytes; its pixels
+// are decoded on their first use (a draw, a hit test, an outline), once, and the bytes dropped.
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image& image, std::string key);
     static Texture2D* createWithImage(Image&& image, std::string key);
-    int getPixelsWide() const { return image_.getWidth(); }
-    int getPixelsHigh() const { return image_.getHeight(); }
+    // `bytes` are a PNG file that readPngHeader accepted with `header`.
+    static Texture2D* createWithPngFile(std::vector<uint8_t> bytes, const PngHeader& header, std::string key);
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
     // Size in points (content scale 1: equal to the pixels).
     Size getContentSize() const { return {float(getPixelsWide()), float(getPixelsHigh())}; }
-    bool hasAlpha() const { return image_.hasAlpha(); }
-    const Image& getImage() const { return image_; }
+    bool hasAlpha() const { return hasAlpha_; }
+    // The pixels, decoded now if this is their first use. A file whose pixel data turns out damaged is
+    // logged and reads as transparent, at the size its header gave.
+    const Image& getImage() const;
+    bool isDecoded() const { return encoded_.empty(); }
     // The cache key the texture was added under ("" for textures made outside the cache).
     const std::string& getKey() const { return key_; }
 
 private:
-    Image image_;
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = false;
+    mutable Image image_;
+    mutable std::vector<uint8_t> encoded_;  // the file, until its pixels are first needed
     std::string key_;
 };
 
@@ -63,8 +80,9 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    // The cached texture of that path, or decodes the file and adds it; null when it cannot
-    // (a missing file silently, an undecodable one with a log line). The key is the path as given.
+    // The cached texture of that path, or reads the file and adds it; null when it cannot (a missing
+    // file silently, a damaged one with a log line). The key is the path as given. The pixels wait for
+    // their first use.
     Texture2D* addImage(std::string_view path);
     // Adds a texture made from an image under a key of the caller's; a key in use keeps its texture.
     Texture2D* addImage(const Image& image, std::string_view key);

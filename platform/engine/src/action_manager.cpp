@@ -52,6 +52,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     owner.actions.push_back(action);
     order_.push_back({action, target, &owner, owner.paused, false});
     action->run_ = order_.size();
+    ++target->listedActions_;
     ++running_;
 }
 
@@ -61,6 +62,7 @@ void ActionManager::detach(size_t run) {
     r.owner = nullptr;
     r.action->run_ = 0;
     r.held = updating_;
+    --r.target->listedActions_;
     --running_;
     ++stopped_;
 }
@@ -183,8 +185,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const Target* owner = find(target);
-    return owner == nullptr ? 0 : owner->actions.size();
+    return target == nullptr ? 0 : target->listedActions_;
 }
 
 void ActionManager::pauseTarget(Node* target) {

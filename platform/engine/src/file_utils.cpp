@@ -64,22 +64,32 @@ FileUtils& FileUtils::instance() {
 
 FileUtils::FileUtils() : root_(absoluteDirectory(".")) {}
 
-void FileUtils::setContentRoot(std::string_view directory) { root_ = absoluteDirectory(directory); }
+void FileUtils::setContentRoot(std::string_view directory) {
+    root_ = absoluteDirectory(directory);
+    found_.clear();
+}
 
 bool FileUtils::isInsideRoot(const std::string& path) const {
     if (root_ == "/") return path.size() > 1;
     return path.size() > root_.size() + 1 && path.compare(0, root_.size(), root_) == 0 && path[root_.size()] == '/';
 }
 
-std::string FileUtils::fullPathForFilename(std::string_view name) const {
-    if (name.empty() || name.find('\0') != std::string_view::npos) return "";
+const std::string* FileUtils::lookUp(std::string_view name) const {
+    if (const auto it = found_.find(name); it != found_.end()) return &it->second;
+    if (name.empty() || name.find('\0') != std::string_view::npos) return nullptr;
     const bool absolute = name.front() == '/';
     // Normalising "root/../x" leaves the root, so an escaping name fails the prefix test.
-    const std::string path = normalise(absolute ? std::string(name) : root_ + "/" + std::string(name));
-    if (!isInsideRoot(path)) return "";
+    std::string path = normalise(absolute ? std::string(name) : root_ + "/" + std::string(name));
+    if (!isInsideRoot(path)) return nullptr;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "";
-    return path;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    // Node-based: the entry stays where it is while others are added.
+    return &found_.emplace(std::string(name), std::move(path)).first->second;
+}
+
+std::string FileUtils::fullPathForFilename(std::string_view name) const {
+    const std::string* path = lookUp(name);
+    return path != nullptr ? *path : std::string();
 }
 
 bool FileUtils::readFile(std::string_view name, std::string& out) const {

@@ -243,9 +243,6 @@ void Node::stopAction(Action* action) { ActionManager::instance().removeAction(a
 void Node::stopActionByTag(int tag) { ActionManager::instance().removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { ActionManager::instance().removeAllActionsByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return ActionManager::instance().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const {
-    return ActionManager::instance().getNumberOfRunningActionsInTarget(this);
-}
 
 // ---- schedules ----
 

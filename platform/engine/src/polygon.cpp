@@ -321,12 +321,11 @@ Piece outlineIsland(const std::vector<Pt>& loop, double epsilon) {
 
 }  // namespace
 
+// Through the texture cache, so the sprite drawn with this outline shares the one decode of its file.
 PolygonInfo PolygonInfo::autoPolygon(std::string_view file, const Rect& rect, float epsilon, float threshold) {
-    if (const Texture2D* cached = TextureCache::instance().getTextureForKey(file))
-        return autoPolygon(cached->getImage(), rect, epsilon, threshold);
-    Image image;
-    if (!image.initWithFile(file)) return {};
-    return autoPolygon(image, rect, epsilon, threshold);
+    const Texture2D* texture = TextureCache::instance().addImage(file);
+    if (texture == nullptr) return {};
+    return autoPolygon(texture->getImage(), rect, epsilon, threshold);
 }
 
 PolygonInfo PolygonInfo::autoPolygon(const Image& image, const Rect& rect, float epsilon, float threshold) {

@@ -1,4 +1,4 @@
-// PNG decoding with libpng, textures and the texture cache.
+// PNG decoding with libpng, textures (decoded on first use) and the texture cache.
 #include "engine/texture.h"
 
 #include <png.h>
@@ -10,13 +10,15 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/png_header.h"
 
 namespace eng {
 
 namespace {
 
-// Larger sides are refused before any pixel memory is taken.
-constexpr png_uint_32 kMaxSide = 8192;
+constexpr png_uint_32 kMaxSide = png_uint_32(kMaxPngSide);
+
+uint64_t g_pngDecodes = 0;
 
 // Everything libpng's call-backs touch. Trivially destructible: a longjmp may leave it mid-use.
 struct PngSource {
@@ -105,6 +107,7 @@ bool Image::initWithPngData(const uint8_t* data, size_t size, std::string* error
         return false;
     };
     if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG file");
+    ++g_pngDecodes;
 
     PngSource source{data, size, 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onPngError, onPngWarning);
@@ -140,6 +143,8 @@ void Image::initWithColor(int width, int height, Color4B color) {
     }
 }
 
+uint64_t Image::pngDecodeCount() { return g_pngDecodes; }
+
 Color4B Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const uint8_t* p = &rgba_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
@@ -152,10 +157,38 @@ Texture2D* Texture2D::createWithImage(const Image& image, std::string key) {
 
 Texture2D* Texture2D::createWithImage(Image&& image, std::string key) {
     auto* texture = new Texture2D();
+    texture->width_ = image.getWidth();
+    texture->height_ = image.getHeight();
+    texture->hasAlpha_ = image.hasAlpha();
     texture->image_ = std::move(image);
     texture->key_ = std::move(key);
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createWithPngFile(std::vector<uint8_t> bytes, const PngHeader& header, std::string key) {
+    auto* texture = new Texture2D();
+    texture->width_ = header.width;
+    texture->height_ = header.height;
+    texture->hasAlpha_ = header.hasAlpha;
+    texture->encoded_ = std::move(bytes);
+    texture->key_ = std::move(key);
+    texture->autorelease();
+    return texture;
+}
+
+const Image& Texture2D::getImage() const {
+    if (encoded_.empty()) return image_;
+    // Taken out first: whatever the outcome, this file is never decoded again.
+    const std::vector<uint8_t> bytes = std::exchange(encoded_, {});
+    std::string error;
+    if (!image_.initWithPngData(bytes.data(), bytes.size(), &error) || image_.getWidth() != width_ ||
+        image_.getHeight() != height_) {
+        if (error.empty()) error = "the pixels do not match the header";
+        log("### Image: cannot decode %s: %s ###", key_.c_str(), error.c_str());
+        image_.initWithColor(width_, height_, Color4B(0, 0, 0, 0));
+    }
+    return image_;
 }
 
 TextureCache& TextureCache::instance() {
@@ -165,9 +198,17 @@ TextureCache& TextureCache::instance() {
 
 Texture2D* TextureCache::addImage(std::string_view path) {
     if (Texture2D* cached = getTextureForKey(path)) return cached;
-    Image image;
-    if (!image.initWithFile(path)) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(std::move(image), std::string(path));
+    FileUtils& files = FileUtils::instance();
+    if (!files.isFileExist(path)) return nullptr;
+    std::vector<uint8_t> bytes = files.getDataFromFile(path);
+    PngHeader header;
+    std::string error;
+    if (!readPngHeader(bytes.data(), bytes.size(), header, &error)) {
+        const std::string shown(path);
+        log("### Image: cannot decode %s: %s ###", shown.c_str(), error.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithPngFile(std::move(bytes), header, std::string(path));
     textures_.emplace(std::string(path), texture);
     return texture;
 }

@@ -2,6 +2,7 @@
 // outside the aquarium, the frame-rate check and the camera chain after a zoom target's burst.
 #include <gtest/gtest.h>
 
+#include "aquarium/aquarium_depth_rules.h"
 #include "aquarium/panel/game_aquarium_ui.h"
 #include "game/aquarium/aquarium_fixture.h"
 #include "core/game_ui_mgr.h"
@@ -95,6 +96,40 @@ TEST_F(AquariumTest, DepthInSinglePrecisionOverwritesASelectionAndSparesBusyOrHa
     fish->setPosition({300.f, top + 100.f});
     world.step();
     EXPECT_EQ(fish->getLocalZOrder(), 100);
+}
+
+TEST_F(AquariumTest, EachFishsDepthIsItsOwnWorldHeightUnderATurnedScaledAndMovedAquarium) {
+    Aquarium* aquarium = enter(1);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(aquarium->fnFishLoading(&records.fish, kColour, kSize, eWHERE_ADD_CREATURE_LOAD));
+    const float top = aquarium->fnFloorTop();
+    ASSERT_GT(top, 0.f);
+    // Every level above the fish has its own transform, so the world height takes each of them.
+    aquarium->setScale(1.37f);
+    aquarium->setRotation(3.3f);
+    aquarium->setPosition({-41.3f, 17.9f});
+    eng::Sprite* cell = aquarium->fnFirstCellSprite();
+    cell->setPosition({3.7f, -11.1f});
+    cell->setRotation(-1.9f);
+    const std::vector<FishBase*> fish = aquarium->getFishList();
+    // One fish out of the cell, as on its way to the inventory: it is measured where it is.
+    eng::RefPtr<FishBase> moved(fish[2]);
+    fish[2]->removeFromParentAndCleanup(false);
+    aquarium->addChild(fish[2]);
+    open();
+    for (float y = top * 0.05f; y < top; y += top * 0.0371f) {
+        SCOPED_TRACE(y);
+        // Read before the frame: the fish start their moves after the depth and step them in the same frame.
+        std::vector<int> expected;
+        for (size_t i = 0; i < fish.size(); ++i) {
+            FishBase* f = fish[i];
+            f->setPosition({120.f + 170.f * float(i), y + float(i)});
+            expected.push_back(lumareef::fnAquariumFishZOrder(f->getPositionY(), f->convertToWorldSpace({0.f, 0.f}).y,
+                                                              top, f->getFishData()->fScale, f->getScale()));
+        }
+        world.step();
+        for (size_t i = 0; i < fish.size(); ++i) EXPECT_EQ(fish[i]->getLocalZOrder(), expected[i]) << i;
+    }
 }
 
 TEST_F(AquariumTest, OutsideTheAquariumTheDimmerShowsAndNoInfoPanel) {

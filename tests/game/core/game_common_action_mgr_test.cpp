@@ -11,6 +11,7 @@
 #include "base/game_math.h"
 #include "data/game_user_data.h"
 #include "engine/audio.h"
+#include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -161,6 +162,32 @@ TEST_F(EffectNodeTest, FastBubblesExpireOneByOneAndForgettingThemStopsTheSway) {
     EXPECT_EQ(second->getPositionX(), x);
     EXPECT_GT(second->getPositionY(), y) << "still rising";
     EXPECT_EQ(spritesOf(parent).size(), 2u);
+}
+
+TEST_F(EffectNodeTest, BubblesFinishingTogetherLeaveAtOnceAndTheRestKeepTheirOrderAndPhase) {
+    user();
+    eng::Node* parent = addParent();
+    const float durations[] = {0.5f, 2.f, 0.5f, 0.5f, 2.f, 2.f, 0.5f};
+    for (size_t i = 0; i < std::size(durations); ++i) {
+        eng::Random::instance().pushScripted({50, int(4 + i % 5), 10});
+        effects()->fnFastUpBubble(parent, {float(100 * i), 0.f}, durations[i], 1.f, 1.f, 100.f);
+    }
+    const std::vector<eng::Sprite*> made = spritesOf(parent);
+    ASSERT_EQ(made.size(), std::size(durations));
+    effects()->fnTick(0.f);
+    world.runFor(0.5);
+    effects()->fnTick(0.f);
+
+    const auto& records = effects()->fnGetFastMoveBubbles();
+    const size_t longOnes[] = {1, 4, 5};
+    ASSERT_EQ(records.size(), std::size(longOnes));
+    for (size_t k = 0; k < std::size(longOnes); ++k) {
+        SCOPED_TRACE(longOnes[k]);
+        EXPECT_EQ(records[k]->pBubble.get(), made[longOnes[k]]);
+        EXPECT_EQ(records[k]->nAngle, 2 * records[k]->nStep) << "swayed on both ticks";
+        EXPECT_EQ(records[k]->fOriginX, float(100 * longOnes[k]));
+    }
+    EXPECT_EQ(spritesOf(parent), (std::vector<eng::Sprite*>{made[1], made[4], made[5]}));
 }
 
 TEST_F(EffectNodeTest, BubbleSheetIsMadeOnlyUnderTheFirstParentEver) {
@@ -336,6 +363,7 @@ TEST_F(EffectNodeTest, HeartSheetIsMadeOnceAndAMissingHeartAddsNothing) {
     EXPECT_TRUE(childrenOf<eng::SpriteBatchNode>(second).empty());
 
     std::filesystem::remove(world.contentRoot() / "img/aquarium/theme/heart.png");
+    eng::FileUtils::instance().purgeCachedEntries();  // the first hearts' lookups found it
     eng::Node* third = addParent();
     effects()->fnFastUpHeart(third, {0.f, 0.f}, false);
     effects()->fnFastUpHeart(nullptr, {0.f, 0.f}, false);

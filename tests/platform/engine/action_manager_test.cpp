@@ -532,3 +532,83 @@ TEST_F(ActionManagerTest, RemovingAllActionsInsideAStepEndsEveryTargetsActions) 
     frames(1);
     EXPECT_EQ(Ref::liveCount(), baseline);
 }
+
+TEST_F(ActionManagerTest, EachNodesCountFollowsEveryWayItsActionsEnd) {
+    struct Nodes {
+        Node* n;
+        Node* child;
+        Node* bystander;
+        Action* first;  // tag 1, 1 s
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Nodes&)> act;
+        size_t n;
+        size_t child;
+        size_t bystander;
+    };
+    const Case cases[] = {
+        {"a frame", [this](const Nodes&) { frames(1); }, 3, 1, 1},
+        {"one finishes", [this](const Nodes&) { frames(16); }, 2, 1, 1},
+        {"stopped", [](const Nodes& s) { s.n->stopAction(s.first); }, 2, 1, 1},
+        {"stopped twice", [](const Nodes& s) {
+             s.n->stopAction(s.first);
+             s.n->stopAction(s.first);
+         }, 2, 1, 1},
+        {"stopped by tag", [](const Nodes& s) { s.n->stopActionByTag(1); }, 2, 1, 1},
+        {"all stopped by tag", [](const Nodes& s) { s.n->stopAllActionsByTag(1); }, 1, 1, 1},
+        {"all stopped", [](const Nodes& s) { s.n->stopAllActions(); }, 0, 1, 1},
+        {"paused over its finish", [this](const Nodes& s) {
+             s.n->pause();
+             frames(16);
+         }, 3, 1, 1},
+        {"paused, resumed, finished", [this](const Nodes& s) {
+             s.n->pause();
+             s.n->resume();
+             frames(16);
+         }, 2, 1, 1},
+        {"taken out without clean-up", [this](const Nodes& s) {
+             s.n->removeFromParentAndCleanup(false);
+             frames(16);
+         }, 3, 1, 1},
+        {"taken out with clean-up", [](const Nodes& s) { s.n->removeFromParent(); }, 0, 0, 1},
+        {"a call-back stops its node's actions", [this](const Nodes& s) {
+             s.n->runAction(CallFuncN::create([](Node* t) { t->stopAllActions(); }));
+             frames(1);
+         }, 0, 1, 1},
+        {"a call-back starts one", [this](const Nodes& s) {
+             s.n->runAction(CallFuncN::create([](Node* t) { t->runAction(DelayTime::create(1)); }));
+             frames(1);
+         }, 4, 1, 1},
+        {"moved to another node", [](const Nodes& s) {
+             RefPtr<Action> keep(s.first);
+             s.n->stopAction(s.first);
+             s.bystander->runAction(s.first);
+         }, 2, 1, 2},
+        {"every action dropped", [](const Nodes&) { ActionManager::instance().removeAllActions(); }, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> n(addNode());
+        RefPtr<Node> child(addNode(n.get()));
+        RefPtr<Node> bystander(addNode());
+        Action* first = n->runAction(DelayTime::create(1));
+        first->setTag(1);
+        n->runAction(DelayTime::create(0.25f))->setTag(2);
+        n->runAction(RepeatForever::create(DelayTime::create(0.5f)))->setTag(1);
+        child->runAction(DelayTime::create(1));
+        bystander->runAction(DelayTime::create(1));
+        c.act({n.get(), child.get(), bystander.get(), first});
+        EXPECT_EQ(n->getNumberOfRunningActions(), c.n);
+        EXPECT_EQ(child->getNumberOfRunningActions(), c.child);
+        EXPECT_EQ(bystander->getNumberOfRunningActions(), c.bystander);
+        EXPECT_EQ(ActionManager::instance().getNumberOfRunningActionsInTarget(n.get()), c.n);
+        EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), c.n + c.child + c.bystander);
+        for (Node* node : {bystander.get(), n.get()}) {
+            node->cleanup();  // also when the case took it out of the scene
+            node->removeFromParent();
+        }
+        frames(1);
+        EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+    }
+}

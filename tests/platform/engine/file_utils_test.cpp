@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -82,6 +83,35 @@ TEST_F(FileUtilsTest, SeesFilesThatAppearAfterAFailedLookup) {
     write(root_ / "late.txt", "now");
     EXPECT_TRUE(files.isFileExist("late.txt"));
     EXPECT_EQ(files.getStringFromFile("late.txt"), "now");
+}
+
+TEST_F(FileUtilsTest, RemembersFoundNamesUntilTheRootIsSetAgain) {
+    FileUtils& files = FileUtils::instance();
+    fs::create_directories(base_ / "other");
+    write(base_ / "other" / "top.txt", "other");
+    struct Case {
+        const char* name;
+        std::function<void()> forget;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"nothing forgotten", [] {}, (root_ / "top.txt").string()},
+        {"another root", [this] { FileUtils::instance().setContentRoot((base_ / "other").string()); },
+         (base_ / "other" / "top.txt").string()},
+        {"the same root again", [this] { FileUtils::instance().setContentRoot(root_.string()); }, ""},
+        {"a purge", [] { FileUtils::instance().purgeCachedEntries(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(root_ / "top.txt", "top");
+        files.setContentRoot(root_.string());
+        ASSERT_TRUE(files.isFileExist("top.txt"));
+        // Content does not vanish under a running game: a found name is not asked of the disk again.
+        fs::remove(root_ / "top.txt");
+        c.forget();
+        EXPECT_EQ(files.fullPathForFilename("top.txt"), c.expected);
+        EXPECT_EQ(files.isFileExist("top.txt"), !c.expected.empty());
+    }
 }
 
 TEST_F(FileUtilsTest, RelativeRootIsTakenFromTheCurrentDirectory) {

@@ -1,14 +1,17 @@
-// PNG decoding of every colour type, refusal of damaged files, and the texture cache's keys and references.
+// PNG decoding of every colour type, the header read before it, refusal of damaged files, decoding once on
+// first use, and the texture cache's keys and references.
 #include "engine/texture.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/png_header.h"
 #include "engine/sprite.h"
 #include "support/png_fixture.h"
 #include "support/world.h"
@@ -57,6 +60,24 @@ std::string encode(const RawPng& spec) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+// One chunk with its length and checksum, as a file stores it.
+std::string chunk(const std::string& type, const std::string& data) {
+    std::string out;
+    const auto put32 = [&out](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
+    };
+    put32(uint32_t(data.size()));
+    const std::string typed = type + data;
+    out += typed;
+    put32(uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
+    return out;
+}
+
+// The file with `inserted` placed right after its image header (signature 8 bytes, header chunk 25).
+std::string withChunkAfterHeader(const std::string& png, const std::string& inserted) {
+    return png.substr(0, 33) + inserted + png.substr(33);
 }
 
 Image decode(const std::string& bytes) {
@@ -163,7 +184,16 @@ TEST(TextureTest, ExpandsEveryColourTypeToRgba) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Image image = decode(encode(c.png));
+        const std::string bytes = encode(c.png);
+        const Image image = decode(bytes);
+        // The header alone tells the size and the transparency the decode finds.
+        PngHeader header;
+        std::string error;
+        ASSERT_TRUE(readPngHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), header, &error))
+            << error;
+        EXPECT_EQ(header.width, image.getWidth());
+        EXPECT_EQ(header.height, image.getHeight());
+        EXPECT_EQ(header.hasAlpha, image.hasAlpha());
         EXPECT_EQ(image.getWidth(), c.png.width);
         EXPECT_EQ(image.getHeight(), c.png.height);
         EXPECT_EQ(image.pixel(0, 0), c.topLeft);
@@ -186,6 +216,17 @@ TEST(TextureTest, DamagedFilesGiveNullAndOneLogLine) {
     badCrc[idat + 6] = char(badCrc[idat + 6] ^ 0x5A);
     std::string badHeader = good;  // a huge width that the header's checksum does not match
     badHeader[16] = 0x7F;
+    std::string tooWide = good;  // 9000 pixels wide, with its checksum right
+    tooWide.replace(8, 25, chunk("IHDR", std::string("\0\0\x23\x28\0\0\0\x10\x08\x06\0\0\0", 13)));
+    const std::string unknownCritical = withChunkAfterHeader(good, chunk("ZZZZ", "what"));
+    RawPng paletted;
+    paletted.colorType = PNG_COLOR_TYPE_PALETTE;
+    paletted.palette = {{255, 0, 0}};
+    paletted.rows = {{0, 0}, {0, 0}};
+    std::string noPalette = encode(paletted);
+    const size_t plte = noPalette.find("PLTE");
+    ASSERT_NE(plte, std::string::npos);
+    noPalette.erase(plte - 4, 12 + 3);
     const struct {
         const char* name;
         std::string bytes;
@@ -199,6 +240,9 @@ TEST(TextureTest, DamagedFilesGiveNullAndOneLogLine) {
         {"cut before the end chunk", good.substr(0, good.size() - 12)},
         {"damaged pixel data", badCrc},
         {"damaged header", badHeader},
+        {"too wide", tooWide},
+        {"an unknown chunk the picture depends on", unknownCritical},
+        {"a palette picture without its palette", noPalette},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,4 +303,72 @@ TEST(TextureTest, CacheKeysByPathAsGivenAndHoldsOneReference) {
     EXPECT_EQ(made->getContentSize(), Size(3, 2));
     EXPECT_FALSE(made->hasAlpha());
     EXPECT_EQ(cache.addImage(white, "made"), made);
+}
+
+TEST(TextureTest, APictureIsDecodedOnceOnItsFirstUse) {
+    World world;
+    world.writeContent("img/floor.png", testkit::makePng(6, 4, [](int x, int) {
+        return Color4B(200, 100, 50, uint8_t(x < 3 ? 255 : 0));
+    }));
+    const uint64_t before = Image::pngDecodeCount();
+    // The size comes from the header: making sprites decodes nothing.
+    Sprite* sprite = Sprite::create("img/floor.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(6, 4));
+    Texture2D* texture = TextureCache::instance().getTextureForKey("img/floor.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->hasAlpha());
+    EXPECT_FALSE(texture->isDecoded());
+    ASSERT_NE(Sprite::create("img/floor.png", Rect(0, 0, 3, 4)), nullptr);
+    EXPECT_EQ(Image::pngDecodeCount(), before);
+
+    // The outline is the first use; the sprite drawn with it and every later use share that decode.
+    const PolygonInfo outline = PolygonInfo::autoPolygon("img/floor.png");
+    EXPECT_FLOAT_EQ(outline.area(), 12.f);
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+    ASSERT_NE(Sprite::create(outline, "img/floor.png"), nullptr);
+    EXPECT_EQ(texture->getImage().pixel(0, 0), Color4B(200, 100, 50, 255));
+    EXPECT_EQ(texture->getImage().pixel(5, 3).a, 0);
+    EXPECT_TRUE(texture->isDecoded());
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+}
+
+TEST(TextureTest, AnOutlineBeforeAnySpriteStillDecodesOnce) {
+    World world;
+    world.writePng("img/cell.png", 8, 8, Color4B(1, 2, 3, 255));
+    const uint64_t before = Image::pngDecodeCount();
+    const PolygonInfo outline = PolygonInfo::autoPolygon("img/cell.png", Rect(0, 0, 8, 8), 2.f, 0.05f);
+    Sprite* sprite = Sprite::create(outline, "img/cell.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture()->getImage().pixel(7, 7), Color4B(1, 2, 3, 255));
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+}
+
+TEST(TextureTest, PixelDataDamagedBehindASoundHeaderIsLoggedOnceAndDrawsNothing) {
+    World world;
+    const std::string good = testkit::makePng(5, 7, Color4B(10, 20, 30, 255));
+    // The compressed stream cut short, its chunk's checksum made right again: only decoding can tell.
+    const size_t idat = good.find("IDAT") - 4;
+    const uint32_t length = uint32_t(uint8_t(good[idat])) << 24 | uint32_t(uint8_t(good[idat + 1])) << 16 |
+                            uint32_t(uint8_t(good[idat + 2])) << 8 | uint32_t(uint8_t(good[idat + 3]));
+    const std::string stream = good.substr(idat + 8, length);
+    const std::string damaged =
+        good.substr(0, idat) + chunk("IDAT", stream.substr(0, stream.size() / 2)) + good.substr(idat + 12 + length);
+    world.writeContent("img/late.png", damaged);
+    world.clearLog();
+    const uint64_t before = Image::pngDecodeCount();
+    Sprite* sprite = Sprite::create("img/late.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(5, 7));
+    EXPECT_TRUE(world.logLines().empty());
+
+    const Image& pixels = sprite->getTexture()->getImage();
+    ASSERT_EQ(world.logLines().size(), 1u);
+    EXPECT_EQ(world.logLines()[0].rfind("### Image: cannot decode img/late.png: ", 0), 0u) << world.logLines()[0];
+    EXPECT_EQ(pixels.getWidth(), 5);
+    EXPECT_EQ(pixels.getHeight(), 7);
+    EXPECT_EQ(pixels.pixel(2, 3), Color4B(0, 0, 0, 0));
+    sprite->getTexture()->getImage();
+    EXPECT_EQ(world.logLines().size(), 1u);
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
 }
