@@ -239,7 +239,9 @@ void TextureCache::removeAllTextures() { textures_.clear(); }
 
 size_t TextureCache::pixelBytes() const {
     size_t bytes = 0;
-    for (const auto& entry : textures_) bytes += entry.second->getImage().rgba().size();
+    // Only pixels already decoded: asking for the others would decode them.
+    for (const auto& entry : textures_)
+        if (entry.second->isDecoded()) bytes += entry.second->getImage().rgba().size();
     return bytes;
 }
 

@@ -311,7 +311,8 @@ TEST(TextureTest, APictureIsDecodedOnceOnItsFirstUse) {
         return Color4B(200, 100, 50, uint8_t(x < 3 ? 255 : 0));
     }));
     const uint64_t before = Image::pngDecodeCount();
-    // The size comes from the header: making sprites decodes nothing.
+    // The size comes from the header: making sprites decodes nothing, nor does asking the cache's pixel bytes.
+    const size_t cachedBefore = TextureCache::instance().pixelBytes();
     Sprite* sprite = Sprite::create("img/floor.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(6, 4));
@@ -320,6 +321,7 @@ TEST(TextureTest, APictureIsDecodedOnceOnItsFirstUse) {
     EXPECT_TRUE(texture->hasAlpha());
     EXPECT_FALSE(texture->isDecoded());
     ASSERT_NE(Sprite::create("img/floor.png", Rect(0, 0, 3, 4)), nullptr);
+    EXPECT_EQ(TextureCache::instance().pixelBytes(), cachedBefore);
     EXPECT_EQ(Image::pngDecodeCount(), before);
 
     // The outline is the first use; the sprite drawn with it and every later use share that decode.
@@ -330,6 +332,7 @@ TEST(TextureTest, APictureIsDecodedOnceOnItsFirstUse) {
     EXPECT_EQ(texture->getImage().pixel(0, 0), Color4B(200, 100, 50, 255));
     EXPECT_EQ(texture->getImage().pixel(5, 3).a, 0);
     EXPECT_TRUE(texture->isDecoded());
+    EXPECT_EQ(TextureCache::instance().pixelBytes(), cachedBefore + 6 * 4 * 4);
     EXPECT_EQ(Image::pngDecodeCount(), before + 1);
 }
 
