@@ -45,8 +45,18 @@ std::string megabytes(std::optional<size_t> bytes) {
 
 }  // namespace
 
-std::optional<size_t> heapInUse() {
+// GCC names the address sanitizer with a macro, Clang (before 15) only through __has_feature. Under it the
+// sanitizer's allocator serves malloc, and glibc's figures stay at zero.
 #if defined(__SANITIZE_ADDRESS__)
+#define LUMAREEF_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMAREEF_ASAN 1
+#endif
+#endif
+
+std::optional<size_t> heapInUse() {
+#if defined(LUMAREEF_ASAN)
     return std::nullopt;
 #else
     const struct mallinfo2 info = mallinfo2();
