@@ -149,12 +149,15 @@ std::vector<std::vector<Pt>> traceOutlines(const Mask& m) {
     auto corner = [stride](int x, int y) { return int32_t(y * stride + x); };
     // Each pixel's edges run clockwise on screen; edges shared by two opaque pixels are never set.
     for (int y = 0; y < h; ++y) {
+        const uint8_t* row = m.row(y);
+        const uint8_t* above = y > 0 ? m.row(y - 1) : nullptr;
+        const uint8_t* below = y + 1 < h ? m.row(y + 1) : nullptr;
         for (int x = 0; x < w; ++x) {
-            if (!m.at(x, y)) continue;
-            if (!m.at(x, y - 1)) next[size_t(corner(x, y))] = corner(x + 1, y);
-            if (!m.at(x + 1, y)) next[size_t(corner(x + 1, y))] = corner(x + 1, y + 1);
-            if (!m.at(x, y + 1)) next[size_t(corner(x + 1, y + 1))] = corner(x, y + 1);
-            if (!m.at(x - 1, y)) next[size_t(corner(x, y + 1))] = corner(x, y);
+            if (!row[x]) continue;
+            if (above == nullptr || !above[x]) next[size_t(corner(x, y))] = corner(x + 1, y);
+            if (x + 1 == w || !row[x + 1]) next[size_t(corner(x + 1, y))] = corner(x + 1, y + 1);
+            if (below == nullptr || !below[x]) next[size_t(corner(x + 1, y + 1))] = corner(x, y + 1);
+            if (x == 0 || !row[x - 1]) next[size_t(corner(x, y + 1))] = corner(x, y);
         }
     }
     std::vector<std::vector<Pt>> outlines;
