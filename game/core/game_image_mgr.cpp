@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "data/game_data.h"
 #include "data/outline_file.h"
@@ -39,7 +40,11 @@ bool storedOutline(const std::string& path, const eng::Rect& rect, const eng::Te
         eng::log("### stored outline %s unreadable: %s; tracing the picture ###", file.c_str(), error.c_str());
         return false;
     }
-    const lumareef::OutlineSource wanted{path, texture.getPixelsWide(), texture.getPixelsHigh(), rect,
+    // An empty rectangle outlines the whole picture, as the trace takes it.
+    const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
+    const bool whole = !(rect.size.width > 0.f && rect.size.height > 0.f);
+    const lumareef::OutlineSource wanted{path, width, height,
+                                         whole ? eng::Rect(0.f, 0.f, float(width), float(height)) : rect,
                                          kPolygonEpsilon, kPolygonThreshold};
     if (!(source == wanted)) {
         eng::log("### stored outline %s does not match the picture; tracing the picture ###", file.c_str());

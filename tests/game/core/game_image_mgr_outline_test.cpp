@@ -82,6 +82,19 @@ TEST(GameImageMgrOutlineTest, MatchingStoredOutlineIsUsedAndNothingIsDecoded) {
     EXPECT_TRUE(outlineLines().empty());
 }
 
+TEST(GameImageMgrOutlineTest, AnEmptyRectIsTheWholePicture) {
+    testkit::World world;
+    world.writeContent(kPath, floorPng());
+    const eng::PolygonInfo traced = tracedFloor();
+    world.writeContent(kOutlinePath, lumareef::writeOutlineFile(floorSource(), traced));
+    world.clearLog();
+    eng::Sprite* sprite = GameImageMgr::getShareGameImageMgr()->fnCreateImgRect(kName, Rect(), true);
+    ASSERT_NE(sprite, nullptr);
+    expectSameOutline(sprite->getPolygonInfo(), traced);
+    EXPECT_FALSE(pictureDecoded());
+    EXPECT_TRUE(outlineLines().empty());
+}
+
 TEST(GameImageMgrOutlineTest, TheStoredOutlineIsTakenAsItStands) {
     // An outline unlike the picture's trace shows that the stored one, not a new trace, reaches the sprite.
     testkit::World world;
