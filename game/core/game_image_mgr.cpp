@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "data/game_data.h"
+#include "data/outline_file.h"
 #include "engine/draw_node.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -17,11 +19,40 @@ GameImageMgr* GameImageMgr::sm_pImageMgr = nullptr;
 namespace {
 constexpr eng::BlendFunc kAdditiveColour{eng::GL_SRC_COLOR, eng::GL_ONE};
 constexpr eng::BlendFunc kAdditiveAlpha{eng::GL_SRC_ALPHA, eng::GL_ONE};
-// Outline tracing: how far the outline may stray from the alpha edge, and the transparent alpha.
-constexpr float kPolygonEpsilon = 2.f;
-constexpr float kPolygonThreshold = 0.05f;
+// Outline tracing: how far the outline may stray from the alpha edge, and the transparent alpha; the same
+// settings the packer traces stored outlines with.
+constexpr float kPolygonEpsilon = lumareef::kOutlineEpsilon;
+constexpr float kPolygonThreshold = lumareef::kOutlineThreshold;
 
 bool fileExists(const std::string& path) { return !eng::FileUtils::instance().fullPathForFilename(path).empty(); }
+
+// The outline stored beside the picture, when there is one traced from exactly this picture, rectangle and
+// settings: it spares decoding and tracing the picture. False (to trace) when there is none; a damaged or
+// stale one is logged.
+bool storedOutline(const std::string& path, const eng::Rect& rect, const eng::Texture2D& texture,
+                   eng::PolygonInfo& out) {
+    const std::string file = lumareef::outlineFileFor(path);
+    if (!fileExists(file)) return false;
+    lumareef::OutlineSource source;
+    eng::PolygonInfo outline;
+    std::string error;
+    if (!lumareef::readOutlineFile(eng::FileUtils::instance().getStringFromFile(file), source, outline, error)) {
+        eng::log("### stored outline %s unreadable: %s; tracing the picture ###", file.c_str(), error.c_str());
+        return false;
+    }
+    // An empty rectangle outlines the whole picture, as the trace takes it.
+    const int width = texture.getPixelsWide(), height = texture.getPixelsHigh();
+    const bool whole = !(rect.size.width > 0.f && rect.size.height > 0.f);
+    const lumareef::OutlineSource wanted{path, width, height,
+                                         whole ? eng::Rect(0.f, 0.f, float(width), float(height)) : rect,
+                                         kPolygonEpsilon, kPolygonThreshold};
+    if (!(source == wanted)) {
+        eng::log("### stored outline %s does not match the picture; tracing the picture ###", file.c_str());
+        return false;
+    }
+    out = std::move(outline);
+    return true;
+}
 
 void attachThemeOrnaments(const std::string& name, eng::Sprite* sprite) {
     GameData::getShareGameData()->fnThemeFixingDecoCreate(name, sprite);
@@ -101,7 +132,11 @@ eng::Sprite* GameImageMgr::fnCreateImgRect(std::string name, eng::Rect rect, boo
              double(rect.size.width), double(rect.size.height));
     eng::Sprite* sprite = nullptr;
     if (polygon) {
-        const eng::PolygonInfo outline = eng::PolygonInfo::autoPolygon(path, rect, kPolygonEpsilon, kPolygonThreshold);
+        // The texture's header gives its size; its pixels are decoded only if the outline has to be traced.
+        const eng::Texture2D* texture = eng::TextureCache::instance().addImage(path);
+        eng::PolygonInfo outline;
+        if (texture != nullptr && !storedOutline(path, rect, *texture, outline))
+            outline = eng::PolygonInfo::autoPolygon(texture->getImage(), rect, kPolygonEpsilon, kPolygonThreshold);
         sprite = eng::Sprite::create(outline, path);
     } else {
         sprite = eng::Sprite::create(path, rect);

@@ -31,7 +31,9 @@ public:
     eng::Sprite* fnCreateImgAtCash(std::string name, bool additiveColour);
     // "img/" + name.
     std::string fnTransformToFitTheTheme(std::string name) const;
-    // A sprite of a rectangle of the file "img/" + name (never redirected to a sheet).
+    // A sprite of a rectangle of the file "img/" + name (never redirected to a sheet). Outlined, it takes the
+    // outline stored beside the picture (data/outline_file.h) when that matches the picture, the rectangle and
+    // the trace settings, so the picture is not decoded; otherwise it traces the picture.
     eng::Sprite* fnCreateImgRect(std::string name, eng::Rect rect, bool polygon);
     // Adds a batch node of "img/" + name to the parent; nothing for a null parent or an empty name.
     void fnCreateBatchNode(std::string name, eng::Node* parent);

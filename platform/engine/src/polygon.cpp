@@ -51,6 +51,8 @@ public:
     void set(int x, int y) { bits_[index(x, y)] = 1; }
     size_t index(int x, int y) const { return size_t(y) * size_t(w_) + size_t(x); }
     bool any() const { return std::find(bits_.begin(), bits_.end(), 1) != bits_.end(); }
+    // Row y's pixels, 1 opaque and 0 transparent, for scans that need no bounds checks.
+    const uint8_t* row(int y) const { return bits_.data() + index(0, y); }
 
 private:
     int w_;
@@ -67,9 +69,14 @@ bool isSaddle(const Mask& m, int x, int y) {
 // Bridges every corner contact by making one more pixel opaque (growing, never cutting, the area).
 void bridgeSaddles(Mask& m) {
     std::vector<std::pair<int, int>> pending;
-    for (int y = 0; y + 1 < m.height(); ++y)
+    // With 0/1 pixels a block is a saddle when its diagonals agree and differ from each other.
+    for (int y = 0; y + 1 < m.height(); ++y) {
+        const uint8_t* top = m.row(y);
+        const uint8_t* bottom = m.row(y + 1);
         for (int x = 0; x + 1 < m.width(); ++x)
-            if (isSaddle(m, x, y)) pending.emplace_back(x, y);
+            if (top[x] == bottom[x + 1] && top[x + 1] == bottom[x] && top[x] != top[x + 1])
+                pending.emplace_back(x, y);
+    }
     while (!pending.empty()) {
         const auto [x, y] = pending.back();
         pending.pop_back();
@@ -83,35 +90,54 @@ void bridgeSaddles(Mask& m) {
     }
 }
 
-// Transparent pixels not reachable from the rectangle's border become opaque.
+// Transparent pixels not reachable from the rectangle's border become opaque. The flood runs on a copy with a
+// one-pixel frame counted as reached, so no step needs a bounds check, and fills a row's whole run at a time;
+// what it reaches does not depend on the order it goes in.
 void fillHoles(Mask& m) {
     const int w = m.width(), h = m.height();
-    std::vector<uint8_t> outside(size_t(w) * size_t(h), 0);
-    std::vector<std::pair<int, int>> queue;
-    auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h || m.at(x, y) || outside[m.index(x, y)]) return;
-        outside[m.index(x, y)] = 1;
-        queue.emplace_back(x, y);
-    };
+    const int32_t stride = w + 2;
+    enum : uint8_t { kOpen, kOpaque, kReached };
+    std::vector<uint8_t> state(size_t(stride) * size_t(h + 2), kReached);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* pixels = m.row(y);
+        uint8_t* out = &state[size_t(y + 1) * size_t(stride) + 1];
+        for (int x = 0; x < w; ++x) out[x] = pixels[x] ? kOpaque : kOpen;
+    }
+    // Seeds: open pixels, each the start of a run of its row; a seed reached meanwhile is passed over.
+    std::vector<int32_t> seeds;
+    auto cell = [stride](int x, int y) { return (y + 1) * stride + x + 1; };
     for (int x = 0; x < w; ++x) {
-        visit(x, 0);
-        visit(x, h - 1);
+        seeds.push_back(cell(x, 0));
+        seeds.push_back(cell(x, h - 1));
     }
     for (int y = 0; y < h; ++y) {
-        visit(0, y);
-        visit(w - 1, y);
+        seeds.push_back(cell(0, y));
+        seeds.push_back(cell(w - 1, y));
     }
-    while (!queue.empty()) {
-        const auto [x, y] = queue.back();
-        queue.pop_back();
-        visit(x + 1, y);
-        visit(x - 1, y);
-        visit(x, y + 1);
-        visit(x, y - 1);
+    uint8_t* s = state.data();
+    while (!seeds.empty()) {
+        const int32_t seed = seeds.back();
+        seeds.pop_back();
+        if (s[seed] != kOpen) continue;
+        int32_t left = seed, right = seed;
+        while (s[left - 1] == kOpen) --left;
+        while (s[right + 1] == kOpen) ++right;
+        for (int32_t i = left; i <= right; ++i) s[i] = kReached;
+        // One seed for each run of open pixels just above and just below.
+        for (const int32_t step : {-stride, stride}) {
+            bool inRun = false;
+            for (int32_t i = left + step; i <= right + step; ++i) {
+                const bool open = s[i] == kOpen;
+                if (open && !inRun) seeds.push_back(i);
+                inRun = open;
+            }
+        }
     }
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &s[size_t(y + 1) * size_t(stride) + 1];
         for (int x = 0; x < w; ++x)
-            if (!outside[m.index(x, y)]) m.set(x, y);
+            if (row[x] == kOpen) m.set(x, y);
+    }
 }
 
 // The outline of each opaque island along pixel edges, corners only, counter-clockwise with y up.
@@ -123,12 +149,15 @@ std::vector<std::vector<Pt>> traceOutlines(const Mask& m) {
     auto corner = [stride](int x, int y) { return int32_t(y * stride + x); };
     // Each pixel's edges run clockwise on screen; edges shared by two opaque pixels are never set.
     for (int y = 0; y < h; ++y) {
+        const uint8_t* row = m.row(y);
+        const uint8_t* above = y > 0 ? m.row(y - 1) : nullptr;
+        const uint8_t* below = y + 1 < h ? m.row(y + 1) : nullptr;
         for (int x = 0; x < w; ++x) {
-            if (!m.at(x, y)) continue;
-            if (!m.at(x, y - 1)) next[size_t(corner(x, y))] = corner(x + 1, y);
-            if (!m.at(x + 1, y)) next[size_t(corner(x + 1, y))] = corner(x + 1, y + 1);
-            if (!m.at(x, y + 1)) next[size_t(corner(x + 1, y + 1))] = corner(x, y + 1);
-            if (!m.at(x - 1, y)) next[size_t(corner(x, y + 1))] = corner(x, y);
+            if (!row[x]) continue;
+            if (above == nullptr || !above[x]) next[size_t(corner(x, y))] = corner(x + 1, y);
+            if (x + 1 == w || !row[x + 1]) next[size_t(corner(x + 1, y))] = corner(x + 1, y + 1);
+            if (below == nullptr || !below[x]) next[size_t(corner(x + 1, y + 1))] = corner(x, y + 1);
+            if (x == 0 || !row[x - 1]) next[size_t(corner(x, y + 1))] = corner(x, y);
         }
     }
     std::vector<std::vector<Pt>> outlines;
@@ -343,9 +372,16 @@ PolygonInfo PolygonInfo::autoPolygon(const Image& image, const Rect& rect, float
 
     Mask mask(x1 - x0, y1 - y0);
     const double limit = double(threshold) * 255.0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (double(image.pixel(x, y).a) > limit) mask.set(x - x0, y - y0);
+    // The rectangle lies inside the image here, so a decoded image's rows are read straight from its RGBA bytes.
+    const bool packed = image.rgba().size() == size_t(image.getWidth()) * size_t(image.getHeight()) * 4;
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* alpha =
+            packed ? image.rgba().data() + (size_t(y) * size_t(image.getWidth()) + size_t(x0)) * 4 + 3 : nullptr;
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t a = alpha != nullptr ? alpha[size_t(x - x0) * 4] : image.pixel(x, y).a;
+            if (double(a) > limit) mask.set(x - x0, y - y0);
+        }
+    }
     if (!mask.any()) return info;
     bridgeSaddles(mask);
     fillHoles(mask);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contentpack/assets.h"
+#include "contentpack/floor_outlines.h"
 #include "contentpack/kind_tables.h"
 #include "contentpack/line_ends.h"
 #include "contentpack/manifest.h"
@@ -247,7 +248,8 @@ bool buildContentRoot(const fs::path& source, const fs::path& output, const char
     Gathered gathered;
     if (!gatherSources(source, outputs, key, gathered, counts, error) ||
         !gatherKindTables(source, gathered, kindCount, outputs, counts, error) ||
-        !gatherAssets(source, gathered, outputs, counts, error) || !writeRoot(output, outputs, error))
+        !gatherAssets(source, gathered, outputs, counts, error) ||
+        !addFloorOutlines(outputs, counts.outlined, error) || !writeRoot(output, outputs, error))
         return false;
     report = counts;
     return true;

@@ -1,4 +1,4 @@
-// Building a content root from the content sources: copy, encipher, generate, then swap in.
+// Building a content root from the content sources: copy, encipher, generate, outline, then swap in.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@ struct PackReport {
     size_t enciphered = 0;
     size_t generated = 0;
     size_t joined = 0;  // tables joined from the kind folders' rows
+    size_t outlined = 0;  // floor outlines traced (contentpack/floor_outlines.h)
 };
 
 // Builds `output` from the sources in `source` (layout rule in source_rules.h, manifest in manifest.h, the
