@@ -76,4 +76,11 @@ std::vector<std::pair<std::string, int32_t>> wordPriceLetters(std::string_view w
     return letters;
 }
 
+bool lettersCover(std::string_view wordPrice, const std::function<int32_t(const std::string& letter)>& held) {
+    const auto letters = wordPriceLetters(wordPrice);
+    if (letters.empty()) return false;
+    return std::all_of(letters.begin(), letters.end(),
+                       [&](const auto& l) { return held && held(l.first) >= l.second; });
+}
+
 }  // namespace lumareef::creature_shop

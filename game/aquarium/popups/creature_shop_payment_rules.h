@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,5 +50,8 @@ Balances afterPaying(const Balances& balances, const Payment& payment);
 // A word price as the letters it spends: each distinct character once, in first-seen order, with how often it
 // stands in the price ("ABBA" spends two A and two B).
 std::vector<std::pair<std::string, int32_t>> wordPriceLetters(std::string_view wordPrice);
+
+// Whether the held letters cover a word price; an empty price is never bought.
+bool lettersCover(std::string_view wordPrice, const std::function<int32_t(const std::string& letter)>& held);
 
 }  // namespace lumareef::creature_shop

@@ -64,6 +64,34 @@ std::optional<LockNotice> decoLockNotice(const DecoTapFacts& facts) {
     return lock;
 }
 
+// The steps every fish tap shares once its gate has passed: the guide, the lock, the locked notice, the red dot,
+// the room and the stock. True when the tap goes on to a purchase.
+bool sharedFishSteps(const FishTapFacts& facts, TapQueries& queries, TapDecision& decision) {
+    if (!queries.guideAllowsTouch()) return false;
+    if (facts.levelUpLock || !facts.hasFish) return false;
+    decision.removeArrow = true;
+    if (facts.locked) {
+        // No sound and no red-dot change on a locked row.
+        const std::optional<LockNotice> lock = fishLockNotice(facts);
+        if (!lock) return false;
+        decision.lockNotice = lock;
+        decision = notice(decision, ePOPUP_NUMBER_LOCK_CREATURE);
+        return false;
+    }
+    decision.markSeen = true;
+    decision.buttonSound = true;
+    // The row counts only fish out of their arrival bubble; the aquarium checks again when it takes the fish.
+    if (facts.fishLimit && facts.fishInAquarium >= *facts.fishLimit) {
+        decision = notice(decision, ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT);
+        return false;
+    }
+    if (facts.cell.stock >= 1) {
+        decision.action = TapAction::PlaceFromStock;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TapDecision fishTap(const FishTapFacts& facts, TapQueries& queries) {
@@ -77,26 +105,7 @@ TapDecision fishTap(const FishTapFacts& facts, TapQueries& queries) {
     if (!facts.shopOnTop) return decision;
     const FishGate gate = fishGate(facts.size, queries);
     if (!gate.passes) return decision;
-    if (!queries.guideAllowsTouch()) return decision;
-    if (facts.levelUpLock || !facts.hasFish) return decision;
-    decision.removeArrow = true;
-    if (facts.locked) {
-        // No sound and no red-dot change on a locked row.
-        const std::optional<LockNotice> lock = fishLockNotice(facts);
-        if (!lock) return decision;
-        decision.lockNotice = lock;
-        return notice(decision, ePOPUP_NUMBER_LOCK_CREATURE);
-    }
-    decision.markSeen = true;
-    decision.buttonSound = true;
-    // The row counts only fish out of their arrival bubble; the aquarium checks again when it takes the fish.
-    if (facts.fishLimit && facts.fishInAquarium >= *facts.fishLimit) {
-        return notice(decision, ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT);
-    }
-    if (facts.cell.stock >= 1) {
-        decision.action = TapAction::PlaceFromStock;
-        return decision;
-    }
+    if (!sharedFishSteps(facts, queries, decision)) return decision;
     decision.payment = fishPayment(facts.group, facts.cell.price, facts.creatureOfTheWeek, facts.balances);
     if (!decision.payment.affordable) return notice(decision, decision.payment.shortageNotice);
     if (gate.tutorialFinished) {
@@ -106,6 +115,27 @@ TapDecision fishTap(const FishTapFacts& facts, TapQueries& queries) {
         return decision;
     }
     decision.action = TapAction::TutorialBuy;
+    return decision;
+}
+
+TapDecision wordTap(const WordTapFacts& facts, TapQueries& queries) {
+    TapDecision decision;
+    decision.size = kWordFishSize;
+    decision.colour = kFishColour;
+    decision.pressFeedback = true;
+    if (!facts.fish.touchEnded || !facts.fish.shopOnTop) return decision;
+    if (!queries.tutorialAllows(0)) {
+        if (!queries.tutorialAllows(kTutorialFishBuyStep)) queries.tutorialAllows(kTutorialFishSlotStep);
+        return decision;
+    }
+    FishTapFacts fish = facts.fish;
+    fish.size = kWordFishSize;
+    if (!sharedFishSteps(fish, queries, decision)) return decision;
+    const bool enough = lettersCover(facts.wordPrice, facts.heldLetters);
+    decision.lettersEnough = enough;
+    if (!enough) return notice(decision, ePOPUP_NUMBER_LACK_OF_EVENT_COIN);
+    decision.action = TapAction::Confirm;
+    decision.popup = ePOPUP_NUMBER_BUY_CREATURE;
     return decision;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "aquarium/popups/creature_shop_lists_rules.h"
@@ -54,6 +56,7 @@ struct TapDecision {
     bool markSeen = false;      // the creature's red dot is marked seen
     bool buttonSound = false;   // "sound/Button"
     bool pressFeedback = false; // the touch is handed on for the pressed feedback now
+    std::optional<bool> lettersEnough;  // a letter-priced fish: the row's flag after the test
 };
 
 // --- fish ---
@@ -75,6 +78,16 @@ struct FishTapFacts {
     Balances balances;
 };
 TapDecision fishTap(const FishTapFacts& facts, TapQueries& queries);
+
+// A letter-priced fish: always the medium size, the pressed feedback first for every touch, no price and no
+// halving; during the tutorial it only lets the gate move on. The purchase test is the letters held.
+inline constexpr int32_t kWordFishSize = 2;
+struct WordTapFacts {
+    FishTapFacts fish;  // its cell is the medium one; its size and price are not read
+    std::string wordPrice;
+    std::function<int32_t(const std::string& letter)> heldLetters;
+};
+TapDecision wordTap(const WordTapFacts& facts, TapQueries& queries);
 
 // --- decoration ---
 struct DecoTapFacts {

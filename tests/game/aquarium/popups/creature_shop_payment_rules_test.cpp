@@ -83,3 +83,18 @@ TEST(CreatureShopPaymentRules, WordPriceLetters) {
     EXPECT_EQ(wordPriceLetters("CAB"), (Letters{{"C", 1}, {"A", 1}, {"B", 1}}));
     EXPECT_TRUE(wordPriceLetters("").empty());
 }
+
+TEST(CreatureShopPaymentRules, LettersCoverAWordPrice) {
+    const auto held = [](const std::string& letter) { return letter == "A" ? 2 : letter == "B" ? 1 : 0; };
+    struct Case {
+        const char* price;
+        bool covered;
+    };
+    const Case cases[] = {{"A", true}, {"AA", true}, {"AAB", true}, {"ABBA", false}, {"AAA", false},
+                          {"C", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("price \"") + c.price + "\"");
+        EXPECT_EQ(lettersCover(c.price, held), c.covered);
+    }
+    EXPECT_FALSE(lettersCover("A", {}));
+}

@@ -384,3 +384,52 @@ TEST(CreatureShopTapRules, TutorialPurchaseAfterTheAquariumAnswered) {
         EXPECT_EQ(p.pressFeedback, c.took);
     }
 }
+
+TEST(CreatureShopTapRules, WordPricedFishTaps) {
+    const std::map<std::string, int> held = {{"A", 2}, {"B", 1}};
+    struct Case {
+        std::string name;
+        std::string price;
+        int tutorialStep;
+        bool touchEnded;
+        int stock;
+        TapAction action;
+        ePOPUP_NUMBER popup;
+        std::optional<bool> enough;
+        std::vector<int32_t> asked;
+    };
+    const Case cases[] = {
+        {"letters held", "AB", kFinished, true, 0, TapAction::Confirm, ePOPUP_NUMBER_BUY_CREATURE, true, {0}},
+        {"a letter short", "ABB", kFinished, true, 0, TapAction::Notice, ePOPUP_NUMBER_LACK_OF_EVENT_COIN, false,
+         {0}},
+        {"an empty price is never bought", "", kFinished, true, 0, TapAction::Notice,
+         ePOPUP_NUMBER_LACK_OF_EVENT_COIN, false, {0}},
+        {"a copy in stock is placed without a test", "ZZZ", kFinished, true, 1, TapAction::PlaceFromStock,
+         ePOPUP_NUMBER_NONE, std::nullopt, {0}},
+        {"tutorial step 4: the gate moves on, nothing else", "AB", 4, true, 0, TapAction::Nothing,
+         ePOPUP_NUMBER_NONE, std::nullopt, {0, 5, 4}},
+        {"tutorial step 5: nothing", "AB", 5, true, 0, TapAction::Nothing, ePOPUP_NUMBER_NONE, std::nullopt, {0, 5}},
+        {"touch began", "AB", kFinished, false, 0, TapAction::Nothing, ePOPUP_NUMBER_NONE, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordTapFacts f;
+        f.fish = fishFacts();
+        f.fish.size = 3;
+        f.fish.touchEnded = c.touchEnded;
+        f.fish.cell.stock = c.stock;
+        f.wordPrice = c.price;
+        f.heldLetters = [&](const std::string& letter) {
+            const auto found = held.find(letter);
+            return found == held.end() ? 0 : found->second;
+        };
+        Gate gate(c.tutorialStep);
+        const TapDecision d = wordTap(f, gate);
+        EXPECT_EQ(d.action, c.action);
+        EXPECT_EQ(d.popup, c.popup);
+        EXPECT_EQ(d.lettersEnough, c.enough);
+        EXPECT_EQ(d.size, 2);
+        EXPECT_TRUE(d.pressFeedback) << "every touch of a word button is handed on first";
+        EXPECT_EQ(gate.asked, c.asked);
+    }
+}
