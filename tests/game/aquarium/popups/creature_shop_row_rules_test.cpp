@@ -141,9 +141,13 @@ TEST(CreatureShopRowRules, WordPricedColumnsDuringAnEvent) {
     FishRow row = fishRow(11);
     row.cells[1].wordPrice = true;
     RowFacts facts = rowFacts(0);
-    EXPECT_FALSE(columnOfSize(fishRowView(row, facts), 2)->wordColumn);
+    const RowView noEvent = fishRowView(row, facts);
+    ASSERT_NE(columnOfSize(noEvent, 2), nullptr);
+    EXPECT_FALSE(columnOfSize(noEvent, 2)->wordColumn);
     facts.eventRunning = true;
-    const ColumnView* medium = columnOfSize(fishRowView(row, facts), 2);
+    const RowView during = fishRowView(row, facts);
+    const ColumnView* medium = columnOfSize(during, 2);
+    ASSERT_NE(medium, nullptr);
     EXPECT_TRUE(medium->wordColumn);
     EXPECT_FALSE(medium->buyShown);
 }
