@@ -13,6 +13,10 @@ namespace lumareef {
 // and the alpha (0..1) at or below which a pixel counts as transparent.
 inline constexpr float kOutlineEpsilon = 2.f;
 inline constexpr float kOutlineThreshold = 0.05f;
+// The rectangle of its picture the floor build shows and outlines: the 720 x 1280 design screen from the
+// top-left, whatever the picture's own size.
+inline constexpr float kFloorOutlineWidth = 720.f;
+inline constexpr float kFloorOutlineHeight = 1280.f;
 
 // The outline of "img/a.png" lives in "img/a.png.outline".
 inline constexpr std::string_view kOutlineSuffix = ".outline";

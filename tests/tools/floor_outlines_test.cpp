@@ -30,11 +30,13 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-eng::PolygonInfo traceWhole(const std::string& png) {
+const eng::Rect kFloorRect(0.f, 0.f, 720.f, 1280.f);
+
+// What the floor build would trace: the design screen's rectangle of the picture.
+eng::PolygonInfo traceFloor(const std::string& png) {
     eng::Image image;
     EXPECT_TRUE(image.initWithPngData(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
-    const eng::Rect whole(0.f, 0.f, float(image.getWidth()), float(image.getHeight()));
-    return eng::PolygonInfo::autoPolygon(image, whole, lumareef::kOutlineEpsilon, lumareef::kOutlineThreshold);
+    return eng::PolygonInfo::autoPolygon(image, kFloorRect, lumareef::kOutlineEpsilon, lumareef::kOutlineThreshold);
 }
 
 class FloorOutlines : public ::testing::Test {
@@ -84,8 +86,9 @@ TEST(FloorPictureRule, ByPathAlone) {
     }
 }
 
-TEST_F(FloorOutlines, EveryFloorPictureGetsTheEnginesTraceOfTheWholePicture) {
-    // A generated floor and one copied from the sources (as real art is); a polygon picture elsewhere gets none.
+TEST_F(FloorOutlines, EveryFloorPictureGetsTheEnginesTraceOfTheDesignScreensRectangle) {
+    // A generated floor and one copied from the sources (as real art is), both smaller than the screen; a
+    // polygon picture elsewhere gets none.
     writeFile(source / "assets.json", R"({"png": [
         {"path": "img/aquarium/theme/01_theme/01.png", "width": 90, "height": 160, "colour": "#C9A86A",
          "alpha": "polygon", "polygon": [[0, 120], [45, 110], [90, 125], [90, 160], [0, 160]]},
@@ -113,10 +116,9 @@ TEST_F(FloorOutlines, EveryFloorPictureGetsTheEnginesTraceOfTheWholePicture) {
         ASSERT_TRUE(lumareef::readOutlineFile(readFile(output / lumareef::outlineFileFor(picture)), source, stored,
                                               error))
             << error;
-        const eng::Rect whole(0.f, 0.f, float(header.width), float(header.height));
-        EXPECT_EQ(source, (lumareef::OutlineSource{picture, header.width, header.height, whole,
+        EXPECT_EQ(source, (lumareef::OutlineSource{picture, header.width, header.height, kFloorRect,
                                                    lumareef::kOutlineEpsilon, lumareef::kOutlineThreshold}));
-        const eng::PolygonInfo traced = traceWhole(png);
+        const eng::PolygonInfo traced = traceFloor(png);
         ASSERT_GT(traced.triangleCount(), 0u);
         EXPECT_EQ(stored.rect, traced.rect);
         EXPECT_EQ(stored.vertices, traced.vertices);

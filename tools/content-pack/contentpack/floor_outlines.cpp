@@ -51,7 +51,7 @@ bool addFloorOutlines(std::map<std::string, OutputFile>& outputs, size_t& added,
             return false;
         }
         lumareef::OutlineSource source{path, header.width, header.height,
-                                       eng::Rect(0.f, 0.f, float(header.width), float(header.height)),
+                                       eng::Rect(0.f, 0.f, lumareef::kFloorOutlineWidth, lumareef::kFloorOutlineHeight),
                                        lumareef::kOutlineEpsilon, lumareef::kOutlineThreshold};
         const eng::PolygonInfo outline =
             eng::PolygonInfo::autoPolygon(image, source.rect, source.epsilon, source.threshold);

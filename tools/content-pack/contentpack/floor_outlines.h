@@ -16,7 +16,8 @@ namespace contentpack {
 bool isFloorPicture(std::string_view path);
 
 // Adds "<picture>.outline" (data/outline_file.h) for every floor picture among `outputs`: the outline
-// eng::PolygonInfo::autoPolygon gives for the whole picture with the game's floor trace settings.
+// eng::PolygonInfo::autoPolygon gives for the rectangle the floor build asks for (the design screen's,
+// 0, 0, 720, 1280, whatever the picture's size) with the game's floor trace settings.
 // False, with `error` naming the picture, when one cannot be decoded or its outline's path is taken.
 bool addFloorOutlines(std::map<std::string, OutputFile>& outputs, size_t& added, std::string& error);
 
