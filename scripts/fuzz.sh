@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build/fuzz and runs them all at once: the
 # stage-file readers, the cloud-save text, the CSV reader, the stored texts of the player's progress
-# (placements, clear table, red dots, daily-mission board, word-event goods) and the settings file.
+# (placements, clear table, red dots, daily-mission board, word-event goods), the settings file and the
+# stored floor outlines.
 #
 #   bash scripts/fuzz.sh        long random runs, FUZZ_SECONDS each (default 30): a fresh random seed every
 #                               time, and what a target finds grows its corpus under build/fuzz/corpus, so a
