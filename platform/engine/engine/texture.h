@@ -117,6 +117,8 @@ public:
     size_t size() const { return textures_.size(); }
     // The decoded pixels the cached textures hold, in bytes.
     size_t pixelBytes() const { return pixelBytes_; }
+    // The PNG files the cached textures keep to decode from, in bytes (a walk over the cache: for figures).
+    size_t fileBytes() const;
     // Decoded pixel bytes the cache keeps at most, besides the texture in use and pixels that cannot be
     // made again. Setting it drops what no longer fits.
     size_t pixelBudget() const { return pixelBudget_; }

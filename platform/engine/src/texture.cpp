@@ -261,6 +261,12 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+size_t TextureCache::fileBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : textures_) bytes += entry.second->encoded_.size();
+    return bytes;
+}
+
 void TextureCache::setPixelBudget(size_t bytes) {
     pixelBudget_ = bytes;
     fit(nullptr);
