@@ -97,9 +97,12 @@ private:
 // their size and the file's bytes) until the total fits again; the texture being used is never dropped.
 class TextureCache {
 public:
-    // A few full screens of pixels (720 x 1280 RGBA is 3.5 MiB): every picture one screen shows, its
-    // popups' included, fits with room to spare, so screens do not decode their own pictures twice.
-    static constexpr size_t kDefaultPixelBudget = size_t(4) * 720 * 1280 * 4;
+    // Just under two full screens of pixels (720 x 1280 RGBA is 3.5 MiB): the largest picture (a 1024 x
+    // 1024 sheet or a full-screen background) fits with room beside it, and a second full-screen
+    // background pushes the first one out instead of piling up. Headless, pixels serve outlines and
+    // snapshots only (a device keeps its copy on the GPU), so a session's heap need not grow with every
+    // background it has traced; a snapshot that draws more than this decodes some pictures again.
+    static constexpr size_t kDefaultPixelBudget = size_t(7) << 20;
 
     static TextureCache& instance();
 
