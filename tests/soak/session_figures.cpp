@@ -123,8 +123,8 @@ std::string figuresText(const SessionFigures& f) {
                        " max " + fixed(f.frameTimes.max, "%.1f") + " us over " +
                        std::to_string(f.frameTimes.frames) + " (after " + std::to_string(f.startupFrames) +
                        " start-up frames), heap " + megabytes(f.heapStart) + " to " + megabytes(f.heapEnd) +
-                       " (" + megabytes(f.texturesEnd) + " of it cached texture pixels, " + megabytes(f.textureFilesEnd) +
-                       " texture files)";
+                       " (" + megabytes(f.texturesEnd) + " of it cached texture pixels, " +
+                       megabytes(f.textureFilesEnd) + " texture files)";
     if (f.heapRange) text += ", within " + megabytes(f.heapRange) + " after the first game minute";
     return text;
 }

@@ -52,8 +52,8 @@ struct SessionFigures {
 };
 std::string describeFigures(const SessionFigures& figures);
 SessionFigures parseFigures(const std::map<std::string, std::string>& words);
-// "frames p50 5.4 p99 36.4 max 113476.1 us over 35525 (after 346 start-up frames), heap 0.1 MB to 21.2 MB
-// (13.9 MB of it cached texture pixels, 2.1 MB texture files), within 0.7 MB after the first game minute".
+// "frames p50 8.1 p99 33.5 max 46432.8 us over 34893 (after 908 start-up frames), heap 0.1 MB to 5.6 MB
+// (3.5 MB of it cached texture pixels, 0.8 MB texture files), within 1.2 MB after the first game minute".
 std::string figuresText(const SessionFigures& figures);
 
 }  // namespace soak
