@@ -6,8 +6,9 @@
 # its event log and the store it started from are kept in <build dir>/soak. SOAK_NO_BUILD=1 uses the build
 # as it is. Each session reports its frame times after the start-up (p50, p99, max) and the heap in use at its
 # start and end. SOAK_FLAT_HEAP=1 runs instead one session of ten minutes of game time (36000 frames, as fast as
-# they go) in the default build and fails when its heap moves by more than SOAK_HEAP_MB (default 2) after the
-# first game minute; SOAK_HEAP_MB alone sets that limit for every session.
+# they go) in the default build and fails when its heap (all of it, the texture cache's decoded pixels included)
+# moves by more than SOAK_HEAP_MB (default 2) after the first game minute; SOAK_HEAP_MB alone sets that limit
+# for every session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flat=${SOAK_FLAT_HEAP:-0}

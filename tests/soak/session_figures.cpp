@@ -80,13 +80,12 @@ FrameTimes summarizeFrameTimes(std::vector<double> micros) {
     return out;
 }
 
-std::string HeapWatch::sample(long frame, std::optional<size_t> heap, size_t cachedPixels) {
+std::string HeapWatch::sample(long frame, std::optional<size_t> heap) {
     if (!heap || frame < kSettleFrames) return "";
-    const size_t own = *heap > cachedPixels ? *heap - cachedPixels : 0;
-    low_ = low_ ? std::min(*low_, own) : own;
-    high_ = high_ ? std::max(*high_, own) : own;
+    low_ = low_ ? std::min(*low_, *heap) : *heap;
+    high_ = high_ ? std::max(*high_, *heap) : *heap;
     if (limit_ == 0 || *high_ - *low_ <= limit_) return "";
-    return "heap grew after the first game minute (besides the texture cache's pixels): " + std::to_string(*low_) + " to " + std::to_string(*high_) +
+    return "heap grew after the first game minute: " + std::to_string(*low_) + " to " + std::to_string(*high_) +
            " bytes in use by game frame " + std::to_string(frame) + " (limit " + std::to_string(limit_) + ")";
 }
 
@@ -100,6 +99,7 @@ std::string describeFigures(const SessionFigures& f) {
            " p50us=" + fixed(f.frameTimes.p50, "%.1f") + " p99us=" + fixed(f.frameTimes.p99, "%.1f") +
            " maxus=" + fixed(f.frameTimes.max, "%.1f") + " heapstart=" + number(f.heapStart) +
            " heapend=" + number(f.heapEnd) + " texturesend=" + std::to_string(f.texturesEnd) +
+           " texturefilesend=" + std::to_string(f.textureFilesEnd) +
            " heaprange=" + number(f.heapRange);
 }
 
@@ -113,6 +113,7 @@ SessionFigures parseFigures(const std::map<std::string, std::string>& words) {
     f.heapStart = numberFrom(words, "heapstart");
     f.heapEnd = numberFrom(words, "heapend");
     f.texturesEnd = numberFrom(words, "texturesend").value_or(0);
+    f.textureFilesEnd = numberFrom(words, "texturefilesend").value_or(0);
     f.heapRange = numberFrom(words, "heaprange");
     return f;
 }
@@ -122,8 +123,9 @@ std::string figuresText(const SessionFigures& f) {
                        " max " + fixed(f.frameTimes.max, "%.1f") + " us over " +
                        std::to_string(f.frameTimes.frames) + " (after " + std::to_string(f.startupFrames) +
                        " start-up frames), heap " + megabytes(f.heapStart) + " to " + megabytes(f.heapEnd) +
-                       " (" + megabytes(f.texturesEnd) + " of it cached texture pixels)";
-    if (f.heapRange) text += ", the rest within " + megabytes(f.heapRange) + " after the first game minute";
+                       " (" + megabytes(f.texturesEnd) + " of it cached texture pixels, " +
+                       megabytes(f.textureFilesEnd) + " texture files)";
+    if (f.heapRange) text += ", within " + megabytes(f.heapRange) + " after the first game minute";
     return text;
 }
 

@@ -22,20 +22,19 @@ struct FrameTimes {
 };
 FrameTimes summarizeFrameTimes(std::vector<double> micros);
 
-// The heap sampled once a game second, less the texture cache's decoded pixels (they grow with every new picture
-// shown until the content has been seen, bounded by it); after the first game minute the rest must stay within
-// `limitBytes` from its lowest to its highest sample. A limit of 0 only records.
+// The heap sampled once a game second, everything counted (the texture cache holds its decoded pixels to a
+// budget); after the first game minute it must stay within `limitBytes` from its lowest to its highest sample.
+// A limit of 0 only records.
 class HeapWatch {
 public:
     static constexpr long kFramesPerSample = 60;
     static constexpr long kSettleFrames = 60 * 60;
 
     explicit HeapWatch(size_t limitBytes = 0) : limit_(limitBytes) {}
-    // After the session's `frame`-th frame of game time (from 1), with the heap then in use and the cached
-    // pixels, in bytes; "" while it holds, otherwise what grew.
-    std::string sample(long frame, std::optional<size_t> heap, size_t cachedPixels = 0);
-    // Highest minus lowest sample (less the cached pixels) after the first minute; none before then or without
-    // heap figures.
+    // After the session's `frame`-th frame of game time (from 1), with the heap then in use, in bytes; "" while
+    // it holds, otherwise what grew.
+    std::string sample(long frame, std::optional<size_t> heap);
+    // Highest minus lowest sample after the first minute; none before then or without heap figures.
     std::optional<size_t> range() const;
 
 private:
@@ -48,12 +47,13 @@ struct SessionFigures {
     long startupFrames = 0;  // frames before the title first showed, not timed
     FrameTimes frameTimes;
     std::optional<size_t> heapStart, heapEnd, heapRange;
-    size_t texturesEnd = 0;  // bytes of decoded pixels in the texture cache at the end
+    size_t texturesEnd = 0;      // bytes of decoded pixels in the texture cache at the end
+    size_t textureFilesEnd = 0;  // bytes of PNG files the texture cache holds at the end
 };
 std::string describeFigures(const SessionFigures& figures);
 SessionFigures parseFigures(const std::map<std::string, std::string>& words);
-// "frames p50 5.4 p99 36.4 max 113476.1 us over 35525 (after 346 start-up frames), heap 0.1 MB to 85.2 MB
-// (84.1 MB of it cached texture pixels), the rest within 0.7 MB after the first game minute".
+// "frames p50 8.1 p99 33.5 max 46432.8 us over 34893 (after 908 start-up frames), heap 0.1 MB to 5.6 MB
+// (3.5 MB of it cached texture pixels, 0.8 MB texture files), within 1.2 MB after the first game minute".
 std::string figuresText(const SessionFigures& figures);
 
 }  // namespace soak

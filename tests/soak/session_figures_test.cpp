@@ -40,7 +40,6 @@ TEST(HeapWatch, OnlyGrowthAfterTheFirstMinuteCounts) {
     struct Sample {
         long frame;
         std::optional<size_t> heap;
-        size_t cachedPixels = 0;
     };
     struct Case {
         const char* name;
@@ -53,8 +52,6 @@ TEST(HeapWatch, OnlyGrowthAfterTheFirstMinuteCounts) {
         {"growth past the limit", {{kMinute, 20 << 20}, {2 * kMinute, (20 << 20) + kLimit + 1}}, true},
         {"a fall then a rise counts from the low", {{kMinute, 22 << 20}, {kMinute + 60, 20 << 20},
                                                     {kMinute + 120, 23 << 20}}, true},
-        {"cached pictures are not counted", {{kMinute, 20 << 20, 4 << 20}, {2 * kMinute, 90 << 20, 74 << 20}}, false},
-        {"growth besides cached pictures", {{kMinute, 20 << 20, 4 << 20}, {2 * kMinute, 90 << 20, 70 << 20}}, true},
         {"no figures from the allocator", {{kMinute, std::nullopt}, {2 * kMinute, std::nullopt}}, false},
     };
     for (const Case& c : cases) {
@@ -62,7 +59,7 @@ TEST(HeapWatch, OnlyGrowthAfterTheFirstMinuteCounts) {
         soak::HeapWatch watch(kLimit);
         std::string failure;
         for (const Sample& s : c.samples)
-            if (failure.empty()) failure = watch.sample(s.frame, s.heap, s.cachedPixels);
+            if (failure.empty()) failure = watch.sample(s.frame, s.heap);
         EXPECT_EQ(!failure.empty(), c.fails) << failure;
         if (c.fails) {
             EXPECT_NE(failure.find("heap grew after the first game minute"), std::string::npos);
@@ -77,9 +74,9 @@ TEST(SessionFigures, SurviveTheEndLine) {
         soak::SessionFigures figures;
     };
     const Case cases[] = {
-        {"every figure", {95, {3000, 12.5, 40.1, 812.3}, 1234567, 2345678, 4096, 1000000}},
-        {"no heap figures", {40, {10, 1, 2, 3}, std::nullopt, std::nullopt, std::nullopt, 0}},
-        {"nothing timed", {6000, {}, 100, 200, std::nullopt, 50}},
+        {"every figure", {95, {3000, 12.5, 40.1, 812.3}, 1234567, 2345678, 4096, 1000000, 250000}},
+        {"no heap figures", {40, {10, 1, 2, 3}, std::nullopt, std::nullopt, std::nullopt, 0, 0}},
+        {"nothing timed", {6000, {}, 100, 200, std::nullopt, 50, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

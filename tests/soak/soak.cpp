@@ -181,7 +181,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         std::string failed = checker.check();
         if (failed.empty() && session.framesRun() != framesBefore &&
             session.framesRun() % HeapWatch::kFramesPerSample == 0)
-            failed = heap.sample(session.framesRun(), heapInUse(), eng::TextureCache::instance().pixelBytes());
+            failed = heap.sample(session.framesRun(), heapInUse());
         if (!failed.empty()) {
             for (const std::string& line : checker.recentLog()) writeLine(logFd, "log " + line);
             writeLine(logFd, "FAIL " + std::to_string(step) + " " + failed);
@@ -191,6 +191,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     }
     figures.heapEnd = heapInUse();
     figures.texturesEnd = eng::TextureCache::instance().pixelBytes();
+    figures.textureFilesEnd = eng::TextureCache::instance().fileBytes();
     figures.heapRange = heap.range();
     figures.frameTimes = summarizeFrameTimes(std::move(frameMicros));
     session.resume();

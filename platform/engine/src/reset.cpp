@@ -49,6 +49,7 @@ void resetForTests() {
     drainPool();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    TextureCache::instance().setPixelBudget(TextureCache::kDefaultPixelBudget);
     drainPool();
 
     // Pending settings go to the file they were read from, before the directories change.

@@ -161,6 +161,7 @@ Texture2D* Texture2D::createWithImage(Image&& image, std::string key) {
     texture->height_ = image.getHeight();
     texture->hasAlpha_ = image.hasAlpha();
     texture->image_ = std::move(image);
+    texture->decoded_ = true;
     texture->key_ = std::move(key);
     texture->autorelease();
     return texture;
@@ -178,17 +179,31 @@ Texture2D* Texture2D::createWithPngFile(std::vector<uint8_t> bytes, const PngHea
 }
 
 const Image& Texture2D::getImage() const {
-    if (encoded_.empty()) return image_;
-    // Taken out first: whatever the outcome, this file is never decoded again.
-    const std::vector<uint8_t> bytes = std::exchange(encoded_, {});
-    std::string error;
-    if (!image_.initWithPngData(bytes.data(), bytes.size(), &error) || image_.getWidth() != width_ ||
-        image_.getHeight() != height_) {
-        if (error.empty()) error = "the pixels do not match the header";
-        log("### Image: cannot decode %s: %s ###", key_.c_str(), error.c_str());
-        image_.initWithColor(width_, height_, Color4B(0, 0, 0, 0));
+    const bool decodeNow = !decoded_;
+    if (decodeNow) {
+        std::string error;
+        if (damaged_) {
+            image_.initWithColor(width_, height_, Color4B(0, 0, 0, 0));
+        } else if (!image_.initWithPngData(encoded_.data(), encoded_.size(), &error) ||
+                   image_.getWidth() != width_ || image_.getHeight() != height_) {
+            if (error.empty()) error = "the pixels do not match the header";
+            log("### Image: cannot decode %s: %s ###", key_.c_str(), error.c_str());
+            // Logged once: from now on it is transparent without another try.
+            damaged_ = true;
+            encoded_ = {};
+            image_.initWithColor(width_, height_, Color4B(0, 0, 0, 0));
+        }
+        decoded_ = true;
     }
+    if (cache_ != nullptr) cache_->used(this, decodeNow);
     return image_;
+}
+
+size_t Texture2D::dropPixels() const {
+    const size_t bytes = image_.rgba().size();
+    image_ = Image();
+    decoded_ = false;
+    return bytes;
 }
 
 TextureCache& TextureCache::instance() {
@@ -209,14 +224,14 @@ Texture2D* TextureCache::addImage(std::string_view path) {
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithPngFile(std::move(bytes), header, std::string(path));
-    textures_.emplace(std::string(path), texture);
+    adopt(texture, std::string(path));
     return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, std::string_view key) {
     if (Texture2D* cached = getTextureForKey(key)) return cached;
     Texture2D* texture = Texture2D::createWithImage(image, std::string(key));
-    textures_.emplace(std::string(key), texture);
+    adopt(texture, std::string(key));
     return texture;
 }
 
@@ -227,22 +242,74 @@ Texture2D* TextureCache::getTextureForKey(std::string_view key) const {
 
 void TextureCache::removeTextureForKey(std::string_view key) {
     const auto it = textures_.find(key);
-    if (it != textures_.end()) textures_.erase(it);
+    if (it == textures_.end()) return;
+    release(it->second.get());
+    textures_.erase(it);
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     if (texture == nullptr) return;
-    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+    std::erase_if(textures_, [this, texture](const auto& entry) {
+        if (entry.second.get() != texture) return false;
+        release(texture);
+        return true;
+    });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    for (auto& entry : textures_) release(entry.second.get());
+    textures_.clear();
+}
 
-size_t TextureCache::pixelBytes() const {
+size_t TextureCache::fileBytes() const {
     size_t bytes = 0;
-    // Only pixels already decoded: asking for the others would decode them.
-    for (const auto& entry : textures_)
-        if (entry.second->isDecoded()) bytes += entry.second->getImage().rgba().size();
+    for (const auto& entry : textures_) bytes += entry.second->encoded_.size();
     return bytes;
+}
+
+void TextureCache::setPixelBudget(size_t bytes) {
+    pixelBudget_ = bytes;
+    fit(nullptr);
+}
+
+void TextureCache::adopt(Texture2D* texture, std::string key) {
+    texture->cache_ = this;
+    // Pixels given as an image have nothing to decode them from again: counted, never dropped.
+    if (texture->decoded_) pixelBytes_ += texture->image_.rgba().size();
+    textures_.emplace(std::move(key), texture);
+}
+
+void TextureCache::release(Texture2D* texture) {
+    if (texture->cache_ != this) return;
+    // Whoever still holds the texture keeps its pixels; they are no longer the cache's to count.
+    if (texture->decoded_) pixelBytes_ -= texture->image_.rgba().size();
+    if (texture->listed_) useOrder_.erase(texture->useOrder_);
+    texture->listed_ = false;
+    texture->cache_ = nullptr;
+}
+
+void TextureCache::used(const Texture2D* texture, bool decoded) {
+    if (decoded) pixelBytes_ += texture->image_.rgba().size();
+    if (!texture->canRedecode()) return;
+    if (texture->listed_) {
+        useOrder_.splice(useOrder_.begin(), useOrder_, texture->useOrder_);
+    } else {
+        texture->useOrder_ = useOrder_.insert(useOrder_.begin(), texture);
+        texture->listed_ = true;
+    }
+    if (decoded) fit(texture);
+}
+
+void TextureCache::fit(const Texture2D* keep) {
+    auto it = useOrder_.end();
+    while (pixelBytes_ > pixelBudget_ && it != useOrder_.begin()) {
+        --it;
+        const Texture2D* texture = *it;
+        if (texture == keep) continue;
+        pixelBytes_ -= texture->dropPixels();
+        texture->listed_ = false;
+        it = useOrder_.erase(it);
+    }
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 // PNG decoding of every colour type, the header read before it, refusal of damaged files, decoding once on
-// first use, and the texture cache's keys and references.
+// first use, the texture cache's keys and references, and its bound on decoded pixels.
 #include "engine/texture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,4 +375,170 @@ TEST(TextureTest, PixelDataDamagedBehindASoundHeaderIsLoggedOnceAndDrawsNothing)
     sprite->getTexture()->getImage();
     EXPECT_EQ(world.logLines().size(), 1u);
     EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+
+    // Dropped for the budget and used again, it stays transparent without another try.
+    TextureCache::instance().setPixelBudget(0);
+    EXPECT_FALSE(sprite->getTexture()->isDecoded());
+    EXPECT_EQ(sprite->getTexture()->getImage().pixel(2, 3), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(sprite->getTexture()->getImage().getWidth(), 5);
+    EXPECT_EQ(world.logLines().size(), 1u);
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+}
+
+namespace {
+
+// Pictures of 4 x 4 pixels (64 bytes decoded), each with its own pattern, under a budget counted in them.
+constexpr size_t kPictureBytes = 4 * 4 * 4;
+
+std::string patterned(const World& world, char name) {
+    const std::string path = std::string("img/") + name + ".png";
+    world.writeContent(path, testkit::makePng(4, 4, [name](int x, int y) {
+        return Color4B(uint8_t(name * 7 + x), uint8_t(y * 40), uint8_t(x * y), uint8_t(255 - x - y));
+    }));
+    return path;
+}
+
+// Which of the pictures a..e hold pixels now, as a string of their names.
+std::string decodedOf(const std::string& names) {
+    std::string held;
+    for (char name : names)
+        if (const Texture2D* t = TextureCache::instance().getTextureForKey(std::string("img/") + name + ".png"))
+            if (t->isDecoded()) held += name;
+    return held;
+}
+
+}  // namespace
+
+TEST(TextureBudget, TheLeastRecentlyUsedPicturesDropTheirPixelsFirst) {
+    World world;
+    TextureCache& cache = TextureCache::instance();
+    for (char name : std::string("abcde")) ASSERT_NE(cache.addImage(patterned(world, name)), nullptr);
+    cache.setPixelBudget(3 * kPictureBytes);
+    struct Step {
+        char use;
+        const char* held;  // the pictures holding pixels afterwards
+    };
+    const Step steps[] = {
+        {'a', "a"}, {'b', "ab"}, {'c', "abc"},
+        {'a', "abc"},  // a used again: b is now the oldest
+        {'d', "acd"}, {'e', "ade"},
+        {'a', "ade"}, {'b', "abe"},  // d was older than e
+        {'c', "abc"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string("after using ") + s.use);
+        cache.getTextureForKey(std::string("img/") + s.use + ".png")->getImage();
+        EXPECT_EQ(decodedOf("abcde"), s.held);
+        EXPECT_EQ(cache.pixelBytes(), std::string(s.held).size() * kPictureBytes);
+    }
+}
+
+TEST(TextureBudget, PixelsDecodedAgainAreTheSameAndDrawTheSame) {
+    World world;
+    TextureCache& cache = TextureCache::instance();
+    Sprite* sprite = Sprite::create(patterned(world, 'a'));
+    ASSERT_NE(sprite, nullptr);
+    Texture2D* texture = sprite->getTexture();
+    const std::vector<uint8_t> first = texture->getImage().rgba();
+    const PolygonInfo outlineFirst = PolygonInfo::autoPolygon("img/a.png");
+
+    cache.setPixelBudget(0);
+    EXPECT_FALSE(texture->isDecoded());
+    EXPECT_EQ(cache.pixelBytes(), 0u);
+    EXPECT_EQ(texture->getContentSize(), Size(4, 4));
+
+    const uint64_t before = Image::pngDecodeCount();
+    EXPECT_EQ(texture->getImage().rgba(), first);
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+    cache.setPixelBudget(0);
+    const PolygonInfo outlineAgain = PolygonInfo::autoPolygon("img/a.png");
+    EXPECT_EQ(outlineAgain.vertices.size(), outlineFirst.vertices.size());
+    EXPECT_FLOAT_EQ(outlineAgain.area(), outlineFirst.area());
+}
+
+TEST(TextureBudget, ThePictureInUseKeepsItsPixelsEvenPastTheBudget) {
+    World world;
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* big = cache.addImage(patterned(world, 'a'));
+    Texture2D* other = cache.addImage(patterned(world, 'b'));
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(other, nullptr);
+    cache.setPixelBudget(kPictureBytes / 2);
+
+    const uint64_t before = Image::pngDecodeCount();
+    const Image& pixels = big->getImage();
+    EXPECT_TRUE(big->isDecoded());
+    EXPECT_EQ(cache.pixelBytes(), kPictureBytes);
+    // Used again, it is neither dropped nor decoded twice: the reference still reads.
+    EXPECT_EQ(&big->getImage(), &pixels);
+    EXPECT_EQ(pixels.pixel(3, 3), Color4B(uint8_t('a' * 7 + 3), 120, 9, 249));
+    EXPECT_EQ(Image::pngDecodeCount(), before + 1);
+
+    // The next picture used takes its place.
+    EXPECT_EQ(other->getImage().getWidth(), 4);
+    EXPECT_TRUE(other->isDecoded());
+    EXPECT_FALSE(big->isDecoded());
+    EXPECT_EQ(cache.pixelBytes(), kPictureBytes);
+}
+
+TEST(TextureBudget, PixelsMadeFromAnImageAreCountedAndKept) {
+    World world;
+    TextureCache& cache = TextureCache::instance();
+    Image plain;
+    plain.initWithColor(4, 4, Color4B(9, 9, 9, 255));
+    Texture2D* made = cache.addImage(plain, "made");
+    Texture2D* file = cache.addImage(patterned(world, 'a'));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(cache.pixelBytes(), kPictureBytes);
+    file->getImage();
+    cache.setPixelBudget(0);
+    EXPECT_TRUE(made->isDecoded());
+    EXPECT_FALSE(file->isDecoded());
+    EXPECT_EQ(cache.pixelBytes(), kPictureBytes);
+    EXPECT_EQ(made->getImage().pixel(1, 1), Color4B(9, 9, 9, 255));
+}
+
+TEST(TextureBudget, RemovingTexturesKeepsTheCountAndTheOrderRight) {
+    struct Case {
+        const char* name;
+        std::function<void(TextureCache&)> remove;
+        const char* held;  // after the removal, then using d under a budget of two pictures
+    };
+    const Case cases[] = {
+        {"a decoded one by key", [](TextureCache& c) { c.removeTextureForKey("img/b.png"); }, "cd"},
+        {"a decoded one by texture", [](TextureCache& c) { c.removeTexture(c.getTextureForKey("img/a.png")); }, "cd"},
+        {"one never decoded", [](TextureCache& c) { c.removeTextureForKey("img/e.png"); }, "cd"},
+        {"an unknown key", [](TextureCache& c) { c.removeTextureForKey("img/none.png"); }, "cd"},
+        {"all of them", [](TextureCache& c) { c.removeAllTextures(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        TextureCache& cache = TextureCache::instance();
+        cache.removeAllTextures();
+        cache.setPixelBudget(TextureCache::kDefaultPixelBudget);
+        for (char name : std::string("abcde")) ASSERT_NE(cache.addImage(patterned(world, name)), nullptr);
+        // A sprite keeps every texture alive whether the cache holds it or not.
+        std::vector<RefPtr<Texture2D>> held;
+        for (char name : std::string("abcde")) held.emplace_back(cache.getTextureForKey(std::string("img/") + name + ".png"));
+        for (char name : std::string("abc")) held[size_t(name - 'a')]->getImage();
+
+        c.remove(cache);
+        size_t expected = 0;
+        for (char name : std::string("abc"))
+            if (cache.getTextureForKey(std::string("img/") + name + ".png") != nullptr) expected += kPictureBytes;
+        EXPECT_EQ(cache.pixelBytes(), expected);
+
+        cache.setPixelBudget(2 * kPictureBytes);
+        if (Texture2D* d = cache.getTextureForKey("img/d.png")) d->getImage();
+        EXPECT_EQ(decodedOf("abcde"), c.held);
+        EXPECT_EQ(cache.pixelBytes(), std::string(c.held).size() * kPictureBytes);
+        // A texture out of the cache still draws, and its pixels are its holder's, not the cache's.
+        for (const RefPtr<Texture2D>& t : held) {
+            if (cache.getTextureForKey(t->getKey()) == nullptr) {
+                EXPECT_EQ(t->getImage().getWidth(), 4);
+            }
+        }
+        EXPECT_EQ(cache.pixelBytes(), std::string(c.held).size() * kPictureBytes);
+    }
 }

@@ -1,10 +1,14 @@
-// Sprites, nine-slice sprites and progress timers drawn to exact pixels.
+// Sprites, nine-slice sprites and progress timers drawn to exact pixels, and pictures drawn again after the
+// texture budget dropped their pixels.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/progress_timer.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
+#include "engine/texture.h"
 #include "render_fixture.h"
 
 using namespace rendertest;
@@ -160,4 +164,36 @@ TEST(RenderSprite, EmptySpriteAndMissingPicturesDrawNothing) {
     root->addChild(empty);
     EXPECT_EQ(litBounds(render::renderTree(root, 60, 60)), eng::Rect());
     EXPECT_EQ(litBounds(render::renderTree(nullptr, 60, 60)), eng::Rect());
+}
+
+// Two pictures under a texture budget that holds only one: each draw pushes the other's pixels out, and the
+// next frame decodes them again to the very same picture.
+TEST(RenderSprite, PicturesDecodedAgainAfterTheBudgetDroppedThemDrawTheSame) {
+    testkit::World world;
+    const auto pattern = [](int seed) {
+        return [seed](int x, int y) {
+            return eng::Color4B(uint8_t(x * 25 + seed), uint8_t(y * 30), uint8_t((x ^ y) * 16), 255);
+        };
+    };
+    eng::Sprite* left = eng::Sprite::create(picture(world, "img/left.png", 10, 8, pattern(3)));
+    eng::Sprite* right = eng::Sprite::create(picture(world, "img/right.png", 10, 8, pattern(90)));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    left->setAnchorPoint({0, 0});
+    right->setAnchorPoint({0, 0});
+    right->setPosition({12, 0});
+    eng::Node* root = rootWith(left);
+    root->addChild(right);
+    const std::vector<uint8_t> first = render::renderTree(root, 24, 8).rgba8();
+
+    eng::TextureCache& cache = eng::TextureCache::instance();
+    cache.setPixelBudget(10 * 8 * 4);
+    EXPECT_EQ(left->getTexture()->isDecoded() + right->getTexture()->isDecoded(), 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const uint64_t decodes = eng::Image::pngDecodeCount();
+        EXPECT_EQ(render::renderTree(root, 24, 8).rgba8(), first);
+        EXPECT_EQ(eng::Image::pngDecodeCount(), decodes + 2);
+        EXPECT_EQ(cache.pixelBytes(), 10u * 8 * 4);
+    }
 }
