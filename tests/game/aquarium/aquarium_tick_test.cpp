@@ -203,6 +203,7 @@ TEST_F(AquariumTest, AZoomTargetsBurstShowsThePanelAfterAQuarterPastOneSecondAnd
     GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
     ui->fnGameAquariumUIVIew(false);
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", eTUTORIAL_NUM_FATHER_FISH);
+    GameTutorialMgr::fnStoredStepChanged();
     GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_FATHER_FISH);
     aquarium->fnZoomInCameraNextStep();
     world.runFor(1.25);
