@@ -2,6 +2,7 @@
 // the camera step after a zoom target's arrival.
 #include "aquarium/aquarium.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "aquarium/aquarium_bg_cell_data.h"
@@ -29,6 +30,20 @@ bool tutorialFinished() {
 }
 
 bool standsOnFloor(const tagAQUARIUMDECODATA& data) { return data.FixedPos.x == 0.f && data.FixedPos.y == 0.f; }
+
+// Setting a z-order moves the node behind the siblings of equal z. A creature whose z is unchanged and that is
+// already the last of its equals would land where it stands, so the re-sort is spared: most frames nobody moves
+// across a depth step.
+void setDepth(eng::Node* node, int z) {
+    if (node->getLocalZOrder() == z) {
+        const eng::Node* parent = node->getParent();
+        if (parent == nullptr) return;
+        const std::vector<eng::Node*>& siblings = parent->getChildren();
+        const auto at = std::find(siblings.begin(), siblings.end(), node);
+        if (at != siblings.end() && (at + 1 == siblings.end() || (*(at + 1))->getLocalZOrder() != z)) return;
+    }
+    node->setLocalZOrder(z);
+}
 
 // The first cell's transforms up to the scene, found once a frame. A creature in the cell carries its
 // own origin up through them in the engine's order, so its world height is the one its own
@@ -90,7 +105,7 @@ void Aquarium::fnCreatureDepth() {
         if (data == nullptr || deco->getNumberOfRunningActions() != 0 || !standsOnFloor(*data)) continue;
         const lumareef::tagAQUARIUMDEPTH depth =
             lumareef::fnAquariumDecoDepth(deco->getPositionY(), floorTop, data->fScale, deco->getScale());
-        deco->setLocalZOrder(depth.zOrder);
+        setDepth(deco, depth.zOrder);
         deco->setScale(depth.scale);
     }
     const CellToWorld cellToWorld(fnFirstCellSprite());
@@ -98,8 +113,8 @@ void Aquarium::fnCreatureDepth() {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
         if (data == nullptr || fish->getEMotion() == eMOTION_LIST_TREASURE) continue;
         const float worldY = cellToWorld.worldY(fish);
-        fish->setLocalZOrder(
-            lumareef::fnAquariumFishZOrder(fish->getPositionY(), worldY, floorTop, data->fScale, fish->getScale()));
+        setDepth(fish, lumareef::fnAquariumFishZOrder(fish->getPositionY(), worldY, floorTop, data->fScale,
+                                                      fish->getScale()));
     }
 }
 

@@ -5,6 +5,14 @@
 
 namespace lumareef {
 
+namespace {
+uint64_t g_ownershipVersion = 0;
+}  // namespace
+
+uint64_t ownershipVersion() { return g_ownershipVersion; }
+
+void noteOwnershipChange() { ++g_ownershipVersion; }
+
 tagAQUARIUMFISHCELL* fishCell(tagAQUARIUMFISHDATA& fish, int colour, int size) {
     if (colour < 1 || colour > 3 || size < 1 || size > 3) return nullptr;
     return &fish.arrCell[size_t((size - 1) * 3 + (colour - 1))];

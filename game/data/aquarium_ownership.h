@@ -22,4 +22,10 @@ bool isOwned(const tagAQUARIUMDECODATA& deco);
 int64_t copyCount(const tagAQUARIUMFISHDATA& fish, bool clampStock = false);
 int64_t copyCount(const tagAQUARIUMDECODATA& deco);
 
+// A counter that moves with every change to what the player owns: stock, placements, or the records themselves
+// (a table read or dropped). Sums over the records (experience) are kept until it moves, so every writer of a
+// cell's stock or copies calls noteOwnershipChange.
+uint64_t ownershipVersion();
+void noteOwnershipChange();
+
 }  // namespace lumareef

@@ -1,6 +1,7 @@
 // GameData: the singleton, its lifecycle and the table destroy operations.
 #include "data/game_data.h"
 
+#include "data/aquarium_ownership.h"
 #include "engine/log.h"
 
 GameData* GameData::sm_pGameData = nullptr;
@@ -91,9 +92,15 @@ void GameData::fnFoldingMapDataDestroy() { m_vecFoldingData.clear(); }
 
 void GameData::fnBridgeDataDestroy() { m_vecBridgeData.clear(); }
 
-void GameData::fnAquariumDataDestroy() { m_vecAquariumFishData.clear(); }
+void GameData::fnAquariumDataDestroy() {
+    m_vecAquariumFishData.clear();
+    lumareef::noteOwnershipChange();
+}
 
-void GameData::fnAquariumDecoDataDestroy() { m_vecAquariumDecoData.clear(); }
+void GameData::fnAquariumDecoDataDestroy() {
+    m_vecAquariumDecoData.clear();
+    lumareef::noteOwnershipChange();
+}
 
 void GameData::fnAquariumThemeDataDestroy() { m_vecAquariumThemeData.clear(); }
 

@@ -381,6 +381,10 @@ private:
     lumareef::OwnedList<tagAQUARIUMFISHDATA> m_vecAquariumFishData;
     lumareef::OwnedList<tagAQUARIUMDECODATA> m_vecAquariumDecoData;
     lumareef::OwnedList<tagAQUARIUMBGDATA> m_vecAquariumThemeData;
+    // The records' experience as of ownership version m_nRecordExpVersion; the panel asks for it every frame.
+    int64_t m_nRecordExp = 0;
+    uint64_t m_nRecordExpVersion = 0;
+    bool m_bRecordExpKnown = false;
 
     lumareef::OwnedList<tagPUZZLEGAMEINFO> m_vecPuzzleGameInfo;
     lumareef::OwnedList<tagLEVELINFO> m_vecLevelInfo;

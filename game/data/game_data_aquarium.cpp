@@ -235,6 +235,7 @@ void GameData::fnAquariumFishDataRead() {
     lumareef::loadTable("data/aquarium_fish.csv", {}, [this](const CCSVReader& reader, int row) {
         m_vecAquariumFishData.push_back(readFish(reader, row));
     });
+    lumareef::noteOwnershipChange();
 }
 
 tagAQUARIUMFISHDATA* GameData::fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND kind) {
@@ -344,6 +345,7 @@ void GameData::fnAquariumDecoDataRead() {
     lumareef::loadTable("data/aquarium_deco.csv", {}, [this](const CCSVReader& reader, int row) {
         m_vecAquariumDecoData.push_back(readDeco(reader, row));
     });
+    lumareef::noteOwnershipChange();
 }
 
 tagAQUARIUMDECODATA* GameData::fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND kind) {
@@ -437,15 +439,21 @@ tagAQUARIUMBGDATA* GameData::fnFindAquariumBGDataAtLevel(int level) {
 
 int GameData::fnGetExp(bool withAdditional) {
     // Counts restored from a cloud text can be large: add in 64 bits and hold the result to the int range.
-    int64_t exp = 0;
-    for (const auto& fish : m_vecAquariumFishData) {
-        const int64_t copies = lumareef::copyCount(*fish);
-        if (copies > 0) exp += copies * fish->nExp;
+    if (!m_bRecordExpKnown || m_nRecordExpVersion != lumareef::ownershipVersion()) {
+        int64_t records = 0;
+        for (const auto& fish : m_vecAquariumFishData) {
+            const int64_t copies = lumareef::copyCount(*fish);
+            if (copies > 0) records += copies * fish->nExp;
+        }
+        for (const auto& deco : m_vecAquariumDecoData) {
+            const int64_t copies = lumareef::copyCount(*deco);
+            if (copies > 0) records += copies * deco->nExp;
+        }
+        m_nRecordExp = records;
+        m_nRecordExpVersion = lumareef::ownershipVersion();
+        m_bRecordExpKnown = true;
     }
-    for (const auto& deco : m_vecAquariumDecoData) {
-        const int64_t copies = lumareef::copyCount(*deco);
-        if (copies > 0) exp += copies * deco->nExp;
-    }
+    int64_t exp = m_nRecordExp;
     if (withAdditional) exp += user()->getDecoAdditionalEXP();
     return int(std::clamp<int64_t>(exp, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

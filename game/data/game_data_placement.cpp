@@ -65,6 +65,7 @@ std::string tagAQUARIUMFISHDATA::fnSaveInfo() const {
 
 void tagAQUARIUMFISHDATA::fnLoadInfo(char* text) {
     if (text == nullptr) return;
+    lumareef::noteOwnershipChange();
     for (const std::string& group : lumareef::cutTokens(text, '%')) {
         const std::vector<std::string> sizeAndEntries = lumareef::cutTokens(group.c_str(), '@');
         if (sizeAndEntries.size() < 2) continue;
@@ -99,6 +100,7 @@ std::string tagAQUARIUMDECODATA::fnSaveData() const {
 
 void tagAQUARIUMDECODATA::fnLoadInfo(char* text) {
     if (text == nullptr) return;
+    lumareef::noteOwnershipChange();
     const std::vector<std::string> pieces = lumareef::cutTokens(text, '%');
     // Piece i belongs to the cell of colour i, and only when it names that colour.
     for (size_t i = 0; i < pieces.size() && i < arrCell.size(); ++i) {

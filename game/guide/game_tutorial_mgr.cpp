@@ -20,9 +20,11 @@ GameTutorialMgr* GameTutorialMgr::getShareGameTutorialMgr() {
 
 bool GameTutorialMgr::fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
     // Until a step is loaded the stored step answers.
-    const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE
-                            ? static_cast<int>(m_eTutorialNum)
-                            : eng::SettingsStore::instance().getIntegerForKey(lumareef::userkeys::kTutorial.name, 0);
+    if (m_eTutorialNum == eTUTORIAL_NUM_NONE && !m_bStoredStepRead) {
+        m_nStoredStep = eng::SettingsStore::instance().getIntegerForKey(lumareef::userkeys::kTutorial.name, 0);
+        m_bStoredStepRead = true;
+    }
+    const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE ? static_cast<int>(m_eTutorialNum) : m_nStoredStep;
     if (current == eTUTORIAL_NUM_END) return true;
     return step != eTUTORIAL_NUM_NONE && step == current;
 }
@@ -41,6 +43,12 @@ void GameTutorialMgr::fnNextTutorial(eTUTORIAL_NUM step) {
         popups->fnPopupDestroy();
     }
     m_eTutorialNum = step;
+    m_nStoredStep = step;
+    m_bStoredStepRead = true;
     eng::SettingsStore::instance().setIntegerForKey(lumareef::userkeys::kTutorial.name, step);
     lumareef::flushSettings();
+}
+
+void GameTutorialMgr::fnStoredStepChanged() {
+    if (sm_pGameTutorialMgr != nullptr) sm_pGameTutorialMgr->m_bStoredStepRead = false;
 }

@@ -26,6 +26,9 @@ public:
     void fnOtherArrowAction(eng::Node* target, float delay);
     // Moves to the step; eTUTORIAL_NUM_END finishes the tutorial for good.
     void fnNextTutorial(eTUTORIAL_NUM step);
+    // The stored step is read once and kept; whoever changes it in the settings store other than through
+    // fnNextTutorial (a reloaded or replaced store) calls this so that the next check reads it again.
+    static void fnStoredStepChanged();
     // The tutorial's first fish, the target of the father-fish step's arrow; not owned.
     FishBase* getFatherFish() const { return m_pFatherFish; }
     void setFatherFish(FishBase* fish) { m_pFatherFish = fish; }
@@ -48,5 +51,8 @@ private:
     eng::ui::Button* m_pAquariumBtn = nullptr;
     eng::ui::Button* m_pGameBtn = nullptr;
     eTUTORIAL_NUM m_eTutorialNum = eTUTORIAL_NUM_NONE;
+    // The stored step as last read: the gate is asked many times a frame and the store lookup is not cheap.
+    int m_nStoredStep = 0;
+    bool m_bStoredStepRead = false;
     FishBase* m_pFatherFish = nullptr;
 };

@@ -280,8 +280,10 @@ void GamePopupMgr::fnTick(float dt) {
 }
 
 void GamePopupMgr::fnCurtainUse(bool hide) {
+    // Every frame of the title and the aquarium: the empty slots are passed over before the kind table is asked.
     for (int kind = 1; kind <= lumareef::kLastPopupNumber; ++kind) {
-        if (fnIsShown(ePOPUP_NUMBER(kind))) fnGetPopup(ePOPUP_NUMBER(kind))->fnCurtainVisible(!hide);
+        GamePopupBase* popup = m_arrPopup[size_t(kind)];
+        if (popup != nullptr && lumareef::isPopupKind(kind) && popup->isVisible()) popup->fnCurtainVisible(!hide);
     }
 }
 

@@ -186,6 +186,7 @@ bool DecoBase::fnInit(tagAQUARIUMBGDATA* theme, tagAQUARIUMDECODATA* data, eng::
             copy->eTheme = user->getAquariumTheme();
             copy->Position = position;
             colourCell.vecObject.push_back(std::move(copy));
+            lumareef::noteOwnershipChange();
             break;
         }
         user->fnAquariumDecoSave();

@@ -107,7 +107,6 @@ std::optional<Target> drawWanderTarget(const MoveRecord& record, eng::Size paren
         }
         const eng::Vec2 point = lumareef::coordinatesAt(fish.position, float(angle), distance);
         if (tooDeepFor(record, fish, point)) continue;
-        const eng::Vec2 overshoot = lumareef::coordinatesAt(point, float(angle), kOvershoot);
         if (!area.strictlyInside(point, parent)) {
             lowerCap();
             continue;
@@ -119,7 +118,8 @@ std::optional<Target> drawWanderTarget(const MoveRecord& record, eng::Size paren
             continue;
         }
         if (!area.contains(point)) continue;
-        return Target{point, overshoot, angle};
+        // Only the accepted point's overshoot is worked out: most tries are refused.
+        return Target{point, lumareef::coordinatesAt(point, float(angle), kOvershoot), angle};
     }
     return std::nullopt;
 }

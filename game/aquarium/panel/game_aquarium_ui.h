@@ -170,8 +170,18 @@ private:
     void resetCurrencyBars();
     void clearManagerPointers(bool onlyOwn);
 
+    // A counter's text as last formatted: the counters are set every frame and seldom change.
+    struct ShownNumber {
+        bool known = false;
+        int64_t value = 0;
+        std::string text;
+    };
+
     Nodes m_nodes;
     BuiltEvent m_event;
+    ShownNumber m_coinText;
+    ShownNumber m_eventCoinText;
+    ShownNumber m_fixedTermText;
     int32_t m_nShownLevel = 0;
     int32_t m_nDailyMissionMode = 0;  // 0 not decided, 1 the daily-mission button stays hidden, 2 it shows
     int32_t m_nShownPercent = 0;

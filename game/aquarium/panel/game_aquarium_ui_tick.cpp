@@ -59,6 +59,17 @@ void setText(eng::Label* label, const std::string& text) {
     if (label != nullptr && label->getString() != text) label->setString(text);
 }
 
+// The number's text, formatted again only when the number is another.
+template <class Shown>
+const std::string& numberTextOf(Shown& shown, int64_t value) {
+    if (!shown.known || shown.value != value) {
+        shown.text = numberText(value);
+        shown.value = value;
+        shown.known = true;
+    }
+    return shown.text;
+}
+
 void place(eng::Node* node, const eng::Node* panel, eng::Vec2 design) {
     if (node != nullptr) node->setPosition(designPoint(panel, design.x, design.y));
 }
@@ -273,13 +284,13 @@ void GameAquariumUI::fnCoinUpdate() {
     in.cumulativeTotal = base->getCumulativeTotalCoinCount();
     in.cumulativeArrived = base->getCumulativeCoinActionCount();
     in.cumulative = base->getisCumulativeCoins();
-    setText(m_nodes.coinLabel, numberText(lumareef::aquarium_panel::shownCoins(in)));
-    setText(m_nodes.eventCoinLabel, numberText(player->getEventCoin()));
+    setText(m_nodes.coinLabel, numberTextOf(m_coinText, lumareef::aquarium_panel::shownCoins(in)));
+    setText(m_nodes.eventCoinLabel, numberTextOf(m_eventCoinText, player->getEventCoin()));
     if (shown(m_nodes.fixedTermBar)) {
         if (const tagEVENTINFO* event = data()->fnGetCurrentEventInfo()) {
             const int64_t count = event->eventkind == kWordEventKind ? int64_t(player->fnGetWordTotalCount())
                                                                      : int64_t(player->getFixedTermEventCoin());
-            setText(m_nodes.fixedTermLabel, numberText(count));
+            setText(m_nodes.fixedTermLabel, numberTextOf(m_fixedTermText, count));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/native_frame.h"
 #include "engine/settings_store.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ JNIEXPORT void JNICALL LUMAREEF_JNI_NAME(HostActivity, nativeSetPaths)(JNIEnv* e
     if (root) eng::FileUtils::instance().setContentRoot(*root);
     if (writable) eng::FileUtils::instance().setWritablePath(*writable);
     eng::SettingsStore::instance().reopen();
+    GameTutorialMgr::fnStoredStepChanged();
 }
 
 JNIEXPORT void JNICALL LUMAREEF_JNI_NAME(HostActivity, nativeEntry)(JNIEnv*, jclass) {

@@ -6,6 +6,7 @@
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "base/puzzle_kind_table.h"
+#include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/records/daily_mission_records.h"
 #include "data/records/aquarium_records.h"
@@ -69,8 +70,10 @@ bool placeFish(int kind, int colour, int size) {
         return false;
     }
     --stock->nCount;
+    lumareef::noteOwnershipChange();
     if (aquarium->fnFishLoading(fish, stock->eColor, stock->eSize, eWHERE_ADD_CREATURE_INVEN)) return true;
     ++stock->nCount;  // refused (the theme is full): the copy stays in stock
+    lumareef::noteOwnershipChange();
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "data/aquarium_ownership.h"
+
 tagAQUARIUMFISHDATA::tagAQUARIUMFISHDATA() {
     for (size_t i = 0; i < arrCell.size(); ++i) {
         arrCell[i].eSize = eAQUARIUM_FISH_SIZE_KIND(int(i / 3) + 1);
@@ -18,6 +20,7 @@ void tagAQUARIUMFISHDATA::fnAddFish(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_
     for (tagAQUARIUMFISHCELL& cell : arrCell) {
         if (cell.eColor != colour || cell.eSize != size) continue;
         cell.vecAquariumIn.insert(cell.vecAquariumIn.end(), size_t(std::max(count, 0)), theme);
+        lumareef::noteOwnershipChange();
         return;
     }
 }
@@ -36,6 +39,7 @@ void tagAQUARIUMFISHDATA::fnFishToGoInven(eAQUARIUM_COLOR_KIND colour, eAQUARIUM
             }
         }
         cell.nCount += count;
+        lumareef::noteOwnershipChange();
         return;
     }
 }
@@ -56,6 +60,7 @@ bool tagAQUARIUMDECODATA::fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEM
                 continue;
             cell.vecObject.erase(copy);
             ++cell.nCount;
+            lumareef::noteOwnershipChange();
             found = true;
             break;
         }

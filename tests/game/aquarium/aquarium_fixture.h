@@ -25,6 +25,7 @@
 #include "popup/game_popup_mgr.h"
 #include "game/aquarium/fish_fixture.h"
 #include "support/png_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace aquatest {
 
@@ -108,6 +109,7 @@ inline void writeTheme(const testkit::World& world, int theme) {
 
 inline void setTutorialFinished(bool finished) {
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", finished ? eTUTORIAL_NUM_END : eTUTORIAL_NUM_NONE);
+    GameTutorialMgr::fnStoredStepChanged();
 }
 
 inline bool frameLoaded(const std::string& plist) {

@@ -98,6 +98,36 @@ TEST_F(AquariumTest, DepthInSinglePrecisionOverwritesASelectionAndSparesBusyOrHa
     EXPECT_EQ(fish->getLocalZOrder(), 100);
 }
 
+// Depth is set again every frame, and setting a z-order puts a node behind its equals: a node that has since
+// arrived at the same z ends up in front of the creatures, who keep their own order.
+TEST_F(AquariumTest, CreaturesAtAnUnchangedDepthStillGoBehindANewcomerOfEqualZ) {
+    Aquarium* aquarium = enter(1);
+    const float top = aquarium->fnFloorTop();
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {200.f, top}, eWHERE_ADD_CREATURE_LOAD));
+    ASSERT_TRUE(aquarium->fnDecoLoading(&records.deco, kColour, {300.f, top}, eWHERE_ADD_CREATURE_LOAD));
+    open();
+    const eng::Node* first = aquarium->getDecoList()[0];
+    const eng::Node* second = aquarium->getDecoList()[1];
+    ASSERT_EQ(first->getLocalZOrder(), 70);
+    ASSERT_EQ(second->getLocalZOrder(), 70);
+    eng::Node* parent = first->getParent();
+    eng::Node* newcomer = eng::Node::create();
+    const auto order = [&] {
+        std::vector<const eng::Node*> seen;
+        for (const eng::Node* child : parent->getChildren())
+            if (child == first || child == second || child == newcomer) seen.push_back(child);
+        return seen;
+    };
+    EXPECT_EQ(order(), (std::vector<const eng::Node*>{first, second}));
+    parent->addChild(newcomer, 70);
+    ASSERT_EQ(order(), (std::vector<const eng::Node*>{first, second, newcomer}));
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        world.step();
+        EXPECT_EQ(order(), (std::vector<const eng::Node*>{newcomer, first, second}));
+    }
+}
+
 TEST_F(AquariumTest, EachFishsDepthIsItsOwnWorldHeightUnderATurnedScaledAndMovedAquarium) {
     Aquarium* aquarium = enter(1);
     for (int i = 0; i < 3; ++i)
@@ -203,6 +233,7 @@ TEST_F(AquariumTest, AZoomTargetsBurstShowsThePanelAfterAQuarterPastOneSecondAnd
     GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
     ui->fnGameAquariumUIVIew(false);
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", eTUTORIAL_NUM_FATHER_FISH);
+    GameTutorialMgr::fnStoredStepChanged();
     GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_FATHER_FISH);
     aquarium->fnZoomInCameraNextStep();
     world.runFor(1.25);

@@ -13,6 +13,7 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "game_base_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ protected:
     // leaves the day's popups to the bubbles.
     GameUserData* aquariumWithOfflineCoins(int offline) {
         eng::SettingsStore::instance().setIntegerForKey("Tutorial", 10000);
+        GameTutorialMgr::fnStoredStepChanged();
         GameUserData* user = GameUserData::getShareGameUserData();
         user->fnCumulativeCoinsAdd(offline);
         goThrough({eGAME_STATE_DATA_LOAD, eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM});
@@ -141,6 +143,7 @@ TEST_F(HubFlightsTest, OfflineCoinBubblesNeedTheAquariumAndCoinsEarnedWhileAway)
 
     // In the aquarium without offline coins: nothing either.
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", 10000);
+    GameTutorialMgr::fnStoredStepChanged();
     goThrough({eGAME_STATE_DATA_LOAD, eGAME_STATE_TITLE, eGAME_STATE_AQUARIUM});
     user = GameUserData::getShareGameUserData();
     user->fnGetCumulativeCoins();

@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/settings_store.h"
 #include "game_base_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ protected:
     // A later run with 3 clears, 1 attendance gift and the tutorial done, comparing the cloud text.
     void compareOnLaterRun() {
         store().setIntegerForKey("Tutorial", 10000);
+        GameTutorialMgr::fnStoredStepChanged();
         GameUserData* user = GameUserData::getShareGameUserData();
         for (int i = 0; i < 3; ++i) user->fnGameClearCountUpdate(eGAME_NAME_PIPE);
         user->fnGiftAttence();

@@ -12,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/settings_store.h"
 #include "game_base_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace flowtest {
 
@@ -37,6 +38,7 @@ inline void writeCurtainAssets(const testkit::World& world) {
 
 inline void setTutorialFinished(bool finished) {
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", finished ? eTUTORIAL_NUM_END : eTUTORIAL_NUM_NONE);
+    GameTutorialMgr::fnStoredStepChanged();
 }
 
 inline bool popupOpen() { return !lumareef::hubPopupMgr()->getPopupStack().empty(); }

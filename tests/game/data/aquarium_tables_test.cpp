@@ -451,8 +451,52 @@ TEST_F(AquariumTables, ExperienceCountsEveryOwnedCopy) {
     tagAQUARIUMDECODATA* deco = d->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(102));
     lumareef::decoCell(*deco, 2)->nCount = 2;
     lumareef::decoCell(*deco, 3)->vecObject.push_back(std::make_unique<tagAQUARIUMDECOOBJECTINFO>());
+    lumareef::noteOwnershipChange();  // written by hand, so said by hand
     EXPECT_EQ(d->fnGetExp(false), 15 + 3 * 4);
     user()->fnDecoAdditionalEXP(10);
     EXPECT_EQ(d->fnGetExp(false), 27);
     EXPECT_EQ(d->fnGetExp(true), 37);
+}
+
+// The experience is kept between changes; each way the records change must show in the very next answer.
+TEST_F(AquariumTables, ExperienceFollowsEveryChangeOfTheRecordsAtOnce) {
+    struct Case {
+        const char* name;
+        void (*change)(GameData&);
+        int expected;  // from 1 fish of kind 1 (exp 5) in stock and 1 decoration 101 (exp 3) placed: 8
+    };
+    const Case cases[] = {
+        {"a fish placed", [](GameData& d) {
+             d.fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(2))->fnAddFish(
+                 eAQUARIUM_COLOR_KIND_01, eAQUARIUM_FISH_SIZE_KIND_S, eAQUARIUM_THEME_01, 2);
+         }, 8 + 2 * 7},
+        {"a fish put back into stock", [](GameData& d) {
+             d.fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(2))->fnFishToGoInven(
+                 eAQUARIUM_COLOR_KIND_01, eAQUARIUM_FISH_SIZE_KIND_S, eAQUARIUM_THEME_01, 1);
+         }, 8 + 7},
+        {"a fish text loaded", [](GameData& d) {
+             std::string text = "2!1@3#2#2&5";
+             d.fnLoadFishSaveData(text.data());
+         }, 8 + 4 * 7},
+        {"a decoration text loaded", [](GameData& d) {
+             std::string text = "102!1@2@";
+             d.fnLoadDecoSaveData(text.data());
+         }, 8 + 2 * 4},
+        {"the fish table dropped", [](GameData& d) { d.fnAquariumDataDestroy(); }, 3},
+        {"the decoration table dropped", [](GameData& d) { d.fnAquariumDecoDataDestroy(); }, 5},
+    };
+    writeTable("aquarium_fish.csv", csv("kind,exp", {"1,5", "2,7"}));
+    writeTable("aquarium_deco.csv", csv("Kind,exp", {"101,3", "102,4"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::fnClassDestroy();
+        GameData* d = data();
+        lumareef::fishCell(*d->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(1)), 1, 1)->nCount = 1;
+        lumareef::decoCell(*d->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(101)), 1)
+            ->vecObject.push_back(std::make_unique<tagAQUARIUMDECOOBJECTINFO>());
+        lumareef::noteOwnershipChange();
+        ASSERT_EQ(d->fnGetExp(false), 8);
+        c.change(*d);
+        EXPECT_EQ(d->fnGetExp(false), c.expected);
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "user_data_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
         eng::setTimeZone(c.zone);
         user();
         store().setIntegerForKey("Tutorial", 10000);
+        GameTutorialMgr::fnStoredStepChanged();
         store().setIntegerForKey("LastLoginTimestamp", c.storedTime);
         store().setIntegerForKey("LastLoginDay", c.storedDay);
         store().setIntegerForKey("LastVIPDailyRewardTimestamp", c.storedTime);
@@ -120,6 +122,7 @@ TEST_F(UserDataDay, DuringTheTutorialTheAttendanceIsDueAtEveryStart) {
     user();
     store().setIntegerForKey("LastLoginDay", 5);  // gift taken today
     store().setIntegerForKey("Tutorial", 4);
+    GameTutorialMgr::fnStoredStepChanged();
     setNow(kJan5Noon + kHour);
     GameUserData* data = restart();
     EXPECT_TRUE(data->getAttence());

@@ -8,6 +8,7 @@
 #include "content_tables_fixture.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
+#include "guide/game_tutorial_mgr.h"
 
 using testdata::csv;
 
@@ -41,7 +42,10 @@ protected:
     static tagPUZZLEGAMEINFO* game(int index) { return data()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(index)); }
     static tagAQUARIUMBGDATA* theme(int index) { return data()->fnFindAquariumBGDataAtIndex(eAQUARIUM_THEME(index)); }
     static std::string stored(const char* key) { return store().getStringForKey(key); }
-    static void finishTutorial() { store().setIntegerForKey("Tutorial", 10000); }
+    static void finishTutorial() {
+        store().setIntegerForKey("Tutorial", 10000);
+        GameTutorialMgr::fnStoredStepChanged();
+    }
     static bool hasKey(const std::string& key) {
         for (const std::string& name : store().keys())
             if (name == key) return true;

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "support/world.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace testdata {
 
@@ -51,6 +52,7 @@ protected:
     static GameUserData* laterStartAt(int32_t at) {
         user();
         store().setIntegerForKey("Tutorial", 10000);
+        GameTutorialMgr::fnStoredStepChanged();
         setNow(at);
         return restart();
     }

@@ -27,6 +27,7 @@
 #include "play/game_result_daily_mission_item.h"
 #include "popup/game_popup_mgr.h"
 #include "skeleton/skeleton_animation.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -357,7 +358,10 @@ TEST_F(DailyMissionPanelTest, BoxTapsToggleTheirBubbleAndCloseTheOthers) {
         {"a popup covers the board",
          [&](bool on) { on ? void(openPopup()) : popups->fnAllClosePopup(); }},
         {"the tutorial is not finished",
-         [](bool on) { eng::SettingsStore::instance().setIntegerForKey("Tutorial", on ? 5 : eTUTORIAL_NUM_END); }},
+         [](bool on) {
+             eng::SettingsStore::instance().setIntegerForKey("Tutorial", on ? 5 : eTUTORIAL_NUM_END);
+             GameTutorialMgr::fnStoredStepChanged();
+         }},
         {"the level-up lock", [&](bool on) { popups->setLevelUpLock(on); }},
     };
     for (const Gate& gate : gates) {

@@ -25,6 +25,7 @@
 #include "play/game_popup_puzzle_list.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzle_list_fixture.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ TEST_F(PuzzleListTest, TheTapsGates) {
         openList();
         if (c.covered) popups->fnGamePopupTextPopup("title", "text");
         eng::SettingsStore::instance().setIntegerForKey("Tutorial", c.tutorialStep);
+        GameTutorialMgr::fnStoredStepChanged();
         guide->m_eGuideKind = c.guide;
         popups->setLevelUpLock(c.levelUpLock);
         tapCell(c.kind);

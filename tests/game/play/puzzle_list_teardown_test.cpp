@@ -69,6 +69,7 @@ protected:
         eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
         // A player past the tutorial, so that the aquarium panel's buttons answer.
         eng::SettingsStore::instance().setIntegerForKey("Tutorial", eTUTORIAL_NUM_END);
+        GameTutorialMgr::fnStoredStepChanged();
         eng::SettingsStore::instance().flush();
     }
 

@@ -21,6 +21,7 @@
 #include "popup/game_popup_base.h"
 #include "popup/game_popup_mgr.h"
 #include "support/world.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace popuptest {
 
@@ -69,6 +70,7 @@ inline void writeLanguage(const testkit::World& world) {
 
 inline void setTutorialFinished(bool finished) {
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", finished ? kTutorialFinished : 0);
+    GameTutorialMgr::fnStoredStepChanged();
 }
 
 inline size_t countOf(const std::vector<ePOPUP_NUMBER>& stack, ePOPUP_NUMBER kind) {

@@ -9,6 +9,7 @@
 #include "game/aquarium/aquarium_fixture.h"
 #include "core/game_image_mgr.h"
 #include "base/game_math.h"
+#include "data/aquarium_ownership.h"
 #include "core/game_ui_mgr.h"
 #include "engine/director.h"
 #include "game/aquarium/game_aquarium_ui_fixture.h"
@@ -240,6 +241,18 @@ TEST_F(DecoBaseTest, TheThirdColourOpensTheMedalOnce) {
     popups->fnAllClosePopup();
     ASSERT_TRUE(aquarium->fnDecoLoading(&r, eAQUARIUM_COLOR_KIND_02, {}, eWHERE_ADD_CREATURE_INVEN));
     EXPECT_FALSE(medalOpen());
+}
+
+// A bought copy is written into its record on placing: sums kept over the records (experience) must hear of it.
+TEST_F(DecoBaseTest, ABoughtCopyPlacedMovesTheOwnershipVersion) {
+    Aquarium* aquarium = enter(1);
+    open();
+    writeDeco(5);
+    tagAQUARIUMDECODATA r = record(5, 1);
+    const uint64_t before = lumareef::ownershipVersion();
+    ASSERT_TRUE(aquarium->fnDecoLoading(&r, kColour, {200.f, 40.f}, eWHERE_ADD_CREATURE_BUY));
+    ASSERT_EQ(lumareef::copyCount(r), 1);
+    EXPECT_GT(lumareef::ownershipVersion(), before);
 }
 
 TEST_F(DecoBaseTest, BackToTheInventoryWithoutThePanelFliesToTheTopMiddle) {

@@ -52,6 +52,7 @@ protected:
 TEST_P(AquariumPanelGuardTest, TheHandlerOpensItsPopupExactlyWhenTheGuardPasses) {
     const GuardCase& c = GetParam();
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", c.facts.tutorial);
+    GameTutorialMgr::fnStoredStepChanged();
     build();
     GameGuideMgr::getShareGameGuideMgr()->m_eGuideKind = c.facts.guide;
     if (c.facts.popup) popups->fnGamePopupTextPopup("title", "text");
@@ -112,6 +113,7 @@ protected:
 
 TEST_F(AquariumPanelButtonTest, PlayAtTheTutorialStepMovesTheTutorialOnAndEndsARemainingPlayGuide) {
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", kStep8);
+    GameTutorialMgr::fnStoredStepChanged();
     build();
     panel->fnGameBtn(nullptr, TouchEventType::ENDED);
     EXPECT_EQ(GameTutorialMgr::getShareGameTutorialMgr()->getTutorialNum(), eTUTORIAL_NUM_GAME_SLOT);

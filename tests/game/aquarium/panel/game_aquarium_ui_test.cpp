@@ -266,3 +266,32 @@ TEST_F(AquariumPanelTreeTest, TheTopBarTestsTakeTheCoinBarForWhicheverBarShows) 
 }
 
 }  // namespace
+
+// The counters keep their last text; the label still shows the balance of the moment, whatever wrote it last.
+TEST_F(AquariumPanelTreeTest, TheCountersShowEachNewBalanceAndMendATextWrittenOverThem) {
+    build();
+    GameUserData* user = GameUserData::getShareGameUserData();
+    struct Case {
+        const char* name;
+        int coins, eventCoins;
+        const char* overwrite;  // written into both labels before the update; null for none
+    };
+    const Case cases[] = {
+        {"first balance", 5, 7, nullptr},
+        {"both change", 12, 30, nullptr},
+        {"back to the first", 5, 7, nullptr},
+        {"unchanged, labels overwritten", 5, 7, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->setCoinCount(c.coins);
+        user->setEventCoin(c.eventCoins);
+        if (c.overwrite != nullptr) {
+            nodes().coinLabel->setString(c.overwrite);
+            nodes().eventCoinLabel->setString(c.overwrite);
+        }
+        panel->fnCoinUpdate();
+        EXPECT_EQ(nodes().coinLabel->getString(), std::to_string(c.coins));
+        EXPECT_EQ(nodes().eventCoinLabel->getString(), std::to_string(c.eventCoins));
+    }
+}
