@@ -156,6 +156,7 @@ private:
     void fnQuickMove(int ease);
     void fnFallAsleep();
     void fnGlide();
+    eng::Vec2 fnGlidePoint() const;
     void fnStartMove(const lumareef::fish_rules::Target& target, float moveTime, int ease);
     void fnArrivePopIn();
     void fnRetryMove();
@@ -185,6 +186,7 @@ private:
     eAQUARIUM_FISH_SIZE_KIND m_eSize = eAQUARIUM_FISH_SIZE_KIND(0);
     int m_nTurnCount = 0;
     eng::Vec2 m_OvershootPoint;
+    bool m_bOvershootSet = false;  // a move has set the overshoot point
     float m_fLastMoveTime = 0.f;
     int m_nFlipValue = 1;  // 1 faces right, -1 left
     eng::Rect m_SkeletonBounds;

@@ -120,7 +120,7 @@ void FishBase::fnRetryMove() {
 // Drifts on to the overshoot point and slows: a stop.
 void FishBase::fnGlide() {
     if (m_eEMotion == eMOTION_LIST_TREASURE) return;
-    runAction(eng::Sequence::create(eng::MoveTo::create(kGlideShare * m_fLastMoveTime, m_OvershootPoint),
+    runAction(eng::Sequence::create(eng::MoveTo::create(kGlideShare * m_fLastMoveTime, fnGlidePoint()),
                                     eng::CallFunc::create([this] { fnMove(); })));
 }
 
@@ -134,7 +134,11 @@ void FishBase::fnWander(bool fast, bool longMove, float moveTime) {
     const std::optional<lumareef::fish_rules::Target> target =
         lumareef::fish_rules::drawWanderTarget(fnMoveRecord(), fnParentSize(), fnSwimmer(), fast, longMove, fish_actions::gameDraw());
     if (!target) {
-        fnRetryMove();
+        // Out of its area with nothing in reach, a fish would stand still for good: it swims back in.
+        if (const auto back = lumareef::fish_rules::returnIntoArea(fnMoveRecord(), fnParentSize(), fnSwimmer()))
+            fnStartMove(*back, moveTime, ease);
+        else
+            fnRetryMove();
         return;
     }
     fnStartMove(*target, moveTime, ease);
@@ -160,11 +164,14 @@ void FishBase::fnQuickMove(int ease) {
     fnStartMove(move->target, move->moveTime, ease);
 }
 
+// Where a stop drifts to: on along the last move, or nowhere before the first (there is no line to follow).
+eng::Vec2 FishBase::fnGlidePoint() const { return m_bOvershootSet ? m_OvershootPoint : getPosition(); }
+
 void FishBase::fnFallAsleep() {
     m_eFishState = eFISH_STATE_SLEEP;
     const float t = kGlideShare * m_fLastMoveTime;
     runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::MoveTo::create(t, m_OvershootPoint), eng::RotateTo::create(t, 0.f)),
+        eng::Spawn::create(eng::MoveTo::create(t, fnGlidePoint()), eng::RotateTo::create(t, 0.f)),
         eng::CallFunc::create([this] { fnSleepMotionEffect(); }), eng::DelayTime::create(kSleepTime),
         eng::CallFunc::create([this] { fnExclamationMark(); })));
 }
@@ -180,6 +187,7 @@ void FishBase::fnStartMove(const lumareef::fish_rules::Target& target, float mov
     m_fTrailTime = plan.trailTime;
     m_fLastMoveTime = plan.moveTime;
     m_OvershootPoint = target.overshoot;
+    m_bOvershootSet = true;
 
     eng::FiniteTimeAction* tilt = nullptr;
     if (plan.flat) {

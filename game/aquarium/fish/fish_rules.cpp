@@ -12,6 +12,7 @@ namespace lumareef::fish_rules {
 namespace {
 
 constexpr float kOvershoot = 50.f;  // design units past a target
+constexpr float kInnerMargin = 0.1f;  // the inner zone's inset from the area's edges, as a fraction of the parent
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -48,7 +49,7 @@ bool WanderArea::strictlyInside(eng::Vec2 p, eng::Size parent) const {
 bool WanderArea::inInnerZone(eng::Vec2 p, eng::Size parent) const {
     const float fx = p.x / parent.width;
     const float fy = p.y / parent.height;
-    return fx > left + 0.1f && fx < right - 0.1f && fy > bottom + 0.1f && fy < top - 0.1f;
+    return fx > left + kInnerMargin && fx < right - kInnerMargin && fy > bottom + kInnerMargin && fy < top - kInnerMargin;
 }
 
 WanderArea wanderArea(int moveType, eng::Size parent) {
@@ -122,6 +123,20 @@ std::optional<Target> drawWanderTarget(const MoveRecord& record, eng::Size paren
         return Target{point, lumareef::coordinatesAt(point, float(angle), kOvershoot), angle};
     }
     return std::nullopt;
+}
+
+std::optional<Target> returnIntoArea(const MoveRecord& record, eng::Size parent, const Swimmer& fish) {
+    if (parent.width <= 0.f || parent.height <= 0.f) return std::nullopt;
+    const WanderArea area = wanderArea(record.moveType, parent);
+    if (area.strictlyInside(fish.position, parent)) return std::nullopt;
+    const eng::Vec2 point{std::clamp(fish.position.x, (area.left + kInnerMargin) * parent.width,
+                                     (area.right - kInnerMargin) * parent.width),
+                          std::clamp(fish.position.y, (area.bottom + kInnerMargin) * parent.height,
+                                     (area.top - kInnerMargin) * parent.height)};
+    const double degrees = std::atan2(double(point.y - fish.position.y), double(point.x - fish.position.x)) * 180.0 /
+                           3.141592653589793;
+    const int angle = (int(std::lround(degrees)) % 360 + 360) % 360;
+    return Target{point, lumareef::coordinatesAt(point, float(angle), kOvershoot), angle};
 }
 
 std::optional<QuickMove> drawQuickMove(const MoveRecord& record, eng::Size parent, const Swimmer& fish,

@@ -74,6 +74,11 @@ struct Target {
 std::optional<Target> drawWanderTarget(const MoveRecord& record, eng::Size parent, const Swimmer& fish, bool fast,
                                        bool longMove, const Draw& draw);
 
+// A fish outside its wander area (a large fish placed below its band) may have no target within reach and
+// would stand still for good: the way back in, straight to the nearest point of the area's inner zone. None
+// when the fish is strictly inside the area already.
+std::optional<Target> returnIntoArea(const MoveRecord& record, eng::Size parent, const Swimmer& fish);
+
 struct QuickMove {
     Target target;
     float moveTime = 0.f;  // s: half the area width per second, at least 0.4

@@ -163,3 +163,33 @@ TEST_F(FishTest, ASelectedFishFiveHundredAwayIsSlowedToItsApproachSpeed) {
 }
 
 }  // namespace
+
+TEST_F(FishTest, AStopBeforeAnyMoveLeavesTheFishWhereItIs) {
+    // Restored behind the title, a fish waits for the greeting and makes no move: no overshoot point is set,
+    // and the glide has no line to drift along.
+    hub->setFromTItle(true);
+    hub->setAppStart(false);
+    FishBase* fish = place(records.fish, {360.f, 700.f});
+    ASSERT_NE(fish, nullptr);
+    fish->setFishState(eFISH_STATE_SWIM);
+    script({100, 300});  // stop-or-move above the move percent: a stop
+    fish->fnMove();
+    EXPECT_EQ(fish->getFishState(), eFISH_STATE_GLIDE);
+    world.runFor(1.0 / 60.0);  // the glide ends at once and the next move has begun
+    EXPECT_NEAR(fish->getPositionX(), 360.f, 5.f);
+    EXPECT_NEAR(fish->getPositionY(), 700.f, 5.f);
+}
+
+TEST_F(FishTest, ALargeFishBelowItsBandSwimsBackIntoIt) {
+    // From y 128 no wander target of the large fish's reach lies in its band (y 640 to 1280): every draw is
+    // refused, and without a way back the fish would stand there for good.
+    fishtest::writeFishAssets(world, largeFish);
+    FishBase* fish = place(largeFish, {144.f, 128.f});
+    ASSERT_NE(fish, nullptr);
+    fish->fnMove();
+    EXPECT_EQ(fish->getFishState(), eFISH_STATE_SWIM);
+    EXPECT_FLOAT_EQ(fish->getArrivePos().x, 144.f);
+    EXPECT_FLOAT_EQ(fish->getArrivePos().y, 768.f);  // the band's inner zone, straight above
+    world.runFor(8.0);
+    EXPECT_GT(fish->getPositionY(), 640.f);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -102,6 +103,36 @@ TEST(FishRules, WanderTargetRefusals) {
         EXPECT_EQ(t->angle, c.expectedAngle);
         EXPECT_EQ(s.asked.size(), size_t(2 * c.expectedTries));
     }
+}
+
+TEST(FishRules, AFishOutsideItsAreaReturnsToTheNearestPointOfItsInnerZone) {
+    MoveRecord large = ordinary();
+    large.moveType = kLargeFishMoveType;
+    struct Case {
+        std::string name;
+        MoveRecord record;
+        Swimmer fish;
+        std::optional<eng::Vec2> point;
+        int angle;
+    };
+    const std::vector<Case> cases = {
+        {"inside: none", ordinary(), at(360, 640), std::nullopt, 0},
+        {"large fish below its band: straight up", large, at(144, 128), eng::Vec2{144.f, 768.f}, 90},
+        {"large fish on its band's lower edge", large, at(1000, 640), eng::Vec2{1000.f, 768.f}, 90},
+        {"left of the area: straight right", ordinary(), at(-200, 640), eng::Vec2{0.f, 640.f}, 0},
+        {"above and right: down and left", ordinary(), at(900, 1250), eng::Vec2{720.f, 1024.f}, 231},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Target> t = returnIntoArea(c.record, kParent, c.fish);
+        ASSERT_EQ(t.has_value(), c.point.has_value());
+        if (!t) continue;
+        EXPECT_NEAR(t->point.x, c.point->x, 0.01f);
+        EXPECT_NEAR(t->point.y, c.point->y, 0.01f);
+        EXPECT_EQ(t->angle, c.angle);
+        EXPECT_TRUE(wanderArea(c.record.moveType, kParent).contains(t->point));
+    }
+    EXPECT_FALSE(returnIntoArea(large, eng::Size{0.f, 0.f}, at(144, 128)));
 }
 
 TEST(FishRules, WanderTargetAndOvershootGeometry) {
