@@ -13,6 +13,7 @@
 #include "engine/png_header.h"
 #include "engine/texture.h"
 #include "support/png_fixture.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -20,15 +21,8 @@ namespace {
 
 constexpr char kTestKey[17] = "FloorTestKey-042";
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using packtest::readFile;
+using packtest::writeFile;
 
 const eng::Rect kFloorRect(0.f, 0.f, 720.f, 1280.f);
 

@@ -10,6 +10,7 @@
 
 #include "contentpack/stage_cipher.h"
 #include "data/xml_encrypt_helper.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 using contentpack::buildContentRoot;
@@ -19,15 +20,8 @@ namespace {
 
 constexpr char kTestKey[17] = "PackTestKey-0042";
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using packtest::readFile;
+using packtest::writeFile;
 
 // Every file under a folder, as '/'-separated relative paths.
 std::vector<std::string> filesUnder(const fs::path& folder) {
