@@ -124,11 +124,31 @@ void Node::detach(std::vector<Node*>& list, Node* child, bool cleanup) {
     child->release();
 }
 
+// Children stay sorted by (local z, arrival), and arrivals are unique, so the child is found by bisection and
+// moved only across the siblings between its old and new places: setting the z it already has costs nothing
+// more when it is the latest of its equals.
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
-    insertChild(child, localZOrder);
+    if (child == nullptr) return;
+    const auto before = [](const Node* n, const Node* c) {
+        return n->localZ_ < c->localZ_ || (n->localZ_ == c->localZ_ && n->arrival_ < c->arrival_);
+    };
+    auto it = std::lower_bound(children_.begin(), children_.end(), child, before);
+    if (it == children_.end() || *it != child) {
+        it = std::find(children_.begin(), children_.end(), child);
+        if (it == children_.end()) return;
+    }
+    const int oldZ = child->localZ_;
+    child->localZ_ = localZOrder;
+    child->arrival_ = g_nextArrival++;
+    const auto zBefore = [](int z, const Node* n) { return z < n->localZ_; };
+    if (localZOrder >= oldZ) {
+        // After every later sibling of lower or equal z.
+        const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, zBefore);
+        std::rotate(it, it + 1, to);
+    } else {
+        const auto to = std::upper_bound(children_.begin(), it, localZOrder, zBefore);
+        std::rotate(to, it, it + 1);
+    }
 }
 
 void Node::setLocalZOrder(int z) {

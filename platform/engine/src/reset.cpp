@@ -14,6 +14,7 @@
 #include "engine/event.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
@@ -49,6 +50,7 @@ void resetForTests() {
     drainPool();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    ParticleSystem::purgeDefinitionCache();
     drainPool();
 
     // Pending settings go to the file they were read from, before the directories change.
