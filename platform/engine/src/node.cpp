@@ -141,13 +141,16 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
     const auto zBefore = [](int z, const Node* n) { return z < n->localZ_; };
+    // The siblings in between shift by one place (a plain copy of pointers).
     if (localZOrder >= oldZ) {
         // After every later sibling of lower or equal z.
         const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, zBefore);
-        std::rotate(it, it + 1, to);
+        std::copy(it + 1, to, it);
+        *(to - 1) = child;
     } else {
         const auto to = std::upper_bound(children_.begin(), it, localZOrder, zBefore);
-        std::rotate(to, it, it + 1);
+        std::copy_backward(to, it, it + 1);
+        *to = child;
     }
 }
 

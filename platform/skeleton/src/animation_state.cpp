@@ -186,6 +186,7 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
 
 void AnimationState::drain() {
     if (draining_) return;  // the outer drain delivers what listeners add
+    if (events_.empty() && retired_.empty()) return;  // most frames
     draining_ = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event event = events_[i];
