@@ -48,9 +48,9 @@ void resetForTests() {
     Scheduler::instance().unscheduleAll();
     EventDispatcher::instance().reset();
     drainPool();
+    ParticleSystem::purgeDefinitionCache();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
-    ParticleSystem::purgeDefinitionCache();
     drainPool();
 
     // Pending settings go to the file they were read from, before the directories change.
