@@ -341,7 +341,7 @@ public:
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> members_;
-    std::vector<bool> finished_;  // a shorter member that has ended
+    std::vector<char> finished_;  // a shorter member that has ended (bytes: read for every member each frame)
 };
 
 // Runs its action `times` times in all, restarting it (so "by" actions go on from where they ended).

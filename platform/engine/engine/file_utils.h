@@ -25,7 +25,13 @@ public:
     std::string fullPathForFilename(std::string_view name) const;
     bool isFileExist(std::string_view name) const { return lookUp(name) != nullptr; }
     // Forgets the remembered lookups, for a host (or a test) that removes or moves content files.
-    void purgeCachedEntries() { found_.clear(); }
+    void purgeCachedEntries() {
+        found_.clear();
+        ++generation_;
+    }
+    // Moves on whenever the lookups are forgotten (a root set, a purge, a reset): what others keep of
+    // content files read before then is to be read again.
+    unsigned long long getContentGeneration() const { return generation_; }
 
     // Whole file contents; empty when the file is missing or unreadable.
     std::vector<uint8_t> getDataFromFile(std::string_view name) const;
@@ -36,7 +42,11 @@ public:
     std::string getWritablePath();
     void setWritablePath(std::string_view directory);
     // Both directories back to their defaults (the root is the current directory again).
-    void reset() { *this = FileUtils(); }
+    void reset() {
+        const unsigned long long next = generation_ + 1;
+        *this = FileUtils();
+        generation_ = next;
+    }
 
 private:
     FileUtils();
@@ -54,6 +64,7 @@ private:
     std::string writable_;  // "" for the default
     // Full paths of the names found under root_, by the name as asked for.
     mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> found_;
+    unsigned long long generation_ = 0;
 };
 
 }  // namespace eng

@@ -23,8 +23,9 @@ public:
 
 protected:
     bool initGrid(float duration, const Size& gridSize);
-    // Sets every vertex of the grid for progress t.
-    virtual void deform(Grid3D& grid, float t) const = 0;
+    // What sets the grid's vertices for progress t, from their rest positions; it holds the values it needs,
+    // as it may run after the action has changed or gone.
+    virtual Grid3D::Deformation deformation(float t) const = 0;
     virtual const char* effectName() const = 0;
 
 private:
@@ -52,7 +53,7 @@ public:
     void setAmplitudeRate(float r) { amplitudeRate_ = r; }
 
 protected:
-    void deform(Grid3D& grid, float t) const override;
+    Grid3D::Deformation deformation(float t) const override;
     const char* effectName() const override { return "Liquid"; }
 
 private:
@@ -76,8 +77,11 @@ public:
     PageTurn3D* clone() const override;
 
 protected:
-    void deform(Grid3D& grid, float t) const override;
+    Grid3D::Deformation deformation(float t) const override;
     const char* effectName() const override { return "PageTurn3D"; }
+
+private:
+    static void turnPage(Grid3D& grid, float t);
 };
 
 }  // namespace eng

@@ -184,6 +184,13 @@ protected:
 private:
     std::vector<RefPtr<Node>> subtreeSnapshot() const;
     static void insertSorted(std::vector<Node*>& list, Node* child, int localZOrder);
+    // The child's place in a list of children or protected children; end() when it is not there. Its last
+    // known place is tried first: a z set again to the same value moves nothing.
+    static std::vector<Node*>::iterator locate(std::vector<Node*>& list, const Node* child) {
+        if (child->slot_ < list.size() && list[child->slot_] == child) return list.begin() + long(child->slot_);
+        return search(list, child);
+    }
+    static std::vector<Node*>::iterator search(std::vector<Node*>& list, const Node* child);
     void insertChild(Node* child, int localZOrder) { insertSorted(children_, child, localZOrder); }
     void detach(std::vector<Node*>& list, Node* child, bool cleanup);
     void addChildInternal(Node* child, int localZOrder, int tag, const std::string* name);
@@ -210,6 +217,7 @@ private:
     int localZ_ = 0;
     float globalZ_ = 0.f;
     unsigned long long arrival_ = 0;
+    mutable size_t slot_ = 0;  // where the parent's list last had this node; a hint, checked before use
     bool running_ = false;
 
     friend class ActionManager;

@@ -1,6 +1,7 @@
 // A node whose children a grid effect deforms, and the vertex grid the effect moves.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/node.h"
@@ -27,7 +28,14 @@ public:
     Vec3 getOriginalVertex(int x, int y) const;
     void setVertex(int x, int y, const Vec3& v);
     // Whether every vertex is back where it started.
-    bool isUndeformed() const { return vertices_ == original_; }
+    bool isUndeformed() const;
+
+    // Sets vertices from the rest positions alone, so only the latest one owed matters.
+    using Deformation = std::function<void(Grid3D&)>;
+    // Owes the deformation instead of applying it: it runs when a vertex is next read or set, so a
+    // grid nobody looks at costs nothing per frame. Replaces one still owed, which must move no
+    // vertex this one leaves alone (an effect owes one per frame, always over the same vertices).
+    void owe(Deformation deformation) { owed_ = std::move(deformation); }
 
 protected:
     ~Grid3D() override = default;
@@ -35,12 +43,14 @@ protected:
 private:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x <= columns_ && y <= rows_; }
     size_t index(int x, int y) const { return size_t(y) * size_t(columns_ + 1) + size_t(x); }
+    void settle() const;
     int columns_ = 1;
     int rows_ = 1;
     Rect rect_;
     Vec2 step_;
     std::vector<Vec3> original_;
     std::vector<Vec3> vertices_;
+    mutable Deformation owed_;
 };
 
 class NodeGrid : public Node {

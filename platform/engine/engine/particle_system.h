@@ -32,6 +32,9 @@ public:
     using Node::init;
     bool init(std::string_view plistFile);
     bool init(int totalParticles);
+    // Definition files are parsed once and kept until the file lookups are forgotten
+    // (FileUtils::setContentRoot, purgeCachedEntries); this drops them at once.
+    static void purgeDefinitionCache();
     // Applies a particle definition; `directory` is where its texture file is looked for first.
     bool initWithDictionary(const PlistDict& dict, std::string_view directory);
     const char* typeName() const override { return "ParticleSystem"; }

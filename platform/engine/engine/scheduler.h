@@ -48,7 +48,7 @@ private:
         bool delayDone;
         bool paused;
         bool dead;
-        bool fresh;  // added during the current update
+        unsigned long long addedIn;  // the update it was added during, 0 when added outside one
     };
     Entry* find(const Ref* target, const std::string& key) const;
     // Marks a live entry dead. Outside an update its callback moves into `dropped`, which the caller
@@ -66,6 +66,7 @@ private:
     size_t live_ = 0;
     size_t dead_ = 0;  // dead entries still in entries_
     bool updating_ = false;
+    unsigned long long updates_ = 0;  // update calls so far, nested ones too; entries added in the latest wait
 };
 
 // Key under which Node::scheduleUpdate registers the node's update().

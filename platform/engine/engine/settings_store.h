@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -45,11 +46,16 @@ private:
     using Value = std::variant<bool, int32_t, std::string>;
 
     SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;  // index_ points into values_
+    SettingsStore& operator=(const SettingsStore&) = delete;
     void load();
     const Value* find(std::string_view key, size_t wantedType);  // wantedType: variant index
     void set(std::string_view key, Value value);
+    void reindex();
 
     std::map<std::string, Value, std::less<>> values_;
+    // The same values by hashed key, for the reads of every frame; the views point into values_'s keys.
+    std::unordered_map<std::string_view, Value*> index_;
     std::string path_;
     bool loaded_ = false;
     bool dirty_ = false;

@@ -592,7 +592,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    finished_.assign(members_.size(), false);
+    finished_.assign(members_.size(), 0);
     for (const auto& member : members_) member->startWithTarget(target);
 }
 
@@ -608,7 +608,7 @@ void Spawn::updateProgress(double t) {
         if (length == 0.0 || (shorter && (t >= 1.0 || time >= length - kActionTimeEpsilon))) {
             member->updateProgress(1.0);
             if (!target_) return;  // a call-back stopped the spawn, and with it this member
-            finished_[i] = true;
+            finished_[i] = 1;
             member->stop();
             continue;
         }

@@ -67,6 +67,7 @@ FileUtils::FileUtils() : root_(absoluteDirectory(".")) {}
 void FileUtils::setContentRoot(std::string_view directory) {
     root_ = absoluteDirectory(directory);
     found_.clear();
+    ++generation_;
 }
 
 bool FileUtils::isInsideRoot(const std::string& path) const {

@@ -30,7 +30,7 @@ void GridAction::startWithTarget(Node* target) {
 void GridAction::update(float t) {
     progress_ = t;
     if (t >= 1.f) reachedEnd_ = true;
-    if (grid_ && node_ != nullptr && node_->getGrid() == grid_.get()) deform(*grid_, t);
+    if (grid_ && node_ != nullptr && node_->getGrid() == grid_.get()) grid_->owe(deformation(t));
 }
 
 void GridAction::stop() {
@@ -58,9 +58,9 @@ Liquid* Liquid::clone() const {
     return copy;
 }
 
-void Liquid::deform(Grid3D& grid, float t) const {
-    const double phase = double(t) * 2.0 * std::numbers::pi * double(waves_);
-    const double reach = double(amplitude_) * double(amplitudeRate_);
+namespace {
+
+void liquidWaves(Grid3D& grid, double phase, double reach) {
     for (int x = 1; x < grid.getColumns(); ++x) {
         for (int y = 1; y < grid.getRows(); ++y) {
             Vec3 v = grid.getOriginalVertex(x, y);
@@ -71,13 +71,25 @@ void Liquid::deform(Grid3D& grid, float t) const {
     }
 }
 
+}  // namespace
+
+Grid3D::Deformation Liquid::deformation(float t) const {
+    const double phase = double(t) * 2.0 * std::numbers::pi * double(waves_);
+    const double reach = double(amplitude_) * double(amplitudeRate_);
+    return [phase, reach](Grid3D& grid) { liquidWaves(grid, phase, reach); };
+}
+
 PageTurn3D* PageTurn3D::create(float duration, const Size& gridSize) {
     return createAutoreleased<PageTurn3D>(duration, gridSize);
 }
 
 PageTurn3D* PageTurn3D::clone() const { return PageTurn3D::create(getDuration(), getGridSize()); }
 
-void PageTurn3D::deform(Grid3D& grid, float t) const {
+Grid3D::Deformation PageTurn3D::deformation(float t) const {
+    return [t](Grid3D& grid) { turnPage(grid, t); };
+}
+
+void PageTurn3D::turnPage(Grid3D& grid, float t) {
     const Rect& page = grid.getGridRect();
     const double w = page.size.width, h = page.size.height;
     const double diagonal = std::sqrt(w * w + h * h);

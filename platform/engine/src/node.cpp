@@ -61,7 +61,20 @@ void Node::insertSorted(std::vector<Node*>& list, Node* child, int localZOrder) 
     // Kept sorted: the newest arrival goes after every child of equal or lower z.
     auto at = std::upper_bound(list.begin(), list.end(), localZOrder,
                                [](int z, const Node* n) { return z < n->localZ_; });
+    child->slot_ = size_t(at - list.begin());
     list.insert(at, child);
+}
+
+// Lists stay sorted by (local z, arrival) and arrivals are unique, so a child is found by bisection; the
+// plain search is only for a node that is not in the list.
+std::vector<Node*>::iterator Node::search(std::vector<Node*>& list, const Node* child) {
+    const auto before = [](const Node* n, const Node* c) {
+        return n->localZ_ < c->localZ_ || (n->localZ_ == c->localZ_ && n->arrival_ < c->arrival_);
+    };
+    auto it = std::lower_bound(list.begin(), list.end(), child, before);
+    if (it == list.end() || *it != child) it = std::find(list.begin(), list.end(), child);
+    if (it != list.end()) child->slot_ = size_t(it - list.begin());
+    return it;
 }
 
 void Node::addProtectedChild(Node* child, int localZOrder) {
@@ -96,8 +109,8 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     // A protected child asking to leave its parent goes the same way.
-    detach(std::find(children_.begin(), children_.end(), child) != children_.end() ? children_ : protected_, child,
-           cleanup);
+    if (child == nullptr || child->parent_ != this) return;
+    detach(locate(children_, child) != children_.end() ? children_ : protected_, child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -113,22 +126,44 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Node::detach(std::vector<Node*>& list, Node* child, bool cleanup) {
-    if (std::find(list.begin(), list.end(), child) == list.end()) return;
+    if (child == nullptr || child->parent_ != this || locate(list, child) == list.end()) return;
     // Exit and clean-up may run overridden code that changes the list: find the child again after.
     if (running_ && child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = std::find(list.begin(), list.end(), child);
+    auto it = locate(list, child);
     if (it == list.end()) return;
     list.erase(it);
     child->parent_ = nullptr;
     child->release();
 }
 
+// The child is found at its last known place (or by bisection) and moved only across the siblings between
+// its old and new places: setting the z it already has moves nothing when it is the latest of its equals.
 void Node::reorderChild(Node* child, int localZOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    if (child == nullptr || child->parent_ != this) return;
+    const auto it = locate(children_, child);
     if (it == children_.end()) return;
-    children_.erase(it);
-    insertChild(child, localZOrder);
+    const int oldZ = child->localZ_;
+    child->localZ_ = localZOrder;
+    child->arrival_ = g_nextArrival++;
+    // Still between its neighbours: as the newest arrival it stays where it is.
+    const bool stays = localZOrder >= oldZ ? (it + 1 == children_.end() || (*(it + 1))->localZ_ > localZOrder)
+                                           : (it == children_.begin() || (*(it - 1))->localZ_ <= localZOrder);
+    if (stays) return;
+    const auto zBefore = [](int z, const Node* n) { return z < n->localZ_; };
+    // The siblings in between shift by one place (a plain copy of pointers).
+    if (localZOrder >= oldZ) {
+        // After every later sibling of lower or equal z.
+        const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, zBefore);
+        std::copy(it + 1, to, it);
+        *(to - 1) = child;
+        child->slot_ = size_t(to - 1 - children_.begin());
+    } else {
+        const auto to = std::upper_bound(children_.begin(), it, localZOrder, zBefore);
+        std::copy_backward(to, it, it + 1);
+        *to = child;
+        child->slot_ = size_t(to - children_.begin());
+    }
 }
 
 void Node::setLocalZOrder(int z) {

@@ -1,6 +1,8 @@
 // NodeGrid and its vertex grid.
 #include "engine/node_grid.h"
 
+#include <utility>
+
 #include "engine/log.h"
 
 namespace eng {
@@ -25,14 +27,33 @@ bool Grid3D::init(const Size& gridSize, const Rect& rect) {
         for (int x = 0; x <= columns_; ++x)
             original_.emplace_back(rect.origin.x + float(x) * step_.x, rect.origin.y + float(y) * step_.y, 0.f);
     vertices_ = original_;
+    owed_ = nullptr;
     return true;
 }
 
-Vec3 Grid3D::getVertex(int x, int y) const { return inside(x, y) ? vertices_[index(x, y)] : Vec3(); }
+// The vertices are what the owed deformation makes of them: reading applies it first. Taken out before it
+// runs, as it sets vertices through setVertex.
+void Grid3D::settle() const {
+    if (!owed_) return;
+    const Deformation deformation = std::exchange(owed_, nullptr);
+    deformation(const_cast<Grid3D&>(*this));
+}
+
+Vec3 Grid3D::getVertex(int x, int y) const {
+    settle();
+    return inside(x, y) ? vertices_[index(x, y)] : Vec3();
+}
+
 Vec3 Grid3D::getOriginalVertex(int x, int y) const { return inside(x, y) ? original_[index(x, y)] : Vec3(); }
 
 void Grid3D::setVertex(int x, int y, const Vec3& v) {
+    settle();
     if (inside(x, y)) vertices_[index(x, y)] = v;
+}
+
+bool Grid3D::isUndeformed() const {
+    settle();
+    return vertices_ == original_;
 }
 
 NodeGrid* NodeGrid::create() { return createAutoreleased<NodeGrid>(Rect()); }

@@ -2,6 +2,10 @@
 #include "engine/particle_system.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -23,6 +27,37 @@ Color4F colour(const PlistDict& dict, const std::string& prefix, const Color4F& 
             number(dict, prefix + "Blue", fallback.b), number(dict, prefix + "Alpha", fallback.a)};
 }
 
+// Parsed definitions by file name: a burst makes many systems from one file. Only files that parsed are kept,
+// and all are dropped once the file lookups are forgotten.
+struct DefinitionCache {
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    unsigned long long generation = 0;
+    std::unordered_map<std::string, std::shared_ptr<const PlistDict>, NameHash, std::equal_to<>> byName;
+};
+
+DefinitionCache& definitions() {
+    static DefinitionCache* cache = new DefinitionCache();  // never destroyed: systems may outlive statics
+    return *cache;
+}
+
+std::shared_ptr<const PlistDict> loadDefinition(std::string_view file) {
+    DefinitionCache& cache = definitions();
+    const unsigned long long generation = FileUtils::instance().getContentGeneration();
+    if (cache.generation != generation) {
+        cache.byName.clear();
+        cache.generation = generation;
+    }
+    if (const auto it = cache.byName.find(file); it != cache.byName.end()) return it->second;
+    std::optional<PlistDict> dict = loadPlistFile(file);
+    if (!dict) return nullptr;
+    auto parsed = std::make_shared<const PlistDict>(std::move(*dict));
+    cache.byName.emplace(std::string(file), parsed);
+    return parsed;
+}
+
 std::string directoryOf(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
@@ -39,7 +74,7 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int totalParticles) {
 }
 
 bool ParticleSystem::init(std::string_view plistFile) {
-    const std::optional<PlistDict> dict = loadPlistFile(plistFile);
+    const std::shared_ptr<const PlistDict> dict = loadDefinition(plistFile);
     if (!dict) {
         log("### ParticleSystem: cannot read \"%.*s\" ###", int(plistFile.size()), plistFile.data());
         return false;
@@ -155,6 +190,8 @@ void ParticleSystem::update(float dt) {
 
     if (!active_ && particles_.empty() && autoRemove_ && getParent() != nullptr) removeFromParentAndCleanup(true);
 }
+
+void ParticleSystem::purgeDefinitionCache() { definitions().byName.clear(); }
 
 ParticleSystemQuad* ParticleSystemQuad::create(std::string_view plistFile) {
     return createAutoreleased<ParticleSystemQuad>(plistFile);

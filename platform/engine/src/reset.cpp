@@ -14,6 +14,7 @@
 #include "engine/event.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
@@ -47,6 +48,7 @@ void resetForTests() {
     Scheduler::instance().unscheduleAll();
     EventDispatcher::instance().reset();
     drainPool();
+    ParticleSystem::purgeDefinitionCache();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     TextureCache::instance().setPixelBudget(TextureCache::kDefaultPixelBudget);

@@ -65,7 +65,7 @@ void Scheduler::schedule(Ref* target, Callback cb, float interval, int repeat, f
     }
     entries_.push_back(std::make_unique<Entry>(Entry{target, key, std::move(cb), std::max(0.f, interval), repeat,
                                                      std::max(0.f, delay), 0.0, delay <= 0.f, paused, false,
-                                                     updating_}));
+                                                     updating_ ? updates_ : 0}));
     byTarget_[target].push_back(entries_.back().get());
     ++live_;
 }
@@ -120,13 +120,15 @@ void Scheduler::update(float dt) {
     updating_ = true;
     const size_t count = entries_.size();
     std::vector<Callback> dropped;  // stays empty: callbacks of entries ended in an update go after it
-    for (auto& e : entries_) e->fresh = false;
+    // Entries added before this call (during an outer update too) run now; those added during it wait, also
+    // in the rest of an outer update this one is nested in.
+    ++updates_;
     // Two passes: per-frame callbacks first, then interval timers, each in registration order.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < count && i < entries_.size(); ++i) {
             Entry& e = *entries_[i];
             const bool perFrame = e.interval <= 0.f && e.delayDone;
-            if (e.dead || e.paused || e.fresh || perFrame != (pass == 0)) continue;
+            if (e.dead || e.paused || e.addedIn == updates_ || perFrame != (pass == 0)) continue;
             e.elapsed += dt;
             if (!e.delayDone) {
                 if (e.elapsed + kTimeEpsilon < e.delay) continue;

@@ -203,6 +203,7 @@ void SettingsStore::load() {
     loaded_ = true;
     dirty_ = false;
     values_.clear();
+    index_.clear();
     path_ = FileUtils::instance().getWritablePath() + kFileName;
     std::string data;
     if (!readAll(path_, data)) {
@@ -218,17 +219,24 @@ void SettingsStore::load() {
         return;
     }
     values_ = std::move(decoded);
+    reindex();
+}
+
+void SettingsStore::reindex() {
+    index_.clear();
+    for (auto& [key, value] : values_) index_.emplace(key, &value);
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key, size_t wantedType) {
     load();
-    const auto it = values_.find(key);
-    if (it == values_.end()) return nullptr;
-    if (it->second.index() != wantedType) {
-        log("### settings key %.*s holds a %s, read as %s ###", int(key.size()), key.data(),
-            typeName(it->second.index()), typeName(wantedType));
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    const Value& value = *it->second;
+    if (value.index() != wantedType) {
+        log("### settings key %.*s holds a %s, read as %s ###", int(key.size()), key.data(), typeName(value.index()),
+            typeName(wantedType));
     }
-    return &it->second;
+    return &value;
 }
 
 bool SettingsStore::getBoolForKey(std::string_view key, bool defaultValue) {
@@ -251,7 +259,8 @@ std::string SettingsStore::getStringForKey(std::string_view key, std::string_vie
 
 void SettingsStore::set(std::string_view key, Value value) {
     load();
-    values_.insert_or_assign(std::string(key), std::move(value));
+    const auto [it, added] = values_.insert_or_assign(std::string(key), std::move(value));
+    if (added) index_.emplace(it->first, &it->second);
     dirty_ = true;
 }
 
@@ -272,12 +281,14 @@ void SettingsStore::flush() {
 void SettingsStore::reopen() {
     flush();
     values_.clear();
+    index_.clear();
     loaded_ = false;
     dirty_ = false;
 }
 
 void SettingsStore::clear() {
     values_.clear();
+    index_.clear();
     loaded_ = true;
     dirty_ = false;
     path_ = FileUtils::instance().getWritablePath() + kFileName;

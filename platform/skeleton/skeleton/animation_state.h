@@ -100,6 +100,14 @@ public:
 
     // The current entries, by ascending track.
     std::vector<const TrackEntry*> currentEntries() const;
+    template <class F>
+    void forEachCurrent(F&& f) const {
+        for (const Track& t : tracks_)
+            if (t.current) f(*t.current);
+    }
+    // Counts every change of a track's current entry, so what depends only on the current entries is
+    // worked out again when this number moves and not on every frame.
+    unsigned long long getCurrentChanges() const { return currentChanges_; }
 
 private:
     enum class EventType { Start, Complete, End };
@@ -133,6 +141,7 @@ private:
     std::vector<Event> events_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;
     bool draining_ = false;
+    unsigned long long currentChanges_ = 0;
 };
 
 }  // namespace skel

@@ -77,6 +77,7 @@ private:
     AnimationState state_;
     std::string skin_;
     eng::Rect poseBounds_;
+    unsigned long long posedAt_ = 0;  // the state's current-entry changes the box was worked out for
     bool posed_ = false;
 };
 

@@ -119,6 +119,7 @@ std::vector<const TrackEntry*> AnimationState::currentEntries() const {
 void AnimationState::setCurrent(Track& track, std::unique_ptr<TrackEntry> entry) {
     endCurrent(track);
     track.current = std::move(entry);
+    ++currentChanges_;
     events_.push_back({EventType::Start, track.current.get()});
 }
 
@@ -126,6 +127,7 @@ void AnimationState::endCurrent(Track& track) {
     if (!track.current) return;
     events_.push_back({EventType::End, track.current.get()});
     retired_.push_back(std::move(track.current));
+    ++currentChanges_;
 }
 
 void AnimationState::dropQueue(Track& track) {
@@ -184,6 +186,7 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
 
 void AnimationState::drain() {
     if (draining_) return;  // the outer drain delivers what listeners add
+    if (events_.empty() && retired_.empty()) return;  // most frames
     draining_ = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event event = events_[i];

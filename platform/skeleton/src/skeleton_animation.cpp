@@ -52,11 +52,15 @@ void SkeletonAnimation::update(float dt) {
     pose();
 }
 
+// The box depends only on which animations are current (the data is shared and fixed).
 void SkeletonAnimation::pose() {
+    if (posed_ && posedAt_ == state_.getCurrentChanges()) return;
     std::optional<eng::Rect> box;
-    for (const TrackEntry* entry : state_.currentEntries())
-        if (const auto& bounds = entry->getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;
+    state_.forEachCurrent([&box](const TrackEntry& entry) {
+        if (const auto& bounds = entry.getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;
+    });
     poseBounds_ = box.value_or(data_->getBounds());
+    posedAt_ = state_.getCurrentChanges();
     posed_ = true;
 }
 

@@ -83,6 +83,64 @@ TEST(GridTest, LiquidMovesInnerVerticesAlongSines) {
     EXPECT_EQ(node->getGrid(), nullptr);
 }
 
+// Vertices are worked out when read: read once after many frames, they equal vertices read after every frame,
+// bit for bit, even when the effect's amplitude changes or the effect ends before the reading.
+TEST(GridTest, VerticesReadLateEqualVerticesReadEveryFrame) {
+    World world;
+    NodeGrid* watched = addGrid(world, {80, 70});
+    NodeGrid* unread = addGrid(world, {80, 70});
+    Liquid* watchedWaves = Liquid::create(3.f, {8, 7}, 2, 5.f);
+    Liquid* unreadWaves = Liquid::create(3.f, {8, 7}, 2, 5.f);
+    watched->runAction(watchedWaves);
+    unread->runAction(unreadWaves);
+    const auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_NE(watched->getGrid(), nullptr);
+        ASSERT_NE(unread->getGrid(), nullptr);
+        for (int x = 0; x <= 8; ++x)
+            for (int y = 0; y <= 7; ++y) {
+                const Vec3 a = watched->getGrid()->getVertex(x, y);
+                const Vec3 b = unread->getGrid()->getVertex(x, y);
+                ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << x << "," << y;
+            }
+    };
+    for (int frame = 0; frame < 57; ++frame) {
+        world.step(1);
+        watched->getGrid()->getVertex(3, 3);
+    }
+    expectSame("mid-way");
+    EXPECT_FALSE(unread->getGrid()->isUndeformed());
+
+    // The amplitude set after a frame shows from the next frame on, read or not.
+    world.step(1);
+    watched->getGrid()->getVertex(3, 3);
+    watchedWaves->setAmplitude(9.f);
+    unreadWaves->setAmplitude(9.f);
+    expectSame("amplitude changed after the frame");
+    world.step(1);
+    watched->getGrid()->getVertex(3, 3);
+    world.step(1);
+    expectSame("amplitude changed before the frame");
+
+    // A vertex set by hand lands on the latest frame's vertices and stays until the next frame.
+    world.step(1);
+    watched->getGrid()->getVertex(3, 3);
+    watched->getGrid()->setVertex(2, 2, Vec3(1, 2, 3));
+    unread->getGrid()->setVertex(2, 2, Vec3(1, 2, 3));
+    expectSame("vertex set by hand");
+    EXPECT_EQ(unread->getGrid()->getVertex(2, 2), Vec3(1, 2, 3));
+
+    // At the end the effect is gone, its last grid stays and is read afterwards.
+    world.runFor(3);
+    EXPECT_EQ(watched->getNumberOfRunningActions(), 0u);
+    expectSame("after the end");
+    const Vec3 rest = unread->getGrid()->getOriginalVertex(4, 4);
+    const double phase = 2.0 * std::numbers::pi * 2;
+    const Vec3 last = unread->getGrid()->getVertex(4, 4);
+    EXPECT_EQ(last.x, float(rest.x + std::sin(phase + rest.x * 0.01) * 9.0));
+    EXPECT_EQ(last.y, float(rest.y + std::sin(phase + rest.y * 0.01) * 9.0));
+}
+
 TEST(GridTest, PageTurnProgressesAndLeavesItsGridAtTheEnd) {
     World world;
     NodeGrid* node = addGrid(world, {150, 100});

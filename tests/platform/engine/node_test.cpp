@@ -1,6 +1,8 @@
 // Node tree, z-order and transform math.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -109,6 +111,46 @@ TEST(NodeTree, ChildrenStayInDrawOrderByZThenArrival) {
     d->setLocalZOrder(100);
     EXPECT_EQ(parent->getChildren(), (std::vector<Node*>{b, c, a, d}));
     EXPECT_EQ(d->getLocalZOrder(), 100);
+}
+
+// Reordering against a plain model of the rule: take the child out, put it back after every sibling of
+// lower or equal z. Unchanged, raised and lowered z, ties, and children at either end.
+TEST(NodeTree, ReorderingKeepsTheOrderOfAFreshInsertion) {
+    Node* parent = Node::create();
+    std::vector<Node*> model;
+    const auto insertModel = [&model](Node* child, int z) {
+        auto at = model.begin();
+        while (at != model.end() && (*at)->getLocalZOrder() <= z) ++at;
+        model.insert(at, child);
+    };
+    const int zs[] = {3, 1, 3, 0, 2, 3, 1, 5, 0, 3, 2, 1};
+    for (int z : zs) {
+        Node* child = Node::create();
+        parent->addChild(child, z);
+        insertModel(child, z);
+    }
+    ASSERT_EQ(parent->getChildren(), model);
+    // A fixed walk over children and z values: each step is one setLocalZOrder or reorderChild.
+    unsigned state = 7;
+    for (int step = 0; step < 400; ++step) {
+        state = state * 1103515245u + 12345u;
+        Node* child = model[(state >> 8) % model.size()];
+        const int z = (state >> 20) % 3 == 0 ? child->getLocalZOrder() : int((state >> 16) % 7) - 1;
+        SCOPED_TRACE(testing::Message() << "step " << step << " z " << child->getLocalZOrder() << " to " << z);
+        const unsigned long long arrivalBefore = child->getOrderOfArrival();
+        std::erase(model, child);
+        child->setLocalZOrder(z);  // stands for both: it asks the parent
+        insertModel(child, z);
+        ASSERT_EQ(parent->getChildren(), model);
+        EXPECT_EQ(child->getLocalZOrder(), z);
+        EXPECT_GT(child->getOrderOfArrival(), arrivalBefore);
+    }
+    // A protected child is not among the children: asking the parent for it changes nothing.
+    Node* inner = Node::create();
+    parent->addProtectedChild(inner, 4);
+    inner->setLocalZOrder(-3);
+    EXPECT_EQ(inner->getLocalZOrder(), 4);
+    EXPECT_EQ(parent->getChildren(), model);
 }
 
 TEST(NodeTree, LookupAddAndRemove) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/scheduler.h"
 #include "support/world.h"
@@ -95,6 +97,66 @@ TEST(ParticleSystemTest, BadDefinitionsMakeNothing) {
     world.writeContent("img/b.plist", plist(entries));
     ASSERT_NE(ParticleSystem::create("img/b.plist"), nullptr);
     EXPECT_TRUE(world.logLines().empty());
+}
+
+// One file is parsed once for all the systems made from it, each system still its own; the file is read
+// again once the content lookups are forgotten.
+TEST(ParticleSystemTest, DefinitionsAreReadOnceUntilTheLookupsAreForgotten) {
+    World world;
+    LogCapture::instance().setEchoToStderr(false);
+    world.writeContent("p/coin.plist", plist(coinBurst()));
+    world.writePng("p/coin.png", 8, 8);
+    RefPtr<ParticleSystem> first = ParticleSystem::create("p/coin.plist");
+    ASSERT_TRUE(first);
+    first->setTotalParticles(5);
+    first->setLife(2.f);
+    world.scene()->addChild(first.get());
+    world.step(8);
+    RefPtr<ParticleSystem> second = ParticleSystem::create("p/coin.plist");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getTotalParticles(), 20);
+    EXPECT_FLOAT_EQ(second->getLife(), 0.25f);
+    EXPECT_EQ(second->getParticleCount(), 0);
+    EXPECT_EQ(first->getParticleCount(), 5);
+    ASSERT_NE(second->getTexture(), nullptr);
+
+    Entries more = coinBurst();
+    more.front().second = "<integer>30</integer>";
+    world.writeContent("p/coin.plist", plist(more));
+    struct Case {
+        const char* name;
+        void (*change)(World&);
+        int total;  // 0: no system
+    };
+    const Case cases[] = {
+        {"rewritten, still remembered", [](World&) {}, 20},
+        {"lookups purged", [](World&) { FileUtils::instance().purgeCachedEntries(); }, 30},
+        {"removed, still remembered", [](World&) { std::filesystem::remove(FileUtils::instance().getContentRoot() + "/p/coin.plist"); }, 30},
+        {"removed and purged", [](World&) { FileUtils::instance().purgeCachedEntries(); }, 0},
+        {"another root",
+         [](World& w) {
+             Entries other = coinBurst();
+             other.front().second = "<integer>40</integer>";
+             w.writeContent("other/p/coin.plist", plist(other));
+             w.writePng("other/p/coin.png", 8, 8);
+             FileUtils::instance().setContentRoot(FileUtils::instance().getContentRoot() + "/other");
+         },
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(world);
+        world.clearLog();
+        ParticleSystem* system = ParticleSystem::create("p/coin.plist");
+        if (c.total == 0) {
+            EXPECT_EQ(system, nullptr);
+            EXPECT_TRUE(world.logged("### ParticleSystem: cannot read \"p/coin.plist\" ###"));
+            continue;
+        }
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.total);
+        EXPECT_TRUE(world.logLines().empty());
+    }
 }
 
 TEST(ParticleSystemTest, EmitsAtItsRateAndRemovesItselfWhenDone) {

@@ -86,6 +86,27 @@ TEST_F(SettingsStoreTest, EachKeyKeepsTheTypeOfItsLastSet) {
     EXPECT_EQ(LogCapture::instance().count("### settings key k holds a string"), 2u);
 }
 
+// Reads go through a hashed index of the keys: it must follow every set, restart and clear, with short keys
+// and long ones, and many keys at once.
+TEST_F(SettingsStoreTest, ReadsFollowEveryChangeOfTheKeys) {
+    const auto key = [](int i) {
+        return (i % 2 ? "k" : "a key long enough to live outside the string ") + std::to_string(i);
+    };
+    for (int i = 0; i < 300; ++i) store().setIntegerForKey(key(i), i);
+    store().setIntegerForKey(key(7), 70);  // overwritten, not added again
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(store().getIntegerForKey(key(i), -1), i == 7 ? 70 : i) << key(i);
+    store().reopen();
+    for (int i = 0; i < 300; i += 37) EXPECT_EQ(store().getIntegerForKey(key(i), -1), i == 7 ? 70 : i) << key(i);
+    store().setStringForKey(key(1), "one");
+    EXPECT_EQ(store().getStringForKey(key(1)), "one");
+    store().clear();
+    EXPECT_EQ(store().getIntegerForKey(key(2), -1), -1);
+    EXPECT_EQ(store().getStringForKey(key(1), "gone"), "gone");
+    store().setIntegerForKey(key(2), 22);
+    EXPECT_EQ(store().getIntegerForKey(key(2), -1), 22);
+    EXPECT_EQ(store().keys(), std::vector<std::string>{key(2)});
+}
+
 TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
     store().setBoolForKey("Terms", true);
     store().setBoolForKey("Sound", false);

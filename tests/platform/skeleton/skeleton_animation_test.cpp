@@ -135,6 +135,54 @@ TEST_F(SkeletonAnimationTest, BoundsAreValidAfterTheFirstUpdate) {
     EXPECT_EQ(fish->getBoundingBox(), eng::Rect(10, 40, 120, 80));
 }
 
+// The box is worked out again only when the current animations change; every way they change counts,
+// including a queued entry taking over inside an update and calls made on the state itself.
+TEST_F(SkeletonAnimationTest, BoundsFollowEveryChangeOfTheCurrentAnimations) {
+    SkeletonAnimation* fish = create();
+    const eng::Rect setup(-20, 0, 120, 80), open(-40, -10, 160, 140);
+    struct Case {
+        const char* name;
+        void (*change)(SkeletonAnimation&);
+        float dt;
+        eng::Rect box;
+    };
+    const Case cases[] = {
+        {"first update", [](SkeletonAnimation&) {}, 0.f, setup},
+        {"normal set", [](SkeletonAnimation& f) { f.setAnimation(0, "normal", true); }, skeltest::kFrame, setup},
+        {"open queued, not yet", [](SkeletonAnimation& f) { f.addAnimation(0, "open", false); }, skeltest::kFrame,
+         setup},
+        {"open takes over in the update", [](SkeletonAnimation&) {}, 0.25f, open},
+        {"frames go by", [](SkeletonAnimation&) {}, skeltest::kFrame, open},
+        {"open set and replaced between updates",
+         [](SkeletonAnimation& f) {
+             f.setAnimation(0, "open", false);
+             f.setAnimation(0, "turn", false);
+         },
+         skeltest::kFrame, setup},
+        {"open on track 1, on the state", [](SkeletonAnimation& f) { f.getState().setAnimation(1, "open", true); },
+         skeltest::kFrame, open},
+        {"track 1 cleared on the state", [](SkeletonAnimation& f) { f.getState().clearTrack(1); }, skeltest::kFrame,
+         setup},
+        {"open set on the state", [](SkeletonAnimation& f) { f.getState().setAnimation(0, "open", false); },
+         skeltest::kFrame, open},
+        {"normal set on the state", [](SkeletonAnimation& f) { f.getState().setAnimation(0, "normal", true); },
+         skeltest::kFrame, setup},
+        {"open set and cleared between updates",
+         [](SkeletonAnimation& f) {
+             f.setAnimation(0, "open", false);
+             f.update(0.f);
+             f.clearTracks();
+         },
+         skeltest::kFrame, setup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*fish);
+        fish->update(c.dt);
+        EXPECT_EQ(fish->getPoseBounds(), c.box);
+    }
+}
+
 TEST_F(SkeletonAnimationTest, BoundsFollowTheScaleAndTheNodeTransform) {
     struct Case {
         const char* name;
