@@ -42,13 +42,13 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
 }
 
 bool Aquarium::loveMayChange() const {
-    std::vector<lumareef::emotion_rules::LoveKey> keys;
-    keys.reserve(m_vecFish.size());
+    std::vector<lumareef::emotion_rules::LoveKey>& keys = m_LoveKeys;
+    keys.clear();
     for (const FishBase* fish : m_vecFish) {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
         keys.push_back({data != nullptr ? int(data->eKind) : 0, int(fish->getEMotion()), data != nullptr});
     }
-    return lumareef::emotion_rules::loveMayChange(keys);
+    return lumareef::emotion_rules::loveMayChange(keys, m_LoveKinds);
 }
 
 void Aquarium::fnEMotionSchedule(float dt) {

@@ -2,7 +2,9 @@
 #include "aquarium/aquarium_emotion_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "base/plane_geometry.h"
 
@@ -37,6 +39,14 @@ void assignOneDrawn(const std::vector<int>& pool, int emotion, const Draw& draw,
     out.changes.push_back(emotionChange(pool[size_t(pick)], emotion));
 }
 
+// Fish that may pair, by kind, sorted along x: a fish looks only at its own kind within a band of x around it, so
+// the pass grows with the fish and their crowding, not with every pair. Fish at a non-finite x stay beside the
+// sorted band, as any distance to them might pass.
+struct LoveBucket {
+    std::vector<int> byX;
+    std::vector<int> unsorted;
+};
+
 void assignLove(const std::vector<FishSnapshot>& fish, const Context& context, Assignment& out) {
     std::vector<int> emotion(fish.size());
     for (size_t i = 0; i < fish.size(); ++i) emotion[i] = fish[i].emotion;
@@ -50,6 +60,19 @@ void assignLove(const std::vector<FishSnapshot>& fish, const Context& context, A
         lovers.push_back(i);
     };
     const auto passes = [&](const FishSnapshot& f) { return !f.inBubble && !context.lockRunning && f.kind != kWhaleKind; };
+    std::unordered_map<int, LoveBucket> buckets;
+    for (int i = 0; i < int(fish.size()); ++i) {
+        const FishSnapshot& f = fish[size_t(i)];
+        if (!passes(f) || !f.hasRecord) continue;
+        LoveBucket& bucket = buckets[f.kind];
+        (std::isfinite(f.position.x) ? bucket.byX : bucket.unsorted).push_back(i);
+    }
+    const auto xOf = [&](int i) { return fish[size_t(i)].position.x; };
+    for (auto& [kind, bucket] : buckets)
+        std::stable_sort(bucket.byX.begin(), bucket.byX.end(), [&](int a, int b) { return xOf(a) < xOf(b); });
+    // A margin over the distance keeps the band a pure preselection; the distance test below decides.
+    constexpr float kBand = kLoveDistance + 1.f;
+    std::vector<int> near;
     for (int i = 0; i < int(fish.size()); ++i) {
         const FishSnapshot& a = fish[size_t(i)];
         if (!passes(a)) continue;
@@ -57,23 +80,43 @@ void assignLove(const std::vector<FishSnapshot>& fish, const Context& context, A
             lovers.push_back(i);
             continue;
         }
-        if (emotion[size_t(i)] != kNone) continue;
-        for (int j = i + 1; j < int(fish.size()); ++j) {
+        if (emotion[size_t(i)] != kNone || !a.hasRecord) continue;
+        const LoveBucket& bucket = buckets[a.kind];
+        near.clear();
+        const auto later = [&](int j) {
+            if (j > i) near.push_back(j);
+        };
+        if (std::isfinite(a.position.x)) {
+            auto it = std::lower_bound(bucket.byX.begin(), bucket.byX.end(), a.position.x - kBand,
+                                       [&](int j, float x) { return xOf(j) < x; });
+            for (; it != bucket.byX.end() && xOf(*it) <= a.position.x + kBand; ++it) later(*it);
+        } else {
+            for (const int j : bucket.byX) later(j);
+        }
+        for (const int j : bucket.unsorted) later(j);
+        std::sort(near.begin(), near.end());
+        for (const int j : near) {
             const FishSnapshot& b = fish[size_t(j)];
-            if (!passes(b) || emotion[size_t(j)] != kNone || !a.hasRecord || !b.hasRecord) continue;
-            if (a.kind != b.kind || a.id == b.id || a.size == b.size) continue;
+            if (emotion[size_t(j)] != kNone || a.id == b.id || a.size == b.size) continue;
             if (lumareef::distanceOfPointInPoint(a.position, b.position) >= kLoveDistance) continue;
             becomeLover(i);
             becomeLover(j);
         }
     }
-    // Only the first lover of a kind keeps showing its love.
-    std::vector<bool> quieted(fish.size(), false);
-    for (size_t k = 0; k < lovers.size(); ++k)
-        for (size_t m = k + 1; m < lovers.size(); ++m) {
-            const int later = lovers[m];
-            if (quieted[size_t(later)] || fish[size_t(lovers[k])].kind != fish[size_t(later)].kind) continue;
-            quieted[size_t(later)] = true;
+    // Only the first lover of a kind keeps showing its love: the later ones are quieted, kind by kind in the order
+    // of each kind's first lover.
+    std::unordered_map<int, std::vector<int>> laterLovers;
+    std::vector<int> kindOrder;
+    for (const int lover : lovers) {
+        const int kind = fish[size_t(lover)].kind;
+        const auto [slot, first] = laterLovers.try_emplace(kind);
+        if (first)
+            kindOrder.push_back(kind);
+        else
+            slot->second.push_back(lover);
+    }
+    for (const int kind : kindOrder)
+        for (const int later : laterLovers[kind]) {
             FishChange change;
             change.index = later;
             change.removeBalloon = true;
@@ -145,7 +188,11 @@ bool isFree(const FishSnapshot& fish, const Context& context) {
 
 bool loveMayChange(const std::vector<LoveKey>& fish) {
     std::vector<int> kinds;
-    kinds.reserve(fish.size());
+    return loveMayChange(fish, kinds);
+}
+
+bool loveMayChange(const std::vector<LoveKey>& fish, std::vector<int>& kinds) {
+    kinds.clear();
     for (const LoveKey& f : fish) {
         if (f.emotion == kLove) return true;
         if (f.hasRecord && f.kind != kWhaleKind) kinds.push_back(f.kind);

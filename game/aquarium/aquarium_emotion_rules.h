@@ -81,6 +81,8 @@ struct LoveKey {
 // False when the love request cannot change anything: no fish shows love yet and no two fish with records, whales
 // aside, share a kind. The request draws nothing, so a caller may skip it then. Only for the aquarium state.
 bool loveMayChange(const std::vector<LoveKey>& fish);
+// The same with the caller's scratch for the kinds, so a test every frame allocates nothing once it has grown.
+bool loveMayChange(const std::vector<LoveKey>& fish, std::vector<int>& kinds);
 
 // --- the schedule ---
 inline constexpr float kSleepInterval = 90.f;  // s

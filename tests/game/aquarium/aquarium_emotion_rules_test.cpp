@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+
+#include "base/plane_geometry.h"
 
 #include "game/aquarium/scripted_draws.h"
 
@@ -185,6 +189,95 @@ TEST(AquariumEmotionRules, LovePairs) {
         EXPECT_EQ(quieted(a), c.quieted);
         for (const FishChange& change : a.changes) EXPECT_FLOAT_EQ(change.heartTime, kLoveTime);
         EXPECT_TRUE(s.asked.empty());
+    }
+}
+
+namespace {
+
+// Every pair tried in index order, the plain way: what the love pass must give on any school.
+Assignment lovePairsOneByOne(const std::vector<FishSnapshot>& fish) {
+    Assignment out;
+    std::vector<int> emotion;
+    for (const FishSnapshot& f : fish) emotion.push_back(f.emotion);
+    std::vector<int> lovers;
+    const auto become = [&](int i) {
+        if (emotion[size_t(i)] != kNone) return;
+        emotion[size_t(i)] = kLove;
+        FishChange change;
+        change.index = i;
+        change.emotion = kLove;
+        change.heartTime = kLoveTime;
+        out.changes.push_back(change);
+        lovers.push_back(i);
+    };
+    const auto passes = [](const FishSnapshot& f) { return !f.inBubble && f.kind != lumareef::fish_rules::kWhaleKind; };
+    for (int i = 0; i < int(fish.size()); ++i) {
+        const FishSnapshot& a = fish[size_t(i)];
+        if (!passes(a)) continue;
+        if (a.emotion == kLove) {
+            lovers.push_back(i);
+            continue;
+        }
+        if (emotion[size_t(i)] != kNone) continue;
+        for (int j = i + 1; j < int(fish.size()); ++j) {
+            const FishSnapshot& b = fish[size_t(j)];
+            if (!passes(b) || emotion[size_t(j)] != kNone || !a.hasRecord || !b.hasRecord) continue;
+            if (a.kind != b.kind || a.id == b.id || a.size == b.size) continue;
+            if (lumareef::distanceOfPointInPoint(a.position, b.position) >= kLoveDistance) continue;
+            become(i);
+            become(j);
+        }
+    }
+    std::vector<bool> done(fish.size(), false);
+    for (size_t k = 0; k < lovers.size(); ++k)
+        for (size_t m = k + 1; m < lovers.size(); ++m) {
+            if (done[size_t(lovers[m])] || fish[size_t(lovers[k])].kind != fish[size_t(lovers[m])].kind) continue;
+            done[size_t(lovers[m])] = true;
+            FishChange change;
+            change.index = lovers[m];
+            change.removeBalloon = true;
+            change.heartTime = kLoveTime;
+            out.changes.push_back(change);
+        }
+    return out;
+}
+
+}  // namespace
+
+// Crowded and sparse schools, mixed kinds, busy fish, fish without records and at unreadable places: the love
+// pass gives the same changes in the same order as trying every pair.
+TEST(AquariumEmotionRules, LoveMatchesEveryPairTried) {
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("school " + std::to_string(round));
+        const int count = 2 + int(next(150));
+        const float spread = float(50 + next(2000));
+        std::vector<FishSnapshot> school;
+        for (int n = 0; n < count; ++n) {
+            const float x = float(next(uint32_t(spread))) - spread / 2.f + float(next(10)) / 10.f;
+            const float y = float(next(uint32_t(spread)));
+            FishSnapshot f = fish(int(next(40)), next(8) == 0 ? lumareef::fish_rules::kWhaleKind : 1 + int(next(5)), 1 + int(next(3)), {x, y},
+                                  next(6) == 0 ? kLove : (next(6) == 0 ? kWish : kNone));
+            f.inBubble = next(10) == 0;
+            f.hasRecord = next(15) != 0;
+            if (next(30) == 0) f.position.x = std::numeric_limits<float>::quiet_NaN();
+            if (next(40) == 0) f.position.x = std::numeric_limits<float>::infinity();
+            school.push_back(f);
+        }
+        ScriptedDraws s;
+        const Assignment got = assign(kLove, school, kAquarium, s.draw());
+        const Assignment want = lovePairsOneByOne(school);
+        ASSERT_EQ(got.changes.size(), want.changes.size());
+        for (size_t c = 0; c < want.changes.size(); ++c) {
+            EXPECT_EQ(got.changes[c].index, want.changes[c].index) << c;
+            EXPECT_EQ(got.changes[c].emotion, want.changes[c].emotion) << c;
+            EXPECT_EQ(got.changes[c].removeBalloon, want.changes[c].removeBalloon) << c;
+            EXPECT_FLOAT_EQ(got.changes[c].heartTime, want.changes[c].heartTime) << c;
+        }
     }
 }
 
