@@ -31,20 +31,6 @@ bool tutorialFinished() {
 
 bool standsOnFloor(const tagAQUARIUMDECODATA& data) { return data.FixedPos.x == 0.f && data.FixedPos.y == 0.f; }
 
-// Setting a z-order moves the node behind the siblings of equal z. A creature whose z is unchanged and that is
-// already the last of its equals would land where it stands, so the re-sort is spared: most frames nobody moves
-// across a depth step.
-void setDepth(eng::Node* node, int z) {
-    if (node->getLocalZOrder() == z) {
-        const eng::Node* parent = node->getParent();
-        if (parent == nullptr) return;
-        const std::vector<eng::Node*>& siblings = parent->getChildren();
-        const auto at = std::find(siblings.begin(), siblings.end(), node);
-        if (at != siblings.end() && (at + 1 == siblings.end() || (*(at + 1))->getLocalZOrder() != z)) return;
-    }
-    node->setLocalZOrder(z);
-}
-
 // The first cell's transforms up to the scene, found once a frame. A creature in the cell carries its
 // own origin up through them in the engine's order, so its world height is the one its own
 // convertToWorldSpace gives, to the last bit, without every creature walking the same parents.
@@ -105,16 +91,17 @@ void Aquarium::fnCreatureDepth() {
         if (data == nullptr || deco->getNumberOfRunningActions() != 0 || !standsOnFloor(*data)) continue;
         const lumareef::tagAQUARIUMDEPTH depth =
             lumareef::fnAquariumDecoDepth(deco->getPositionY(), floorTop, data->fScale, deco->getScale());
-        setDepth(deco, depth.zOrder);
+        deco->setLocalZOrder(depth.zOrder);
         deco->setScale(depth.scale);
     }
     const CellToWorld cellToWorld(fnFirstCellSprite());
     for (FishBase* fish : m_vecFish) {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
         if (data == nullptr || fish->getEMotion() == eMOTION_LIST_TREASURE) continue;
-        const float worldY = cellToWorld.worldY(fish);
-        setDepth(fish, lumareef::fnAquariumFishZOrder(fish->getPositionY(), worldY, floorTop, data->fScale,
-                                                      fish->getScale()));
+        // The world height counts only below the floor top.
+        const float y = fish->getPositionY();
+        const float worldY = y < floorTop ? cellToWorld.worldY(fish) : 0.f;
+        fish->setLocalZOrder(lumareef::fnAquariumFishZOrder(y, worldY, floorTop, data->fScale, fish->getScale()));
     }
 }
 
