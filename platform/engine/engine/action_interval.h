@@ -319,6 +319,9 @@ private:
     std::vector<double> ends_;  // end time of each member, seconds from the sequence's start
     long current_ = -1;         // started member, -1 before the first update
     bool currentFired_ = false; // a zero-length current member has acted
+    FiniteTimeAction* member_ = nullptr;  // members_[current_] once started
+    double begin_ = 0.0;                  // its start and end, seconds from the sequence's start
+    double end_ = 0.0;
 };
 
 // Members side by side from the same start. The length is the longest member's; a shorter member gets

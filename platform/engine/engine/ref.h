@@ -15,8 +15,15 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: every frame retains and releases many times over.
+    void retain() {
+        if (magic_ != kAliveMagic || refCount_ == 0) misuse("retain");
+        ++refCount_;
+    }
+    void release() {
+        if (magic_ != kAliveMagic || refCount_ == 0) misuse("release");
+        if (--refCount_ == 0) destroy();
+    }
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
 
@@ -28,6 +35,12 @@ protected:
     virtual ~Ref();
 
 private:
+    static constexpr uint32_t kAliveMagic = 0x52454641;  // "REFA"
+
+    // A released object used again: fails loudly rather than corrupt memory further.
+    [[noreturn]] static void misuse(const char* what);
+    void destroy();
+
     unsigned refCount_ = 1;
     uint32_t magic_;  // poisoned on destruction so a use after release fails loudly
 };

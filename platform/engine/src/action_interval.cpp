@@ -524,10 +524,14 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::startMember(size_t index) {
     current_ = long(index);
     currentFired_ = false;
-    members_[index]->startWithTarget(target_);
+    // The member's place in time is kept at hand: the frame path reads it every update.
+    member_ = members_[index].get();
+    begin_ = index == 0 ? 0.0 : ends_[index - 1];
+    end_ = ends_[index];
+    member_->startWithTarget(target_);
 }
 
-void Sequence::driveCurrent(double local) { drive(members_[size_t(current_)].get(), local, currentFired_); }
+void Sequence::driveCurrent(double local) { drive(member_, local, currentFired_); }
 
 void Sequence::updateProgress(double t) {
     if (!target_) return;
@@ -535,19 +539,17 @@ void Sequence::updateProgress(double t) {
     if (current_ < 0) startMember(0);
     const size_t last = members_.size() - 1;
     // Finish every member whose end this frame has reached; the last one runs until the sequence stops.
-    while (size_t(current_) < last && (t >= 1.0 || time >= ends_[size_t(current_)] - kActionTimeEpsilon)) {
+    while (size_t(current_) < last && (t >= 1.0 || time >= end_ - kActionTimeEpsilon)) {
         driveCurrent(1.0);
         if (!target_) return;  // a call-back stopped the sequence
-        members_[size_t(current_)]->stop();
+        member_->stop();
         startMember(size_t(current_) + 1);
     }
-    const size_t index = size_t(current_);
-    const double begin = index == 0 ? 0.0 : ends_[index - 1];
-    driveCurrent(t == 1.0 ? 1.0 : localProgress(time, begin, ends_[index] - begin, t));
+    driveCurrent(t == 1.0 ? 1.0 : localProgress(time, begin_, end_ - begin_, t));
 }
 
 void Sequence::stop() {
-    if (target_ && current_ >= 0) members_[size_t(current_)]->stop();
+    if (target_ && current_ >= 0) member_->stop();
     ActionInterval::stop();
 }
 

@@ -8,32 +8,22 @@
 namespace eng {
 
 namespace {
-constexpr uint32_t kAliveMagic = 0x52454641;  // "REFA"
 constexpr uint32_t kDeadMagic = 0xDEADBEEF;
 long g_live = 0;
+}  // namespace
 
-// A released object used again: fail loudly rather than corrupt memory further.
-[[noreturn]] void misuse(const char* what) {
+void Ref::misuse(const char* what) {
     std::fprintf(stderr, "### engine: %s on a destroyed or corrupt object ###\n", what);
     std::abort();
 }
-}  // namespace
+
+void Ref::destroy() { delete this; }
 
 Ref::Ref() : magic_(kAliveMagic) { ++g_live; }
 
 Ref::~Ref() {
     magic_ = kDeadMagic;
     --g_live;
-}
-
-void Ref::retain() {
-    if (magic_ != kAliveMagic || refCount_ == 0) misuse("retain");
-    ++refCount_;
-}
-
-void Ref::release() {
-    if (magic_ != kAliveMagic || refCount_ == 0) misuse("release");
-    if (--refCount_ == 0) delete this;
 }
 
 Ref* Ref::autorelease() {
