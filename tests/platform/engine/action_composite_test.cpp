@@ -403,3 +403,21 @@ TEST_F(ActionCompositeTest, BadListsAreRefused) {
     EXPECT_EQ(s->getActionCount(), 2u);
     EXPECT_EQ(s->getDuration(), 3.f);
 }
+
+TEST_F(ActionCompositeTest, ASequenceStoppedAndRunAgainByItsOwnCallBackStartsOver) {
+    // A call-back that restarts the very sequence it belongs to, on the same node, in that sequence's update.
+    Node* n = addNode();
+    RefPtr<Sequence> again;
+    int calls = 0;
+    again = RefPtr<Sequence>(Sequence::create({MoveBy::create(0.25f, {16, 0}), CallFunc::create([&] {
+                                                  if (++calls > 1) return;
+                                                  n->stopAllActions();
+                                                  n->runAction(again.get());
+                                              }),
+                                              MoveBy::create(0.25f, {0, 16})}));
+    n->runAction(again.get());
+    EXPECT_GT(framesUntilIdle(n, 0.125), 0);
+    EXPECT_EQ(calls, 2);
+    // The first pass's move, then the whole sequence once more.
+    EXPECT_EQ(n->getPosition(), Vec2(32, 16));
+}
