@@ -23,24 +23,18 @@ done
 # The first start reaches the aquarium at 19.533 s of game time (the 15 s sign-in wait, then the title).
 cpu_target=40 rss_target=64
 echo "== whole process: cold start to the aquarium, best of $runs"
-# The child's own resource use, to the microsecond (GNU time rounds to 10 ms): CPU in ms and peak resident KB.
-measure() {  # trace file, command...
-  python3 -c '
-import resource, subprocess, sys
-with open(sys.argv[1], "w") as trace:
-    subprocess.run(sys.argv[2:], stdout=trace, check=False)
-r = resource.getrusage(resource.RUSAGE_CHILDREN)
-print(f"{(r.ru_utime + r.ru_stime) * 1000:.1f} {r.ru_maxrss}")' "$@"
-}
+# CPU from the shell's `times` (to the millisecond; /usr/bin/time rounds to 10 ms), which counts the runner and
+# the time command that reads its peak memory: ms, then peak resident KB.
+to_ms() { awk '{ split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.0f", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }'; }
 best_cpu="" best_rss=""
 for _ in $(seq "$runs"); do
   data=$(mktemp -d)
-  measured=$(measure "$data/trace" build/bench/app/lumareef_run --hide-log --seconds 19.55 \
-    --start-time 1767614400 --time-zone UTC0 --data-dir "$data")
+  cpu=$( (/usr/bin/time -f '%M' -o "$data/rss" build/bench/app/lumareef_run --hide-log --seconds 19.55 \
+    --start-time 1767614400 --time-zone UTC0 --data-dir "$data" >"$data/trace"; times) | tail -n 1 | to_ms)
+  rss=$(tail -n 1 "$data/rss")
   grep -q 'end: state 11 ' "$data/trace" || { echo "bench: the run did not end in the aquarium"; cat "$data/trace"; exit 1; }
   rm -rf "$data"
-  read -r cpu rss <<<"$measured"
-  if [ -z "$best_cpu" ] || awk -v a="$cpu" -v b="$best_cpu" 'BEGIN { exit !(a < b) }'; then best_cpu=$cpu; fi
+  if [ -z "$best_cpu" ] || [ "$cpu" -lt "$best_cpu" ]; then best_cpu=$cpu; fi
   if [ -z "$best_rss" ] || [ "$rss" -lt "$best_rss" ]; then best_rss=$rss; fi
 done
 rss_mb=$(awk -v k="$best_rss" 'BEGIN { printf "%.1f", k / 1024 }')
@@ -48,5 +42,5 @@ echo "cold start CPU: ${best_cpu} ms (target under $cpu_target ms)"
 echo "cold start peak memory: ${rss_mb} MB (target under $rss_target MB)"
 met() { awk -v f="$1" -v t="$2" 'BEGIN { print (f < t) ? "met" : "**missed**" }'; }
 python3 scripts/bench-table.py write "$readme" "$figures" \
-  --extra "\`lumareef_run\`|whole process|a cold first start to the aquarium, the child's own CPU and peak memory from the kernel's accounting, best of $runs (the process's own start and exit and the runner's trace included)|${best_cpu} ms CPU, ${rss_mb} MB peak|under $cpu_target ms CPU ($(met "$best_cpu" $cpu_target)), under $rss_target MB ($(met "$rss_mb" $rss_target))"
+  --extra "\`lumareef_run\`|whole process|a cold first start to the aquarium, its CPU from the shell's \`times\` and its peak memory from \`/usr/bin/time\`, best of $runs (the process's own start and exit and the runner's trace included)|${best_cpu} ms CPU, ${rss_mb} MB peak|under $cpu_target ms CPU ($(met "$best_cpu" $cpu_target)), under $rss_target MB ($(met "$rss_mb" $rss_target))"
 echo "== figures written to $readme"
