@@ -33,34 +33,33 @@ FishGate fishGate(int32_t size, TapQueries& queries) {
     return {atSlotStep && size == kLargeSize, false};
 }
 
-std::optional<LockNotice> fishLockNotice(const FishTapFacts& facts) {
+// The locked notice of a row: by the total clears, or by one puzzle kind's clears (none when that kind has no
+// record); the message texts are the row type's.
+std::optional<LockNotice> lockNotice(const UnlockRule& unlock, const Clears& clears, bool puzzleKindKnown,
+                                     int totalClearsText, int kindClearsText) {
     LockNotice lock;
     lock.caption = text::kLockedCaption;
-    if (facts.unlock.totalClears) {
-        lock.message = text::kFishTotalClearsMissing;
-        lock.messageNumber = facts.unlock.count - facts.clears.total;
+    if (unlock.totalClears) {
+        lock.message = totalClearsText;
+        lock.messageNumber = unlock.count - clears.total;
         return lock;
     }
-    if (!facts.puzzleKindKnown) return std::nullopt;
-    lock.message = text::kFishKindClearsMissing;
-    lock.messageNumber = clearsMissing(facts.unlock, facts.clears);
-    lock.kindToPlay = facts.unlock.puzzleKind;
+    if (!puzzleKindKnown) return std::nullopt;
+    lock.message = kindClearsText;
+    lock.messageNumber = clearsMissing(unlock, clears);
+    lock.kindToPlay = unlock.puzzleKind;
     return lock;
 }
 
+std::optional<LockNotice> fishLockNotice(const FishTapFacts& facts) {
+    return lockNotice(facts.unlock, facts.clears, facts.puzzleKindKnown, text::kFishTotalClearsMissing,
+                      text::kFishKindClearsMissing);
+}
+
 std::optional<LockNotice> decoLockNotice(const DecoTapFacts& facts) {
-    LockNotice lock;
-    lock.caption = text::kLockedCaption;
-    if (facts.unlock.totalClears) {
-        lock.message = text::kDecoTotalClearsMissing;
-        lock.messageNumber = facts.unlock.count - facts.clears.total;
-    } else {
-        if (!facts.puzzleKindKnown) return std::nullopt;
-        lock.message = text::kDecoKindClearsMissing;
-        lock.messageNumber = clearsMissing(facts.unlock, facts.clears);
-        lock.kindToPlay = facts.unlock.puzzleKind;
-    }
-    if (facts.themes.size() == 1 && facts.themeTitle) lock.extraThemeTitle = facts.themeTitle;
+    std::optional<LockNotice> lock = lockNotice(facts.unlock, facts.clears, facts.puzzleKindKnown,
+                                                text::kDecoTotalClearsMissing, text::kDecoKindClearsMissing);
+    if (lock && facts.themes.size() == 1 && facts.themeTitle) lock->extraThemeTitle = facts.themeTitle;
     return lock;
 }
 
