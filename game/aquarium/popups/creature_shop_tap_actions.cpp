@@ -8,6 +8,7 @@
 #include "core/game_button_mgr.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
+#include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/achievement_records.h"
@@ -110,7 +111,12 @@ void pay(const Payment& payment) {
 }
 
 void fishToGoAquarium(tagAQUARIUMFISHDATA& fish, int size, int n) {
-    if (tagAQUARIUMFISHCELL* cell = shopFishCell(fish, size)) cell->nCount -= n;
+    if (tagAQUARIUMFISHCELL* cell = shopFishCell(fish, size)) changeStock(cell->nCount, -n);
+}
+
+void changeStock(int32_t& stock, int32_t delta) {
+    stock += delta;
+    noteOwnershipChange();
 }
 
 void applyPlacement(const StockPlacement& placement, bool decoration) {

@@ -38,6 +38,8 @@ void pay(const Payment& payment);
 
 // Moves `n` copies of the sold variant out of the inventory (the first matching cell; nothing when none).
 void fishToGoAquarium(tagAQUARIUMFISHDATA& fish, int size, int n);
+// A cell's stock by `delta`; what depends on the copies owned (the experience, the level) counts again.
+void changeStock(int32_t& stock, int32_t delta);
 
 // The save, the market achievements, the shop's close and the coin bar as `placement` says.
 void applyPlacement(const StockPlacement& placement, bool decoration);

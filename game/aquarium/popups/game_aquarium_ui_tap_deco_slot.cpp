@@ -308,7 +308,7 @@ void GameAquariumUITapDecoSlot::CBBtn(eng::Ref* sender, TouchEventType event) {
             const eng::RefPtr<GameAquariumUITapDecoSlot> keepAlive(this);
             const bool took = cs::shopAquarium().takeDeco(m_pDeco, colour, eWHERE_ADD_CREATURE_INVEN);
             const cs::StockPlacement placement = cs::placementAfterStock(took, true);
-            if (cell != nullptr) cell->nCount += placement.stockChange;
+            if (cell != nullptr && placement.stockChange != 0) cs::changeStock(cell->nCount, placement.stockChange);
             cs::applyPlacement(placement, true);
             break;
         }

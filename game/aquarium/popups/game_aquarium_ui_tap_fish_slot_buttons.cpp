@@ -104,7 +104,7 @@ void GameAquariumUITapFishSlot::fnTutorialPurchase(const cs::TapDecision& decisi
     const int levelBefore = currentLevel();
     const bool lockBefore = cs::levelUpLock();
     cs::pay(decision.payment);
-    cell->nCount += 1;
+    cs::changeStock(cell->nCount, 1);
     const std::string kind = lumareef::formatText("%d", {int(m_pFish->eKind)});
     const std::string bought = lumareef::formatText(
         "%d_%d_%d_%d", {int(m_pFish->eKind), int(cs::kShopFishColour), decision.size, user()->getAttenceGift()});

@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "game/core/sheet_fixture.h"
+#include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
 #include "popup/game_popup_mgr.h"
 #include "support/world.h"
@@ -125,11 +126,12 @@ inline void writeShopTexts(const testkit::World& world) {
                        "228,Clear %d more decos\r\n700,Theme %s\r\n5100,Coral\r\n5101,Kelp\r\n");
 }
 
-// The running fixed-term event: EventSkin 7 (group 8), not a word event, ending 2027-12-31.
-inline void writeRunningEvent(const testkit::World& world) {
+// The running fixed-term event: EventSkin 7 (group 8) unless told, not a word event, ending 2027-12-31.
+inline void writeRunningEvent(const testkit::World& world, int skin = 7) {
     world.writeContent("data/event.csv",
                        "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventSkin,eventkind,index,TitleIndex,"
-                       "FolderName,eventwordkind\r\n2025,1,1,2027,12,31,7,1,1,9001,skin07,0\r\n");
+                       "FolderName,eventwordkind\r\n2025,1,1,2027,12,31," +
+                           std::to_string(skin) + ",1,1,9001,skin07,0\r\n");
     world.writePng("img/eventskin/skin07/time_bg.png", 160, 40);
     world.writePng("img/eventskin/skin07/icon_candy.png", 30, 30);
     world.writePng("img/eventskin/skin07/creature_shop_slot_bg_01_christ.png", 500, 200);
@@ -138,16 +140,16 @@ inline void writeRunningEvent(const testkit::World& world) {
 inline void writeTables(const testkit::World& world) {
     world.writeContent(
         "data/aquarium_fish.csv",
-        "kind,event,sortindex,nameindex,exp,daily,limitPuzzle,limitPuzzleCondition,price,priceType,fishfilename\r\n"
-        "1,0,1,5200,2,0,0#0,0,100@200@300,1,fish_01\r\n"
-        "2,0,2,5201,2,0,5#12#0,1,100@200@300,1,fish_02\r\n"
-        "11,0,3,5202,2,0,30#0,0,100@200@300,1,fish_11\r\n"
-        "13,0,4,5203,2,0,0#0,0,100@125@300,1,fish_13\r\n"
-        "4,0,5,5204,2,0,0#0,0,100@200@300,1,fish_04\r\n"
-        "24,1,1,5205,2,0,0#0,0,10@20@30,1,fish_24\r\n"
-        "201,3,1,5206,2,0,0#0,0,10@20@30,1,fish_201\r\n"
-        "202,8,1,5207,2,0,0#0,0,300@300@300,1,fish_202\r\n"
-        "203,5,1,5208,2,0,0#0,0,500@500@500,1,fish_203\r\n");
+        "kind,event,sortindex,nameindex,exp,daily,limitPuzzle,limitPuzzleCondition,price,priceType,fishfilename,animation\r\n"
+        "1,0,1,5200,2,0,0#0,0,100@200@300,1,fish_01,1\r\n"
+        "2,0,2,5201,2,0,5#12#0,1,100@200@300,1,fish_02,1\r\n"
+        "11,0,3,5202,2,0,30#0,0,100@200@300,1,fish_11,1\r\n"
+        "13,0,4,5203,2,0,0#0,0,100@125@300,1,fish_13,1\r\n"
+        "4,0,5,5204,2,0,0#0,0,100@200@300,1,fish_04,1\r\n"
+        "24,1,1,5205,2,0,0#0,0,10@20@30,1,fish_24,1\r\n"
+        "201,3,1,5206,2,0,0#0,0,10@20@30,1,fish_201,1\r\n"
+        "202,8,1,5207,2,0,0#0,0,300@300@300,1,fish_202,1\r\n"
+        "203,5,1,5208,2,0,0#0,0,500@500@500,1,fish_203,1\r\n");
     world.writeContent("data/aquarium_deco.csv",
                        "sortindex,exp,nameindex,LimitCount,limitPuzzle,limitPuzzleCondition,Kind,price,theme\r\n"
                        "1,3,5300,3,0#0,0,1,80@120@160,-1\r\n"
@@ -160,6 +162,7 @@ inline void writeTables(const testkit::World& world) {
     world.writeContent("data/PuzzleGameInfo.csv",
                        "index,sortindex,use_game,puzzleicon\r\n0,1,1,puzzle_0\r\n5,2,1,puzzle_5\r\n");
     world.writeContent("fonts/BMJUA_ttf.ttf", "");
+    world.writePng("img/tutorial/arrow2.png", 40, 60);
 }
 
 // Clears as the stored table keeps them: kind 0 holds the total but for puzzle kind 5's.
@@ -198,7 +201,7 @@ Slot* slotOf(const std::vector<Slot*>& slots, Record* record) {
 }
 
 class ShopTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         eng::LogCapture::instance().setEchoToStderr(false);
         writeShopSheets(world);
@@ -209,15 +212,37 @@ protected:
         world.scene()->addChild(GameBase::getShareGameBase());
         popups = GamePopupMgr::getShareGamePopupMgr();
         world.scene()->addChild(popups);
+        freshPlayer();
+    }
+
+    // The tables read again and a player of 10 clears, 1000 coins and theme 1, with no popup open.
+    void freshPlayer() {
+        popups->fnPopupDestroy();
+        world.step();
+        eng::SettingsStore::instance().clear();
+        setTutorial(kTutorialFinished);
+        world.writeContent("data/event.csv", "StartYear\r\n");
+        world.writeContent("data/aquarium_creature_event.csv", "Creature_Type\r\n");
+        GameData::fnClassDestroy();
+        GameUserData::fnClassDestroy();
+        GameGuideMgr::getShareGameGuideMgr()->setFirstDecoIndecator(false);
+        aquarium = FakeAquarium();
         GameData* data = GameData::getShareGameData();
-        data->fnAquariumFishDataRead();
-        data->fnAquariumDecoDataRead();
-        data->fnAquariumThemeDataRead();
-        data->fnPuzzleGameInfoRead();
+        if (data->fnGetAquariumFishData().empty()) data->fnAquariumFishDataRead();
+        if (data->fnGetAquariumDecoData().empty()) data->fnAquariumDecoDataRead();
+        if (data->fnFindAquariumBGDataAtIndex(eAQUARIUM_THEME(1)) == nullptr) data->fnAquariumThemeDataRead();
+        if (data->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(kLockKind)) == nullptr) data->fnPuzzleGameInfoRead();
         setClears(10);
         GameUserData* user = GameUserData::getShareGameUserData();
         user->fnAuariumThemeChange(eAQUARIUM_THEME(1));
         user->setCoinCount(1000);
+    }
+
+    // The running event, read again.
+    void runEvent(int skin = 7) {
+        writeRunningEvent(world, skin);
+        GameData::getShareGameData()->fnEventDataDestroy();
+        GameData::getShareGameData()->fnEventDataRead();
     }
 
     // Opens the shop on the tab, with its opening animation over.

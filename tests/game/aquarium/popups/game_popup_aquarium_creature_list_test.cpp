@@ -44,10 +44,7 @@ TEST_F(ShopTest, TheFixedTermTabComesWithTheTwentiethClearWhileAnEventRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::getShareGameData()->fnEventDataDestroy();
-        if (c.event) {
-            writeRunningEvent(world);
-            GameData::getShareGameData()->fnEventDataRead();
-        }
+        if (c.event) runEvent();
         setClears(c.clears);
         GamePopupAquariumCreatureList* built = open();
         ASSERT_NE(built, nullptr);
@@ -61,8 +58,7 @@ TEST_F(ShopTest, TheFixedTermTabComesWithTheTwentiethClearWhileAnEventRuns) {
 // Held past fixed-term creatures first, never the running event's own; then the open fish and then the locked
 // ones, each by sort index.
 TEST_F(ShopTest, TheFishListPutsHeldPastEventCreaturesFirstThenOpenThenLockedFish) {
-    writeRunningEvent(world);
-    GameData::getShareGameData()->fnEventDataRead();
+    runEvent();
     cell(kPastFixedTermFish, 2).nCount = 1;
     cell(kRunningFixedTermFish, 2).nCount = 1;
     setClears(20, 3);
@@ -73,6 +69,16 @@ TEST_F(ShopTest, TheFishListPutsHeldPastEventCreaturesFirstThenOpenThenLockedFis
                                 kTotalLockedFish}));
     EXPECT_EQ(fishKinds(built->getFixedTermSlots()), (std::vector<int>{kRunningFixedTermFish}));
     EXPECT_EQ(fishKinds(built->getEventSlots()), (std::vector<int>{kEventCoinFish}));
+}
+
+// The week may name an ordinary fish of the same sort index as an event-coin fish: that one still shows.
+TEST_F(ShopTest, TheEventListLeadsWithTheCreatureOfTheWeekAndSkipsItByKind) {
+    world.writeContent("data/aquarium_creature_event.csv",
+                       "Creature_Type,Event_Year,Event_Mon,Event_Day,CreatureNumber\r\n1,2026,1,5,1\r\n");
+    GameData::getShareGameData()->fnSetCurrentEventInfo();
+    GamePopupAquariumCreatureList* built = open();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(fishKinds(built->getEventSlots()), (std::vector<int>{kOpenFish, kEventCoinFish}));
 }
 
 TEST_F(ShopTest, DuringTheTutorialTheListsHoldOnlyItsFishAndDecoration) {
@@ -87,8 +93,7 @@ TEST_F(ShopTest, DuringTheTutorialTheListsHoldOnlyItsFishAndDecoration) {
 // The tab an opening shows: the asked one with keepTab; otherwise the fish tab while a fish is new, else the
 // decoration tab while its row has just put up the arrow; the two event tabs always stay.
 TEST_F(ShopTest, AnOpeningChoosesItsTabFromTheRowsUnlessToldToKeepIt) {
-    writeRunningEvent(world);
-    GameData::getShareGameData()->fnEventDataRead();
+    runEvent();
     setClears(20);
     struct Case {
         const char* name;
@@ -151,8 +156,7 @@ TEST_F(ShopTest, TheEventTabClearsItsStoredRedDotAndTheOtherTabsDoNot) {
 }
 
 TEST_F(ShopTest, TheFixedTermRowsCountDownToTheEventsEnd) {
-    writeRunningEvent(world);
-    GameData::getShareGameData()->fnEventDataRead();
+    runEvent();
     setClears(20);
     GamePopupAquariumCreatureList* built = open();
     ASSERT_NE(built, nullptr);
