@@ -5,6 +5,8 @@
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "engine/action_interval.h"
+#include "engine/file_utils.h"
+#include "engine/sprite_frame.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
@@ -21,6 +23,17 @@ constexpr float kArrowJumpSeconds = 0.8f;
 constexpr float kArrowJumpHeight = -70.f;
 
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
+
+bool frameExists(const std::string& frame) {
+    return eng::SpriteFrameCache::instance().getSpriteFrameByName(frame) != nullptr;
+}
+
+// The button's picture as the button manager will look it up: popup pictures are sheet frames, the others files.
+bool pictureExists(const std::string& path) {
+    const std::string frame = images()->fnPopupFolderImgCreateCheck(path);
+    if (!frame.empty()) return frameExists(frame);
+    return eng::FileUtils::instance().isFileExist(images()->fnTransformToFitTheTheme(path));
+}
 
 }  // namespace
 
@@ -44,12 +57,15 @@ eng::Scale9Sprite* shopNineSlice(const std::string& path, eng::Rect rect, eng::R
     return images()->fnScale9SpriteCreateImg(path, rect, capInsets, false);
 }
 
+// A missing picture leaves the button out as quietly as the image manager leaves a sprite out.
 eng::ui::Button* shopFrameButton(const std::string& frame) {
+    if (!frameExists(frame)) return nullptr;
     return GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(frame, frame, frame, TextureResType::PLIST, false,
                                                                 false);
 }
 
 eng::ui::Button* shopPictureButton(const std::string& path, bool nineSlice) {
+    if (!pictureExists(path)) return nullptr;
     return GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(path, path, "", TextureResType::LOCAL, nineSlice,
                                                                 false);
 }
