@@ -207,6 +207,8 @@ private:
     void detach(std::vector<Node*>& list, Node* child, bool cleanup);
     void addChildInternal(Node* child, int localZOrder, int tag, const std::string* name);
 
+    // What a frame's actions and movers read of most nodes sits together, beside the reference count.
+    size_t listedActions_ = 0;  // this node's actions in the action manager, running or paused
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -236,7 +238,6 @@ private:
     bool protectedChild_ = false;  // among the parent's protected children rather than its children
 
     friend class ActionManager;
-    size_t listedActions_ = 0;  // this node's actions in the action manager, running or paused
 };
 
 // Tag value of a node or action that has none.
