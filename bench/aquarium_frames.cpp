@@ -4,7 +4,8 @@
 // first QUIET frames of the fish wandering, then BURST frames of every fish in quick-move bursts with their
 // bubble trails. Each part runs inside a function of its own, not inlined, so that callgrind can count it alone:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect=lumareef_quiet_frames ...
-//   aquarium_frames QUIET BURST
+//   aquarium_frames QUIET BURST [FISH]
+// FISH above 0 places that many fish alone instead, as BM_AquariumFrameTrails does, to see how a frame grows.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,8 +55,10 @@ extern "C" __attribute__((noinline)) void lumareef_burst_frames(soak::GameSessio
 int main(int argc, char** argv) {
     long quiet = 0;
     long burst = 0;
-    if (argc != 3 || !parseCount(argv[1], quiet) || !parseCount(argv[2], burst)) {
-        std::fprintf(stderr, "usage: aquarium_frames QUIET_FRAMES BURST_FRAMES\n");
+    long fish = 0;
+    if ((argc != 3 && argc != 4) || !parseCount(argv[1], quiet) || !parseCount(argv[2], burst) ||
+        (argc == 4 && !parseCount(argv[3], fish))) {
+        std::fprintf(stderr, "usage: aquarium_frames QUIET_FRAMES BURST_FRAMES [FISH]\n");
         return 2;
     }
     auto game = benchgame::aquariumGame("frames");
@@ -64,7 +67,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "aquarium_frames: no aquarium\n");
         return 1;
     }
-    benchgame::fillAquarium(aquarium);
+    if (fish > 0)
+        benchgame::fillFish(aquarium, int(fish));
+    else
+        benchgame::fillAquarium(aquarium);
     // The fish settle in before anything is counted.
     for (int f = 0; f < 120; ++f) panelFrame(*game);
     lumareef_quiet_frames(game.get(), quiet);

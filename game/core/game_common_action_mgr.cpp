@@ -102,12 +102,12 @@ void GameCommonActionMgr::fnFastUpBubble(eng::Node* parent, eng::Vec2 position, 
     bubble->setLocalZOrder(kFastBubbleZOrder);
     bubble->runAction(eng::MoveBy::create(duration, {0.f, riseDistance}));
 
-    auto record = std::make_unique<tagFASTMOVEBUBBLE>();
-    record->pBubble = bubble;
-    record->fOriginX = position.x;
-    record->nStep = random(4, 8);
-    record->nAmplitude = random(10, 30);
-    if (direction == 0.f) record->nStep = -record->nStep;
+    tagFASTMOVEBUBBLE record;
+    record.pBubble = bubble;
+    record.fOriginX = position.x;
+    record.nStep = random(4, 8);
+    record.nAmplitude = random(10, 30);
+    if (direction == 0.f) record.nStep = -record.nStep;
 
     parent->addChild(bubble);
     m_vecFastMoveBubble.push_back(std::move(record));
@@ -195,7 +195,7 @@ void GameCommonActionMgr::fnDestroyImg(eng::Node* node) {
 void GameCommonActionMgr::fnTick(float /*dt*/) {
     size_t kept = 0;
     for (size_t i = 0; i < m_vecFastMoveBubble.size(); ++i) {
-        tagFASTMOVEBUBBLE& record = *m_vecFastMoveBubble[i];
+        tagFASTMOVEBUBBLE& record = m_vecFastMoveBubble[i];
         eng::Sprite* bubble = record.pBubble.get();
         if (bubble->getNumberOfRunningActions() > 0) {
             const float sway = std::sin(static_cast<float>(record.nAngle) * kDegreesToRadians) *
@@ -206,7 +206,8 @@ void GameCommonActionMgr::fnTick(float /*dt*/) {
             ++kept;
         } else {
             bubble->removeFromParentAndCleanup(true);
-            m_vecFastMoveBubble[i].reset();
+            // By index: the clean-up may have added records and moved the storage.
+            m_vecFastMoveBubble[i].pBubble = nullptr;
         }
     }
     m_vecFastMoveBubble.resize(kept);

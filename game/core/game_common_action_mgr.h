@@ -1,7 +1,8 @@
 // GameCommonActionMgr: the effect node for rising bubbles, hearts, coin pick-ups and falling entrances.
 #pragma once
 
-#include "data/records/owned_list.h"
+#include <vector>
+
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
@@ -48,14 +49,15 @@ public:
     void fnFastUpBubbleAllDestroy();
     void fnDestroy();
 
-    const std::vector<std::unique_ptr<tagFASTMOVEBUBBLE>>& fnGetFastMoveBubbles() const { return m_vecFastMoveBubble; }
+    const std::vector<tagFASTMOVEBUBBLE>& fnGetFastMoveBubbles() const { return m_vecFastMoveBubble; }
 
     const char* typeName() const override { return "GameCommonActionMgr"; }
 
 private:
     void fnRepeatBubbleRise(eng::Node* bubble, bool background);
 
-    lumareef::OwnedList<tagFASTMOVEBUBBLE> m_vecFastMoveBubble;
+    // Held by value: the tick reads every record each frame, so they lie side by side.
+    std::vector<tagFASTMOVEBUBBLE> m_vecFastMoveBubble;
     bool m_bBubbleSheet = false;  // the bubble picture's batch node was made; never cleared
     bool m_bHeartSheet = false;   // the heart picture's batch node was made; never cleared
 };

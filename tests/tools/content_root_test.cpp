@@ -127,6 +127,8 @@ TEST_F(BuiltContentRoot, FramedTextsAreThereAndFitTheirRoom) {
         {671, 34, 590, "cloud save question (630-wide frame)"},
         {672, 34, 590, "cloud load question (630-wide frame)"},
         {56, 40, 480, "help title (a 480 by 45 label: one line)"},
+        {195, 30, 420, "shop row's lock bar (488 wide, the puzzle icon beside the label)"},
+        {580, 20, 340, "word strip's timer caption (512-wide bar, the remaining time at its right end)"},
     };
     for (const char* code : kLanguages) {
         SCOPED_TRACE(code);

@@ -86,7 +86,10 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     Node* getParent() const { return parent_; }
     // Children in draw order: local z ascending, equal z by order of arrival.
-    const std::vector<Node*>& getChildren() const { return children_; }
+    const std::vector<Node*>& getChildren() const {
+        sortChildren();
+        return children_;
+    }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
@@ -111,6 +114,7 @@ public:
     // z below 0, the node itself, protected children with z >= 0, then children with z >= 0.
     template <class F>
     void visitInDrawOrder(F&& f) {
+        sortChildren();
         size_t c = 0, p = 0;
         for (; c < children_.size() && children_[c]->localZ_ < 0; ++c) children_[c]->visitInDrawOrder(f);
         for (; p < protected_.size() && protected_[p]->localZ_ < 0; ++p) protected_[p]->visitInDrawOrder(f);
@@ -119,7 +123,8 @@ public:
         for (; c < children_.size(); ++c) children_[c]->visitInDrawOrder(f);
     }
 
-    // Changing the local z also makes the child the latest arrival among equals.
+    // Changing the local z also makes the child the latest arrival among equals. The list is put back in
+    // order when it is next read, so many changes in one frame cost one pass.
     virtual void reorderChild(Node* child, int localZOrder);
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
@@ -191,10 +196,19 @@ private:
         return search(list, child);
     }
     static std::vector<Node*>::iterator search(std::vector<Node*>& list, const Node* child);
-    void insertChild(Node* child, int localZOrder) { insertSorted(children_, child, localZOrder); }
+    // locate() for children_, which may be out of order between a reorder and the next read.
+    std::vector<Node*>::iterator locateChild(const Node* child);
+    void insertChild(Node* child, int localZOrder);
+    // Puts the children back in draw order after reorders; nothing to do when none is pending.
+    void sortChildren() const {
+        if (reordersPending_ != 0) sortChildrenNow();
+    }
+    void sortChildrenNow() const;
     void detach(std::vector<Node*>& list, Node* child, bool cleanup);
     void addChildInternal(Node* child, int localZOrder, int tag, const std::string* name);
 
+    // What a frame's actions and movers read of most nodes sits together, beside the reference count.
+    size_t listedActions_ = 0;  // this node's actions in the action manager, running or paused
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -212,16 +226,18 @@ private:
     void* userData_ = nullptr;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;   // retained, in draw order
+    // Retained, in draw order once sortChildren() has run: readers sort first, which is why it is mutable.
+    mutable std::vector<Node*> children_;
     std::vector<Node*> protected_;  // retained, in draw order
+    mutable size_t reordersPending_ = 0;  // children whose z changed since the list was last in order
     int localZ_ = 0;
     float globalZ_ = 0.f;
     unsigned long long arrival_ = 0;
     mutable size_t slot_ = 0;  // where the parent's list last had this node; a hint, checked before use
     bool running_ = false;
+    bool protectedChild_ = false;  // among the parent's protected children rather than its children
 
     friend class ActionManager;
-    size_t listedActions_ = 0;  // this node's actions in the action manager, running or paused
 };
 
 // Tag value of a node or action that has none.

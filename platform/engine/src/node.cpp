@@ -20,6 +20,7 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
+    sortChildren();
     ActionManager::instance().removeAllActionsFromTarget(this);
     Scheduler::instance().unscheduleAllForTarget(this);
     EventDispatcher::instance().removeEventListenersForTarget(this);
@@ -55,6 +56,19 @@ void Node::addChildInternal(Node* child, int localZOrder, int tag, const std::st
     if (running_) child->onEnter();
 }
 
+void Node::insertChild(Node* child, int localZOrder) {
+    if (reordersPending_ == 0) {
+        insertSorted(children_, child, localZOrder);
+        return;
+    }
+    // The list is out of order anyway: the newest arrival goes last and the next sort places it.
+    child->localZ_ = localZOrder;
+    child->arrival_ = g_nextArrival++;
+    child->slot_ = children_.size();
+    children_.push_back(child);
+    ++reordersPending_;
+}
+
 void Node::insertSorted(std::vector<Node*>& list, Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
@@ -65,8 +79,8 @@ void Node::insertSorted(std::vector<Node*>& list, Node* child, int localZOrder) 
     list.insert(at, child);
 }
 
-// Lists stay sorted by (local z, arrival) and arrivals are unique, so a child is found by bisection; the
-// plain search is only for a node that is not in the list.
+// Sorted lists are in (local z, arrival) order and arrivals are unique, so a child is found by bisection; the
+// plain search is for a node that is not in the list.
 std::vector<Node*>::iterator Node::search(std::vector<Node*>& list, const Node* child) {
     const auto before = [](const Node* n, const Node* c) {
         return n->localZ_ < c->localZ_ || (n->localZ_ == c->localZ_ && n->arrival_ < c->arrival_);
@@ -81,6 +95,7 @@ void Node::addProtectedChild(Node* child, int localZOrder) {
     if (child == nullptr || child == this || child->parent_ != nullptr) return;
     child->retain();
     child->parent_ = this;
+    child->protectedChild_ = true;
     insertSorted(protected_, child, localZOrder);
     if (running_) child->onEnter();
 }
@@ -92,12 +107,14 @@ void Node::removeAllProtectedChildren() {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    sortChildren();
     for (Node* child : children_)
         if (child->tag_ == tag) return child;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    sortChildren();
     for (Node* child : children_)
         if (child->name_ == name) return child;
     return nullptr;
@@ -110,7 +127,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeChild(Node* child, bool cleanup) {
     // A protected child asking to leave its parent goes the same way.
     if (child == nullptr || child->parent_ != this) return;
-    detach(locate(children_, child) != children_.end() ? children_ : protected_, child, cleanup);
+    detach(child->protectedChild_ ? protected_ : children_, child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -122,48 +139,75 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    sortChildren();  // children leave from the last drawn
     while (!children_.empty()) detach(children_, children_.back(), cleanup);
 }
 
 void Node::detach(std::vector<Node*>& list, Node* child, bool cleanup) {
-    if (child == nullptr || child->parent_ != this || locate(list, child) == list.end()) return;
+    const auto find = [&] { return &list == &children_ ? locateChild(child) : locate(list, child); };
+    if (child == nullptr || child->parent_ != this || find() == list.end()) return;
     // Exit and clean-up may run overridden code that changes the list: find the child again after.
     if (running_ && child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = locate(list, child);
+    auto it = find();
     if (it == list.end()) return;
     list.erase(it);
     child->parent_ = nullptr;
+    child->protectedChild_ = false;
     child->release();
 }
 
-// The child is found at its last known place (or by bisection) and moved only across the siblings between
-// its old and new places: setting the z it already has moves nothing when it is the latest of its equals.
+std::vector<Node*>::iterator Node::locateChild(const Node* child) {
+    if (reordersPending_ == 0) return locate(children_, child);
+    // Out of order: no bisection.
+    if (child->slot_ < children_.size() && children_[child->slot_] == child)
+        return children_.begin() + long(child->slot_);
+    return std::find(children_.begin(), children_.end(), child);
+}
+
+// Only the child's key changes here; the list is sorted when next read. A child that stays between its
+// neighbours as the newest arrival leaves an ordered list ordered, so a z set again costs nothing more.
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (child == nullptr || child->parent_ != this) return;
-    const auto it = locate(children_, child);
-    if (it == children_.end()) return;
+    // A protected child is not among the children: asking for it changes nothing.
+    if (child == nullptr || child->parent_ != this || child->protectedChild_) return;
     const int oldZ = child->localZ_;
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
-    // Still between its neighbours: as the newest arrival it stays where it is.
-    const bool stays = localZOrder >= oldZ ? (it + 1 == children_.end() || (*(it + 1))->localZ_ > localZOrder)
-                                           : (it == children_.begin() || (*(it - 1))->localZ_ <= localZOrder);
-    if (stays) return;
-    const auto zBefore = [](int z, const Node* n) { return z < n->localZ_; };
-    // The siblings in between shift by one place (a plain copy of pointers).
-    if (localZOrder >= oldZ) {
-        // After every later sibling of lower or equal z.
-        const auto to = std::upper_bound(it + 1, children_.end(), localZOrder, zBefore);
-        std::copy(it + 1, to, it);
-        *(to - 1) = child;
-        child->slot_ = size_t(to - 1 - children_.begin());
-    } else {
-        const auto to = std::upper_bound(children_.begin(), it, localZOrder, zBefore);
-        std::copy_backward(to, it, it + 1);
-        *to = child;
-        child->slot_ = size_t(to - children_.begin());
+    if (reordersPending_ == 0) {
+        const auto it = locate(children_, child);
+        const bool stays = localZOrder >= oldZ
+                               ? (it + 1 == children_.end() || (*(it + 1))->localZ_ > localZOrder)
+                               : (it == children_.begin() || (*(it - 1))->localZ_ <= localZOrder);
+        if (stays) return;
     }
+    ++reordersPending_;
+}
+
+// Mostly a few children out of place among many in order: an insertion pass moves just those. Many at once
+// (a whole list re-layered) take a full sort; keys are unique, so both give the same order.
+void Node::sortChildrenNow() const {
+    const auto before = [](const Node* a, const Node* b) {
+        return a->localZ_ < b->localZ_ || (a->localZ_ == b->localZ_ && a->arrival_ < b->arrival_);
+    };
+    std::vector<Node*>& list = children_;
+    if (reordersPending_ > 16 && reordersPending_ * 4 > list.size()) {
+        std::sort(list.begin(), list.end(), before);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->slot_ = i;
+    } else {
+        for (size_t i = 1; i < list.size(); ++i) {
+            Node* moving = list[i];
+            size_t j = i;
+            for (; j > 0 && before(moving, list[j - 1]); --j) {
+                list[j] = list[j - 1];
+                list[j]->slot_ = j;
+            }
+            if (j != i) {
+                list[j] = moving;
+                moving->slot_ = j;
+            }
+        }
+    }
+    reordersPending_ = 0;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -227,6 +271,7 @@ Color3B Node::getDisplayedColor() const {
 // ---- running state ----
 
 std::vector<RefPtr<Node>> Node::subtreeSnapshot() const {
+    sortChildren();
     // Copy: overridden enter, exit and clean-up code may add or remove children.
     std::vector<RefPtr<Node>> nodes(protected_.begin(), protected_.end());
     nodes.insert(nodes.end(), children_.begin(), children_.end());

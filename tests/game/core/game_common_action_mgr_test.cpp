@@ -89,7 +89,7 @@ TEST_F(EffectNodeTest, FastBubbleDrawsScaleStepAndAmplitudeInThatOrder) {
     EXPECT_EQ(bubble->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_EQ(bubble->getPosition(), eng::Vec2(100.f, 200.f));
     ASSERT_EQ(effects()->fnGetFastMoveBubbles().size(), 1u);
-    const Record& record = *effects()->fnGetFastMoveBubbles()[0];
+    const Record& record = effects()->fnGetFastMoveBubbles()[0];
     EXPECT_EQ(record.pBubble.get(), bubble);
     EXPECT_EQ(record.nStep, 6);
     EXPECT_EQ(record.nAmplitude, 20);
@@ -125,7 +125,7 @@ TEST_F(EffectNodeTest, FastBubbleWithDirectionZeroAndNoRiseSwaysLeftAndRisesOver
     eng::Random::instance().pushScripted({40, 4, 10});
     effects()->fnFastUpBubble(parent, {300.f, 0.f}, 1.f, 0.f, 1.f, 0.f);
     eng::Sprite* bubble = spritesOf(parent).at(0);
-    EXPECT_EQ(effects()->fnGetFastMoveBubbles().at(0)->nStep, -4);
+    EXPECT_EQ(effects()->fnGetFastMoveBubbles().at(0).nStep, -4);
 
     effects()->fnTick(0.f);
     effects()->fnTick(0.f);
@@ -148,7 +148,7 @@ TEST_F(EffectNodeTest, FastBubblesExpireOneByOneAndForgettingThemStopsTheSway) {
     effects()->fnTick(0.f);
     ASSERT_EQ(effects()->fnGetFastMoveBubbles().size(), 2u);
     EXPECT_EQ(first->getParent(), nullptr) << "the finished bubble went with its record";
-    EXPECT_EQ(effects()->fnGetFastMoveBubbles()[0]->pBubble.get(), second);
+    EXPECT_EQ(effects()->fnGetFastMoveBubbles()[0].pBubble.get(), second);
     EXPECT_EQ(spritesOf(parent).size(), 2u);
 
     effects()->fnTick(0.f);
@@ -183,9 +183,9 @@ TEST_F(EffectNodeTest, BubblesFinishingTogetherLeaveAtOnceAndTheRestKeepTheirOrd
     ASSERT_EQ(records.size(), std::size(longOnes));
     for (size_t k = 0; k < std::size(longOnes); ++k) {
         SCOPED_TRACE(longOnes[k]);
-        EXPECT_EQ(records[k]->pBubble.get(), made[longOnes[k]]);
-        EXPECT_EQ(records[k]->nAngle, 2 * records[k]->nStep) << "swayed on both ticks";
-        EXPECT_EQ(records[k]->fOriginX, float(100 * longOnes[k]));
+        EXPECT_EQ(records[k].pBubble.get(), made[longOnes[k]]);
+        EXPECT_EQ(records[k].nAngle, 2 * records[k].nStep) << "swayed on both ticks";
+        EXPECT_EQ(records[k].fOriginX, float(100 * longOnes[k]));
     }
     EXPECT_EQ(spritesOf(parent), (std::vector<eng::Sprite*>{made[1], made[4], made[5]}));
 }

@@ -1,6 +1,7 @@
 // Node tree, z-order and transform math.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/director.h"
@@ -151,6 +152,53 @@ TEST(NodeTree, ReorderingKeepsTheOrderOfAFreshInsertion) {
     inner->setLocalZOrder(-3);
     EXPECT_EQ(inner->getLocalZOrder(), 4);
     EXPECT_EQ(parent->getChildren(), model);
+}
+
+// Reorders are settled when the children are next read: batches of them, with children added and removed
+// and looked up by tag between reads, give the order the rule gives one step at a time. Batches of 3 take
+// the insertion pass, batches of 40 the full sort.
+TEST(NodeTree, BatchedReordersGiveTheOrderOfSingleSteps) {
+    for (int batch : {1, 3, 40}) {
+        SCOPED_TRACE(testing::Message() << "batch " << batch);
+        Node* parent = Node::create();
+        std::vector<Node*> model;
+        const auto insertModel = [&model](Node* child, int z) {
+            auto at = model.begin();
+            while (at != model.end() && (*at)->getLocalZOrder() <= z) ++at;
+            model.insert(at, child);
+        };
+        for (int i = 0; i < 24; ++i) {
+            Node* child = Node::create();
+            parent->addChild(child, i % 4, 100 + i % 3);
+            insertModel(child, i % 4);
+        }
+        unsigned state = 11;
+        const auto next = [&state] { return state = state * 1103515245u + 12345u; };
+        for (int round = 0; round < 30; ++round) {
+            for (int step = 0; step < batch; ++step) {
+                Node* child = model[(next() >> 8) % model.size()];
+                const int z = int((next() >> 16) % 5) - 1;
+                std::erase(model, child);
+                child->setLocalZOrder(z);
+                insertModel(child, z);
+                const unsigned pick = (next() >> 12) % 8;
+                if (pick == 0) {
+                    Node* added = Node::create();
+                    parent->addChild(added, int((next() >> 16) % 5) - 1, 100 + int(pick));
+                    insertModel(added, added->getLocalZOrder());
+                } else if (pick == 1 && model.size() > 4) {
+                    Node* gone = model[(next() >> 8) % model.size()];
+                    std::erase(model, gone);
+                    parent->removeChild(gone);
+                }
+            }
+            // The first of a tag in draw order, as a walk of the ordered list finds it.
+            const auto firstTagged = std::find_if(model.begin(), model.end(),
+                                                  [](const Node* n) { return n->getTag() == 101; });
+            EXPECT_EQ(parent->getChildByTag(101), firstTagged == model.end() ? nullptr : *firstTagged);
+            ASSERT_EQ(parent->getChildren(), model) << "round " << round;
+        }
+    }
 }
 
 TEST(NodeTree, LookupAddAndRemove) {
