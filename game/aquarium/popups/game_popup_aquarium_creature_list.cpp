@@ -48,6 +48,15 @@ constexpr std::array<eCREATURE_SHOP_OPEN, 4> kTabOrder{eCREATURE_SHOP_OPEN_FISH,
 
 bool validTab(eCREATURE_SHOP_OPEN tab) { return tab >= eCREATURE_SHOP_OPEN_FISH && tab <= eCREATURE_SHOP_OPEN_FIXED_TERM; }
 
+// The opening fades the shop in; a node hidden meanwhile runs no fade and would show transparent.
+void showOpaque(eng::Node* node) {
+    if (node->getOpacity() != 255) {
+        node->stopAllActions();
+        node->setOpacity(255);
+    }
+    for (eng::Node* child : node->getChildren()) showOpaque(child);
+}
+
 template <typename Slot>
 void removeSlots(std::vector<Slot*>& slots) {
     for (Slot* slot : slots) slot->removeFromParentAndCleanup(true);
@@ -371,12 +380,17 @@ void GamePopupAquariumCreatureList::fnShowTab(eCREATURE_SHOP_OPEN tab, cs::ShowB
             if (!selected) {
                 t.Overlay->stopAllActions();
                 t.Overlay->setScale(1.f);
+            } else {
+                showOpaque(t.Overlay);
             }
         }
         if (t.List != nullptr) t.List->setVisible(selected);
     }
     if (show.bottomPanel && m_pPopupBottomBG != nullptr) m_pPopupBottomBG->setColor(cs::colour3(*show.bottomPanel));
-    if (show.wordStrip && m_pWordStrip != nullptr) m_pWordStrip->setVisible(*show.wordStrip);
+    if (show.wordStrip && m_pWordStrip != nullptr) {
+        m_pWordStrip->setVisible(*show.wordStrip);
+        if (*show.wordStrip) showOpaque(m_pWordStrip);
+    }
     if (show.clearEventRedDot) {
         if (eng::Sprite* dot = getTabRedDot(eCREATURE_SHOP_OPEN_EVENT)) dot->setVisible(false);
         user()->fnCreatureShopEventTapRedDotUpdate();

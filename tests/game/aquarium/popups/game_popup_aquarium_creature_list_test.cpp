@@ -147,6 +147,10 @@ TEST_F(ShopTest, TheEventTabClearsItsStoredRedDotAndTheOtherTabsDoNot) {
     EXPECT_TRUE(built->getTabRedDot(eCREATURE_SHOP_OPEN_EVENT)->isVisible());
     world.tap(built->getTabBtn(eCREATURE_SHOP_OPEN_DECO));
     EXPECT_EQ(shownList(*built), eCREATURE_SHOP_OPEN_DECO);
+    EXPECT_TRUE(built->getTabOverlay(eCREATURE_SHOP_OPEN_DECO)->isVisible());
+    // Hidden while the opening faded the shop in, the overlay still shows at full opacity.
+    EXPECT_EQ(built->getTabOverlay(eCREATURE_SHOP_OPEN_DECO)->getDisplayedOpacity(), 255);
+    EXPECT_FALSE(built->getTabOverlay(eCREATURE_SHOP_OPEN_FISH)->isVisible());
     EXPECT_TRUE(eng::SettingsStore::instance().getBoolForKey("CreatureShopEventTapRedDot", false));
     world.tap(built->getTabBtn(eCREATURE_SHOP_OPEN_EVENT));
     EXPECT_EQ(shownList(*built), eCREATURE_SHOP_OPEN_EVENT);
