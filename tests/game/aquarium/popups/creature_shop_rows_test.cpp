@@ -130,6 +130,7 @@ struct Store {
     int placed = 0;
     std::string fishText;
     std::string decoText;
+    std::string redDots;  // the stored new-and-unseen marks of fish and decorations
     bool operator==(const Store&) const = default;
 };
 
@@ -154,6 +155,8 @@ Store storeOf(const Target& t) {
     }
     s.fishText = eng::SettingsStore::instance().getStringForKey("AquariumFIsh", "");
     s.decoText = eng::SettingsStore::instance().getStringForKey("AquariumDeco", "");
+    s.redDots = eng::SettingsStore::instance().getStringForKey("RedDotAtFish", "") + "|" +
+                eng::SettingsStore::instance().getStringForKey("RedDotAtDeco", "");
     return s;
 }
 
@@ -169,7 +172,7 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
         int stockChange = 0;
         int placedChange = 0;
         bool saved = false;          // the fish or decoration text was flushed
-        bool seen = true;            // the creature's red dot is marked seen
+        bool seen = true;            // the creature's red dot is marked seen (fixed-term fish keep no mark)
         std::string message;         // the locked notice's message, when it opens
     };
     const auto week202 = [](ShopTest& t) {
@@ -209,13 +212,15 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
              week202(t);
              GameUserData::getShareGameUserData()->setFixedTermEventCoin(150);
          },
-         {eCREATURE_SHOP_OPEN_FIXED_TERM, kRunningFixedTermFish, 0, 1}, ePOPUP_NUMBER_BUY_CREATURE, 0, 0, 0, 0, false, true, ""},
+         {eCREATURE_SHOP_OPEN_FIXED_TERM, kRunningFixedTermFish, 0, 1}, ePOPUP_NUMBER_BUY_CREATURE, 0, 0, 0, 0, false, false,
+         ""},
         {"week's half price with 149 fixed-term coins",
          [week202](ShopTest& t) {
              week202(t);
              GameUserData::getShareGameUserData()->setFixedTermEventCoin(149);
          },
-         {eCREATURE_SHOP_OPEN_FIXED_TERM, kRunningFixedTermFish, 0, 1}, ePOPUP_NUMBER_LACK_OF_EVENT_COIN, 0, 0, 0, 0, false, true, ""},
+         {eCREATURE_SHOP_OPEN_FIXED_TERM, kRunningFixedTermFish, 0, 1}, ePOPUP_NUMBER_LACK_OF_EVENT_COIN, 0, 0, 0, 0, false,
+         false, ""},
         {"group 5 short of coins",
          [](ShopTest& t) {
              t.runEvent(4);
@@ -223,7 +228,7 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
              GameUserData::getShareGameUserData()->setCoinCount(499);
              GameUserData::getShareGameUserData()->setFixedTermEventCoin(1000);
          },
-         {eCREATURE_SHOP_OPEN_FIXED_TERM, kCoinGroupFish, 0, 1}, ePOPUP_NUMBER_LACK_OF_COIN, 0, 0, 0, 0, false, true, ""},
+         {eCREATURE_SHOP_OPEN_FIXED_TERM, kCoinGroupFish, 0, 1}, ePOPUP_NUMBER_LACK_OF_COIN, 0, 0, 0, 0, false, false, ""},
         {"tutorial step 4 on the medium size", [](ShopTest&) { setTutorial(4); },
          {eCREATURE_SHOP_OPEN_FISH, kTutorialFish, 0, 1}, ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, 0, 0, 0, 0, false,
          false, ""},
@@ -277,6 +282,7 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
         EXPECT_EQ(after.placed - before.placed, c.placedChange);
         const bool saved = c.target.fishKind != 0 ? after.fishText != before.fishText : after.decoText != before.decoText;
         EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(after.redDots != before.redDots, c.seen) << "stored marks";
         if (c.seen) {
             EXPECT_FALSE(shown(dot));
         } else {
