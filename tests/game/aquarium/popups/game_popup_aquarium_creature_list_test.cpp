@@ -195,3 +195,28 @@ TEST_F(ShopTest, ScrollingToACreatureCentresItsRow) {
 
 }  // namespace
 }  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+// Every opening builds the shop afresh from the records; the hidden one the red-dot refresh keeps is replaced,
+// and a closed shop is gone once its close animation has ended.
+TEST_F(ShopTest, EachOpeningBuildsAFreshShopAndAClosedOneGoes) {
+    popups->fnAquariumRedDotUpdate();
+    const eng::RefPtr<GamePopupAquariumCreatureList> hidden(shop());
+    ASSERT_NE(hidden.get(), nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->getFishSlots().size(), 5u);  // its rows are there for the red dots
+    cell(kPastFixedTermFish, 2).nCount = 1;       // a held past event's fish: listed from the next build on
+    GamePopupAquariumCreatureList* opened = open();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, hidden.get());
+    EXPECT_EQ(hidden->getParent(), nullptr);
+    EXPECT_EQ(opened->getFishSlots().size(), 6u);
+    popups->fnClosePopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
+    world.runFor(2.0);
+    EXPECT_EQ(shop(), nullptr);
+}
+
+}  // namespace
+}  // namespace shoptest
