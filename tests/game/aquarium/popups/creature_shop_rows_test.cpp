@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "aquarium/popups/game_popup_lock_creature.h"
+#include "data/records/puzzle_records.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "game/aquarium/fish_fixture.h"
@@ -173,7 +174,7 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
         int placedChange = 0;
         bool saved = false;          // the fish or decoration text was flushed
         bool seen = true;            // the creature's red dot is marked seen (fixed-term fish keep no mark)
-        std::string message;         // the locked notice's message, when it opens
+        std::string message;         // the locked notice's caption, message, extra and puzzle, when it opens
     };
     const auto week202 = [](ShopTest& t) {
         t.runEvent();
@@ -185,12 +186,12 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
     };
     const Case cases[] = {
         {"locked by total clears", [](ShopTest&) { setClears(18); }, {eCREATURE_SHOP_OPEN_FISH, kTotalLockedFish, 0, 2},
-         ePOPUP_NUMBER_LOCK_CREATURE, 0, 0, 0, 0, false, false, "Clear 12 more"},
+         ePOPUP_NUMBER_LOCK_CREATURE, 0, 0, 0, 0, false, false, "Locked: Clear 12 more"},
         {"locked at 7 of 12 clears of a kind", [](ShopTest&) { setClears(10, 7); },
          {eCREATURE_SHOP_OPEN_FISH, kKindLockedFish, 0, 2}, ePOPUP_NUMBER_LOCK_CREATURE, 0, 0, 0, 0, false, false,
-         "Play 5 more"},
+         "Locked: Play 5 more (puzzle 5)"},
         {"a one-theme decoration in another theme", nullptr, {eCREATURE_SHOP_OPEN_DECO, 0, kThemeDeco, 1},
-         ePOPUP_NUMBER_LOCK_CREATURE, 0, 0, 0, 0, false, false, "Only in Kelp"},
+         ePOPUP_NUMBER_LOCK_CREATURE, 0, 0, 0, 0, false, false, "Other theme: Only in Kelp (Theme Kelp)"},
         {"full with one fish in its arrival bubble",
          [](ShopTest& t) {
              cell(kOpenFish, 2).nCount = 1;
@@ -291,7 +292,11 @@ TEST_F(ShopTest, TapsOnTheRowsButtonsAskForTheirPopupAndChangeTheStoreOnlyWhenTh
         if (!c.message.empty()) {
             auto* notice = dynamic_cast<GamePopupLockCreature*>(popups->fnGetPopup(ePOPUP_NUMBER_LOCK_CREATURE));
             ASSERT_NE(notice, nullptr);
-            EXPECT_EQ(notice->getMessage(), c.message);
+            std::string told = notice->getTitle() + ": " + notice->getMessage();
+            if (!notice->getExtra().empty()) told += " (" + notice->getExtra() + ")";
+            if (const tagPUZZLEGAMEINFO* puzzle = notice->getPuzzle())
+                told += " (puzzle " + std::to_string(int(puzzle->eIndex)) + ")";
+            EXPECT_EQ(told, c.message);
         }
         freshPlayer();
     }
