@@ -14,6 +14,9 @@
 //     72 fish under 0.1 ms.
 // Bench BM_PopupHeavyFrame: one frame with six popups stacked (creature shop, themes, achievements, daily missions,
 //     options, languages). Target: under 0.2 ms.
+// Bench BM_CreatureShopBuild: opening the creature shop of a player with 20 clears while the sample's events run,
+//     so that it builds all four tabs with every sample row (`rows`).
+//     Target: under 3 ms.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -30,10 +33,13 @@
 #include "aquarium/aquarium.h"
 #include "aquarium/panel/game_aquarium_ui.h"
 #include "aquarium/fish/fish_base.h"
+#include "aquarium/popups/game_popup_aquarium_creature_list.h"
 #include "bench_game.h"
 #include "core/game_base.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
+#include "data/game_user_data.h"
+#include "engine/settings_store.h"
 #include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
@@ -204,5 +210,32 @@ void BM_PopupHeavyFrame(benchmark::State& state) {
     closeAllPopups(game);
 }
 BENCHMARK(BM_PopupHeavyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CreatureShopBuild(benchmark::State& state) {
+    soak::GameSession& game = runningGame();
+    closeAllPopups(game);
+    GameUserData* user = GameUserData::getShareGameUserData();
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    const std::string clears = store.getStringForKey("GameClearData", "");
+    store.setStringForKey("GameClearData", "0@20@0@0@0");
+    user->fnGameClearDataRead();
+    GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    for (auto _ : state) {
+        // An open shop refuses a second opening: the last one goes first, outside the measure.
+        state.PauseTiming();
+        popups->fnPopupDestroy();
+        state.ResumeTiming();
+        popups->fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false);
+    }
+    const auto* shop =
+        dynamic_cast<const GamePopupAquariumCreatureList*>(popups->fnGetPopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST));
+    if (shop != nullptr)
+        state.counters["rows"] = double(shop->getFishSlots().size() + shop->getDecoSlots().size() +
+                                        shop->getEventSlots().size() + shop->getFixedTermSlots().size());
+    closeAllPopups(game);
+    store.setStringForKey("GameClearData", clears);
+    user->fnGameClearDataRead();
+}
+BENCHMARK(BM_CreatureShopBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -272,7 +272,8 @@ public:
     // Whether the aquarium added the fish (only in the title and aquarium states).
     bool fnFishLoading(tagAQUARIUMFISHDATA* data, eAQUARIUM_COLOR_KIND color, eAQUARIUM_FISH_SIZE_KIND size,
                        eWHERE_ADD_CREATURE where);
-    void fnDecoLoading(tagAQUARIUMDECODATA* data, eAQUARIUM_COLOR_KIND color, eng::Vec2 position,
+    // Whether the aquarium took the decoration (only in the title and aquarium states).
+    bool fnDecoLoading(tagAQUARIUMDECODATA* data, eAQUARIUM_COLOR_KIND color, eng::Vec2 position,
                        eWHERE_ADD_CREATURE where);
     void fnFishFeeding(eng::ui::Button* button);
     void fnCreatureNameChange();

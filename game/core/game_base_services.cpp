@@ -163,9 +163,10 @@ bool GameBase::fnFishLoading(tagAQUARIUMFISHDATA* data, eAQUARIUM_COLOR_KIND col
     return m_pAquarium->fnFishLoading(data, color, size, where);
 }
 
-void GameBase::fnDecoLoading(tagAQUARIUMDECODATA* data, eAQUARIUM_COLOR_KIND color, eng::Vec2 position,
+bool GameBase::fnDecoLoading(tagAQUARIUMDECODATA* data, eAQUARIUM_COLOR_KIND color, eng::Vec2 position,
                              eWHERE_ADD_CREATURE where) {
-    if (inTitleOrAquarium(m_eGameState) && m_pAquarium != nullptr) m_pAquarium->fnDecoLoading(data, color, position, where);
+    if (!inTitleOrAquarium(m_eGameState) || m_pAquarium == nullptr) return false;
+    return m_pAquarium->fnDecoLoading(data, color, position, where);
 }
 
 void GameBase::fnFishFeeding(eng::ui::Button* button) {

@@ -82,16 +82,24 @@ FrameTimes summarizeFrameTimes(std::vector<double> micros) {
 
 std::string HeapWatch::sample(long frame, std::optional<size_t> heap) {
     if (!heap || frame < kSettleFrames) return "";
-    low_ = low_ ? std::min(*low_, *heap) : *heap;
-    high_ = high_ ? std::max(*high_, *heap) : *heap;
-    if (limit_ == 0 || *high_ - *low_ <= limit_) return "";
-    return "heap grew after the first game minute: " + std::to_string(*low_) + " to " + std::to_string(*high_) +
-           " bytes in use by game frame " + std::to_string(frame) + " (limit " + std::to_string(limit_) + ")";
-}
-
-std::optional<size_t> HeapWatch::range() const {
-    if (!low_ || !high_) return std::nullopt;
-    return *high_ - *low_;
+    const long window = (frame - kSettleFrames) / kWindowFrames;
+    std::string failure;
+    if (window != window_) {
+        // The window before has ended: its floor against everything before it.
+        if (windowLow_ && floor_) {
+            const size_t rise = *windowLow_ > *floor_ ? *windowLow_ - *floor_ : 0;
+            rise_ = std::max(rise_.value_or(0), rise);
+            if (limit_ != 0 && rise > limit_)
+                failure = "heap grew after the first game minute: its floor rose from " + std::to_string(*floor_) +
+                          " to " + std::to_string(*windowLow_) + " bytes in use by game frame " +
+                          std::to_string(frame) + " (limit " + std::to_string(limit_) + ")";
+        }
+        if (windowLow_) floor_ = floor_ ? std::min(*floor_, *windowLow_) : *windowLow_;
+        windowLow_.reset();
+        window_ = window;
+    }
+    windowLow_ = windowLow_ ? std::min(*windowLow_, *heap) : *heap;
+    return failure;
 }
 
 std::string describeFigures(const SessionFigures& f) {
@@ -100,7 +108,7 @@ std::string describeFigures(const SessionFigures& f) {
            " maxus=" + fixed(f.frameTimes.max, "%.1f") + " heapstart=" + number(f.heapStart) +
            " heapend=" + number(f.heapEnd) + " texturesend=" + std::to_string(f.texturesEnd) +
            " texturefilesend=" + std::to_string(f.textureFilesEnd) +
-           " heaprange=" + number(f.heapRange);
+           " heaprise=" + number(f.heapRise);
 }
 
 SessionFigures parseFigures(const std::map<std::string, std::string>& words) {
@@ -114,7 +122,7 @@ SessionFigures parseFigures(const std::map<std::string, std::string>& words) {
     f.heapEnd = numberFrom(words, "heapend");
     f.texturesEnd = numberFrom(words, "texturesend").value_or(0);
     f.textureFilesEnd = numberFrom(words, "texturefilesend").value_or(0);
-    f.heapRange = numberFrom(words, "heaprange");
+    f.heapRise = numberFrom(words, "heaprise");
     return f;
 }
 
@@ -125,7 +133,7 @@ std::string figuresText(const SessionFigures& f) {
                        " start-up frames), heap " + megabytes(f.heapStart) + " to " + megabytes(f.heapEnd) +
                        " (" + megabytes(f.texturesEnd) + " of it cached texture pixels, " +
                        megabytes(f.textureFilesEnd) + " texture files)";
-    if (f.heapRange) text += ", within " + megabytes(f.heapRange) + " after the first game minute";
+    if (f.heapRise) text += ", its floor " + megabytes(f.heapRise) + " at most above the lowest after the first game minute";
     return text;
 }
 

@@ -23,30 +23,36 @@ struct FrameTimes {
 FrameTimes summarizeFrameTimes(std::vector<double> micros);
 
 // The heap sampled once a game second, everything counted (the texture cache holds its decoded pixels to a
-// budget); after the first game minute it must stay within `limitBytes` from its lowest to its highest sample.
-// A limit of 0 only records.
+// budget). After the first game minute its floor must stay flat: the lowest sample of each ten game seconds may
+// not stand more than `limitBytes` above the lowest sample before them. A popup open for a few seconds is a
+// bump, not growth; what a leak keeps raises every later floor. A limit of 0 only records.
 class HeapWatch {
 public:
     static constexpr long kFramesPerSample = 60;
     static constexpr long kSettleFrames = 60 * 60;
+    static constexpr long kWindowFrames = 60 * 10;
 
     explicit HeapWatch(size_t limitBytes = 0) : limit_(limitBytes) {}
     // After the session's `frame`-th frame of game time (from 1), with the heap then in use, in bytes; "" while
     // it holds, otherwise what grew.
     std::string sample(long frame, std::optional<size_t> heap);
-    // Highest minus lowest sample after the first minute; none before then or without heap figures.
-    std::optional<size_t> range() const;
+    // The highest rise of a finished window's floor over the floor before it; none until two windows after the
+    // first minute have ended, or without heap figures.
+    std::optional<size_t> rise() const { return rise_; }
 
 private:
     size_t limit_;
-    std::optional<size_t> low_, high_;
+    long window_ = -1;                  // the window being sampled, counted from the end of the first minute
+    std::optional<size_t> windowLow_;  // its lowest sample so far
+    std::optional<size_t> floor_;      // the lowest sample of the windows before it
+    std::optional<size_t> rise_;
 };
 
 // One session's figures as "key=value" words for its log, and back.
 struct SessionFigures {
     long startupFrames = 0;  // frames before the title first showed, not timed
     FrameTimes frameTimes;
-    std::optional<size_t> heapStart, heapEnd, heapRange;
+    std::optional<size_t> heapStart, heapEnd, heapRise;
     size_t texturesEnd = 0;      // bytes of decoded pixels in the texture cache at the end
     size_t textureFilesEnd = 0;  // bytes of PNG files the texture cache holds at the end
 };

@@ -36,6 +36,7 @@ TEST(FrameTimes, PercentilesByNearestRank) {
 
 TEST(HeapWatch, OnlyGrowthAfterTheFirstMinuteCounts) {
     constexpr long kMinute = soak::HeapWatch::kSettleFrames;
+    constexpr long kWindow = soak::HeapWatch::kWindowFrames;
     constexpr size_t kLimit = 2 << 20;
     struct Sample {
         long frame;
@@ -47,11 +48,24 @@ TEST(HeapWatch, OnlyGrowthAfterTheFirstMinuteCounts) {
         bool fails;
     };
     const Case cases[] = {
-        {"start-up growth is not counted", {{60, 1 << 20}, {kMinute, 20 << 20}, {2 * kMinute, 21 << 20}}, false},
-        {"growth within the limit", {{kMinute, 20 << 20}, {2 * kMinute, (20 << 20) + kLimit}}, false},
-        {"growth past the limit", {{kMinute, 20 << 20}, {2 * kMinute, (20 << 20) + kLimit + 1}}, true},
-        {"a fall then a rise counts from the low", {{kMinute, 22 << 20}, {kMinute + 60, 20 << 20},
-                                                    {kMinute + 120, 23 << 20}}, true},
+        {"start-up growth is not counted",
+         {{60, 1 << 20}, {kMinute - 60, 30 << 20}, {kMinute, 20 << 20}, {kMinute + kWindow, 21 << 20},
+          {kMinute + 2 * kWindow, 21 << 20}},
+         false},
+        {"growth within the limit",
+         {{kMinute, 20 << 20}, {kMinute + kWindow, (20 << 20) + kLimit}, {kMinute + 2 * kWindow, 20 << 20}}, false},
+        {"growth past the limit",
+         {{kMinute, 20 << 20}, {kMinute + kWindow, (20 << 20) + kLimit + 1}, {kMinute + 2 * kWindow, 20 << 20}},
+         true},
+        {"a fall then a rise counts from the low",
+         {{kMinute, 22 << 20}, {kMinute + kWindow, 20 << 20}, {kMinute + 2 * kWindow, 23 << 20},
+          {kMinute + 3 * kWindow, 23 << 20}},
+         true},
+        // A popup of several megabytes open for a few seconds, then closed: the window's floor is where it was.
+        {"a bump within a window is not growth",
+         {{kMinute, 20 << 20}, {kMinute + kWindow, 20 << 20}, {kMinute + kWindow + 60, 26 << 20},
+          {kMinute + kWindow + 120, 20 << 20}, {kMinute + 2 * kWindow, 20 << 20}},
+         false},
         {"no figures from the allocator", {{kMinute, std::nullopt}, {2 * kMinute, std::nullopt}}, false},
     };
     for (const Case& c : cases) {
@@ -84,7 +98,7 @@ TEST(SessionFigures, SurviveTheEndLine) {
         const soak::SessionFigures back = soak::parseFigures(soak::fields(line, "figures"));
         EXPECT_EQ(soak::describeFigures(back), soak::describeFigures(c.figures));
         EXPECT_EQ(back.heapStart, c.figures.heapStart);
-        EXPECT_EQ(back.heapRange, c.figures.heapRange);
+        EXPECT_EQ(back.heapRise, c.figures.heapRise);
     }
 }
 

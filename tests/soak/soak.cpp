@@ -192,7 +192,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     figures.heapEnd = heapInUse();
     figures.texturesEnd = eng::TextureCache::instance().pixelBytes();
     figures.textureFilesEnd = eng::TextureCache::instance().fileBytes();
-    figures.heapRange = heap.range();
+    figures.heapRise = heap.rise();
     figures.frameTimes = summarizeFrameTimes(std::move(frameMicros));
     session.resume();
     writeLine(logFd, "end frames=" + std::to_string(session.framesRun()) +

@@ -119,7 +119,9 @@ TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
 // the cell stays in the aquarium's list, and a theme change passes through the aquarium's own change state.
 TEST_F(SoakTest, SessionsReachThePlacedFishAndChangeTheTheme) {
     std::ostringstream progress;
-    const soak::SoakResult result = soak::runSoak(options(5, 2, 3000), progress);
+    // Long enough for the walk to leave the shop and its notices, where its taps open them, and still find the
+    // aquarium quiet for a theme change.
+    const soak::SoakResult result = soak::runSoak(options(5, 2, 4000), progress);
     EXPECT_TRUE(result.passed) << result.failure;
     EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
     EXPECT_TRUE(result.states.count(eGAME_STATE_AQUARIUM_CHANGE)) << progress.str();
@@ -178,8 +180,8 @@ TEST_F(SoakTest, TenMinutesOfGameTimeKeepTheHeapFlat) {
     const soak::SoakResult result = soak::runSoak(o, progress);
     ASSERT_TRUE(result.passed) << result.failure;
     ASSERT_EQ(result.figures.size(), 1u);
-    ASSERT_TRUE(result.figures[0].heapRange.has_value());
-    EXPECT_LE(*result.figures[0].heapRange, kFlatHeapLimit);
+    ASSERT_TRUE(result.figures[0].heapRise.has_value());
+    EXPECT_LE(*result.figures[0].heapRise, kFlatHeapLimit);
     std::cout << progress.str();
 }
 
