@@ -60,14 +60,30 @@ public:
 
     // Progress with full precision. Composites override it to split their time exactly; others use update().
     virtual void updateProgress(double t) { update(float(t)); }
+    // What composites and steps call: the same as updateProgress, without the extra call for the
+    // actions that do not split their time (most of what runs each frame).
+    void driveProgress(double t) {
+        if (splitsTime_)
+            updateProgress(t);
+        else
+            update(float(t));
+    }
+    // A pure wait: driving it changes nothing, so composites may leave it alone until its end.
+    bool isWait() const { return wait_; }
 
 protected:
     FiniteTimeAction() = default;
+    // For composites, whose updateProgress splits the exact time among their members.
+    struct SplitsTime {};
+    explicit FiniteTimeAction(SplitsTime) : splitsTime_(true) {}
     // Negative or non-finite lengths are logged and become 0.
     void setExactDuration(double seconds);
+    void setWait() { wait_ = true; }
 
 private:
     double duration_ = 0.0;
+    bool splitsTime_ = false;
+    bool wait_ = false;
 };
 
 // Runs over its duration. Elapsed time is kept as a double so n frames of dt reach exactly n*dt; the first
@@ -84,6 +100,7 @@ public:
 
 protected:
     ActionInterval() = default;
+    explicit ActionInterval(SplitsTime splits) : FiniteTimeAction(splits) {}
     bool initWithDuration(float seconds);
 
 private:
