@@ -47,8 +47,13 @@ void SkeletonAnimation::onEnter() {
 }
 
 void SkeletonAnimation::update(float dt) {
-    const eng::RefPtr<SkeletonAnimation> keep(this);  // a listener may release this node
-    state_.update(dt);
+    state_.advanceTracks(dt);
+    if (state_.hasPendingCalls()) {
+        const eng::RefPtr<SkeletonAnimation> keep(this);  // a listener may release this node
+        state_.drain();
+        pose();
+        return;
+    }
     pose();
 }
 
