@@ -29,7 +29,8 @@ public:
     virtual void step(float dt) = 0;
     // Progress t, 0 at the start and 1 at the end; eases may pass values slightly outside [0, 1].
     virtual void update(float t);
-    virtual bool isDone() const = 0;
+    // Read for every running action each frame, so a flag rather than a virtual call.
+    bool isDone() const { return done_; }
 
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
@@ -39,6 +40,7 @@ protected:
     Action() = default;
 
     Node* target_ = nullptr;  // not retained: the action manager retains it while the action runs
+    bool done_ = false;       // set by the kinds that finish; a repeat-forever never does
 
 private:
     friend class ActionManager;
@@ -92,7 +94,6 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
 
     ActionInterval* clone() const override = 0;
@@ -105,7 +106,6 @@ protected:
 
 private:
     double elapsed_ = 0.0;
-    bool done_ = false;
 };
 
 // Takes no time: does its work in one update(1), on the first step after it starts.
@@ -113,16 +113,12 @@ class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
 
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override;
 
 protected:
     ActionInstant() = default;
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace eng
