@@ -150,8 +150,15 @@ void AnimationState::dropQueue(Track& track) {
 
 void AnimationState::advanceTracks(float dt) {
     const float delta = dt * timeScale_;
-    for (Track& t : tracks_)
-        if (t.current) updateTrack(t, delta);
+    for (Track& t : tracks_) {
+        TrackEntry* current = t.current.get();
+        if (current == nullptr) continue;
+        // Most frames: a running entry with nothing queued only moves its clock.
+        if (current->delay_ <= 0.f && t.queue.empty())
+            advance(*current, delta);
+        else
+            updateTrack(t, delta);
+    }
 }
 
 void AnimationState::updateTrack(Track& track, float delta) {
@@ -178,7 +185,7 @@ void AnimationState::updateTrack(Track& track, float delta) {
     }
 }
 
-void AnimationState::advance(TrackEntry& entry, float delta) {
+inline void AnimationState::advance(TrackEntry& entry, float delta) {
     const float before = entry.trackTime_;
     entry.trackTime_ += delta * entry.timeScale_;
     entry.mixTime_ = std::min(entry.mixTime_ + delta, entry.mixDuration_);

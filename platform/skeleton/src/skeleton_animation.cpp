@@ -57,9 +57,7 @@ void SkeletonAnimation::update(float dt) {
     pose();
 }
 
-// The box depends only on which animations are current (the data is shared and fixed).
-void SkeletonAnimation::pose() {
-    if (posed_ && posedAt_ == state_.getCurrentChanges()) return;
+void SkeletonAnimation::repose() {
     std::optional<eng::Rect> box;
     state_.forEachCurrent([&box](const TrackEntry& entry) {
         if (const auto& bounds = entry.getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;
