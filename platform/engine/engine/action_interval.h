@@ -358,6 +358,7 @@ private:
         double length;
         double endsAt;  // length less the rounding slack
         bool shorter;   // ends before the spawn
+        bool mayEnd;    // shorter, or of no length: it may end before the spawn does
         bool wait;      // nothing to drive
         bool finished;  // a shorter member that has ended
     };

@@ -613,7 +613,8 @@ void Spawn::startWithTarget(Node* target) {
     for (size_t i = 0; i < members_.size(); ++i) {
         FiniteTimeAction* member = members_[i].get();
         const double length = member->getExactDuration();
-        parts_[i] = {member, length, length - kActionTimeEpsilon, length < total, member->isWait(), false};
+        parts_[i] = {member, length, length - kActionTimeEpsilon, length < total,
+                     length < total || length == 0.0, member->isWait(), false};
     }
     for (const auto& member : members_) member->startWithTarget(target);
 }
@@ -625,7 +626,7 @@ void Spawn::updateProgress(double t) {
     for (Part *part = parts_.data(), *end = part + parts_.size(); part != end; ++part) {
         if (part->finished) continue;
         FiniteTimeAction* member = part->action;
-        if (part->length == 0.0 || (part->shorter && (t >= 1.0 || time >= part->endsAt))) {
+        if (part->mayEnd && (part->length == 0.0 || t >= 1.0 || time >= part->endsAt)) {
             if (!part->wait) {
                 member->driveProgress(1.0);
                 if (!target_) return;  // a call-back stopped the spawn, and with it this member
