@@ -29,7 +29,8 @@ public:
     virtual void step(float dt) = 0;
     // Progress t, 0 at the start and 1 at the end; eases may pass values slightly outside [0, 1].
     virtual void update(float t);
-    virtual bool isDone() const = 0;
+    // Read for every running action each frame, so a flag rather than a virtual call.
+    bool isDone() const { return done_; }
 
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
@@ -39,6 +40,7 @@ protected:
     Action() = default;
 
     Node* target_ = nullptr;  // not retained: the action manager retains it while the action runs
+    bool done_ = false;       // set by the kinds that finish; a repeat-forever never does
 
 private:
     friend class ActionManager;
@@ -60,14 +62,30 @@ public:
 
     // Progress with full precision. Composites override it to split their time exactly; others use update().
     virtual void updateProgress(double t) { update(float(t)); }
+    // What composites and steps call: the same as updateProgress, without the extra call for the
+    // actions that do not split their time (most of what runs each frame).
+    void driveProgress(double t) {
+        if (splitsTime_)
+            updateProgress(t);
+        else
+            update(float(t));
+    }
+    // A pure wait: driving it changes nothing, so composites may leave it alone until its end.
+    bool isWait() const { return wait_; }
 
 protected:
     FiniteTimeAction() = default;
+    // For composites, whose updateProgress splits the exact time among their members.
+    struct SplitsTime {};
+    explicit FiniteTimeAction(SplitsTime) : splitsTime_(true) {}
     // Negative or non-finite lengths are logged and become 0.
     void setExactDuration(double seconds);
+    void setWait() { wait_ = true; }
 
 private:
     double duration_ = 0.0;
+    bool splitsTime_ = false;
+    bool wait_ = false;
 };
 
 // Runs over its duration. Elapsed time is kept as a double so n frames of dt reach exactly n*dt; the first
@@ -76,7 +94,6 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
     double getElapsed() const { return elapsed_; }
 
     ActionInterval* clone() const override = 0;
@@ -84,11 +101,11 @@ public:
 
 protected:
     ActionInterval() = default;
+    explicit ActionInterval(SplitsTime splits) : FiniteTimeAction(splits) {}
     bool initWithDuration(float seconds);
 
 private:
     double elapsed_ = 0.0;
-    bool done_ = false;
 };
 
 // Takes no time: does its work in one update(1), on the first step after it starts.
@@ -96,16 +113,12 @@ class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
 
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override;
 
 protected:
     ActionInstant() = default;
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace eng

@@ -240,8 +240,10 @@ private:
     BezierConfig absolute_;
 };
 
-class DelayTime : public ActionInterval {
+// Final: composites skip driving a wait, so no kind may add an update to it.
+class DelayTime final : public ActionInterval {
 public:
+    DelayTime() { setWait(); }
     static DelayTime* create(float duration);
     bool init(float duration) { return initWithDuration(duration); }
 
@@ -300,6 +302,7 @@ public:
     static Sequence* create(FiniteTimeAction* first, More... more) {
         return create(std::vector<FiniteTimeAction*>{first, more...});
     }
+    Sequence() : ActionInterval(SplitsTime{}) {}
     bool init(const std::vector<FiniteTimeAction*>& actions);
 
     void startWithTarget(Node* target) override;
@@ -314,6 +317,8 @@ public:
 private:
     void startMember(size_t index);
     void driveCurrent(double local);
+    // The frames on which a member ends (and the first): members finish and the next ones start.
+    void moveOn(double t, double time);
 
     std::vector<RefPtr<FiniteTimeAction>> members_;
     std::vector<double> ends_;  // end time of each member, seconds from the sequence's start
@@ -322,6 +327,9 @@ private:
     FiniteTimeAction* member_ = nullptr;  // members_[current_] once started
     double begin_ = 0.0;                  // its start and end, seconds from the sequence's start
     double end_ = 0.0;
+    double endsAt_ = 0.0;   // end_ less the rounding slack
+    bool onLast_ = false;   // the current member is the last
+    bool waiting_ = false;  // the current member is a wait: nothing to drive until it ends
 };
 
 // Members side by side from the same start. The length is the longest member's; a shorter member gets
@@ -333,6 +341,7 @@ public:
     static Spawn* create(FiniteTimeAction* first, More... more) {
         return create(std::vector<FiniteTimeAction*>{first, more...});
     }
+    Spawn() : ActionInterval(SplitsTime{}) {}
     bool init(const std::vector<FiniteTimeAction*>& actions);
 
     void startWithTarget(Node* target) override;
@@ -343,14 +352,26 @@ public:
     Spawn* reverse() const override;
 
 private:
+    // What each frame reads of a member, worked out when the spawn starts.
+    struct Part {
+        FiniteTimeAction* action;
+        double length;
+        double endsAt;  // length less the rounding slack
+        bool shorter;   // ends before the spawn
+        bool mayEnd;    // shorter, or of no length: it may end before the spawn does
+        bool wait;      // nothing to drive
+        bool finished;  // a shorter member that has ended
+    };
+
     std::vector<RefPtr<FiniteTimeAction>> members_;
-    std::vector<char> finished_;  // a shorter member that has ended (bytes: read for every member each frame)
+    std::vector<Part> parts_;
 };
 
 // Runs its action `times` times in all, restarting it (so "by" actions go on from where they ended).
 class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
+    Repeat() : ActionInterval(SplitsTime{}) {}
     bool init(FiniteTimeAction* action, unsigned times);
 
     void startWithTarget(Node* target) override;
@@ -379,7 +400,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
-    bool isDone() const override { return false; }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
 

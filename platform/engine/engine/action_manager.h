@@ -75,6 +75,8 @@ private:
     std::unordered_map<const Node*, Target> targets_;
     size_t running_ = 0;
     size_t stopped_ = 0;  // stopped runs still in order_
+    static constexpr size_t kNoneStopped = size_t(-1);
+    size_t firstStopped_ = kNoneStopped;  // the lowest place of those
     bool updating_ = false;
 };
 

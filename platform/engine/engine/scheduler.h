@@ -56,6 +56,8 @@ private:
     void kill(Entry& e, std::vector<Callback>& dropped);
     // Takes the entry off its target's list too.
     void unscheduleEntry(Entry& e, std::vector<Callback>& dropped);
+    // Runs the entry's callback when it is due in this pass (0: per-frame callbacks, 1: timers).
+    void run(Entry& e, int pass, float dt, std::vector<Callback>& dropped);
     // Drops dead entries from the registration order.
     void compact();
     void compactIfSparse();
@@ -67,6 +69,8 @@ private:
     size_t dead_ = 0;  // dead entries still in entries_
     bool updating_ = false;
     unsigned long long updates_ = 0;  // update calls so far, nested ones too; entries added in the latest wait
+    unsigned long long reschedules_ = 0;  // changes of an existing entry's interval or delay, ever
+    std::vector<size_t> timers_;          // the outer update's timers, noted by its first pass
 };
 
 // Key under which Node::scheduleUpdate registers the node's update().

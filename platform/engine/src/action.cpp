@@ -50,7 +50,7 @@ void ActionInterval::step(float dt) {
     const double duration = getExactDuration();
     const bool done = elapsed_ >= duration - kActionTimeEpsilon;
     const double t = done ? 1.0 : std::min(1.0, elapsed_ / duration);
-    updateProgress(t);
+    driveProgress(t);
     // Set after the update, so the action still counts as running inside its own last call-back.
     done_ = done;
 }

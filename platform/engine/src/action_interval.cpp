@@ -483,10 +483,10 @@ void drive(FiniteTimeAction* member, double local, bool& fired) {
     if (member->getExactDuration() == 0.0) {
         if (fired) return;
         fired = true;
-        member->updateProgress(1.0);
+        member->driveProgress(1.0);
         return;
     }
-    member->updateProgress(local);
+    member->driveProgress(local);
 }
 
 // Progress within a part of [begin, begin + length) seconds; not below 0 unless an ease pulls the whole
@@ -528,18 +528,31 @@ void Sequence::startMember(size_t index) {
     member_ = members_[index].get();
     begin_ = index == 0 ? 0.0 : ends_[index - 1];
     end_ = ends_[index];
+    endsAt_ = end_ - kActionTimeEpsilon;
+    onLast_ = index + 1 == members_.size();
+    waiting_ = member_->isWait();
     member_->startWithTarget(target_);
 }
 
-void Sequence::driveCurrent(double local) { drive(member_, local, currentFired_); }
+void Sequence::driveCurrent(double local) {
+    if (!waiting_) drive(member_, local, currentFired_);
+}
 
 void Sequence::updateProgress(double t) {
     if (!target_) return;
     const double time = t * getExactDuration();
+    // Most frames no member ends: only the current one is driven (a wait not even that).
+    if (current_ >= 0 && (onLast_ || !(t >= 1.0 || time >= endsAt_))) {
+        if (!waiting_) drive(member_, t == 1.0 ? 1.0 : localProgress(time, begin_, end_ - begin_, t), currentFired_);
+        return;
+    }
+    moveOn(t, time);
+}
+
+void Sequence::moveOn(double t, double time) {
     if (current_ < 0) startMember(0);
-    const size_t last = members_.size() - 1;
     // Finish every member whose end this frame has reached; the last one runs until the sequence stops.
-    while (size_t(current_) < last && (t >= 1.0 || time >= end_ - kActionTimeEpsilon)) {
+    while (!onLast_ && (t >= 1.0 || time >= endsAt_)) {
         driveCurrent(1.0);
         if (!target_) return;  // a call-back stopped the sequence
         member_->stop();
@@ -594,35 +607,44 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    finished_.assign(members_.size(), 0);
+    const double total = getExactDuration();
+    // Same size on a restart, so a restart from a member's call-back leaves the storage in place.
+    parts_.resize(members_.size());
+    for (size_t i = 0; i < members_.size(); ++i) {
+        FiniteTimeAction* member = members_[i].get();
+        const double length = member->getExactDuration();
+        parts_[i] = {member, length, length - kActionTimeEpsilon, length < total,
+                     length < total || length == 0.0, member->isWait(), false};
+    }
     for (const auto& member : members_) member->startWithTarget(target);
 }
 
 void Spawn::updateProgress(double t) {
     if (!target_) return;
-    const double total = getExactDuration();
-    const double time = t * total;
-    for (size_t i = 0; i < members_.size(); ++i) {
-        if (finished_[i]) continue;
-        FiniteTimeAction* member = members_[i].get();
-        const double length = member->getExactDuration();
-        const bool shorter = length < total;
-        if (length == 0.0 || (shorter && (t >= 1.0 || time >= length - kActionTimeEpsilon))) {
-            member->updateProgress(1.0);
-            if (!target_) return;  // a call-back stopped the spawn, and with it this member
-            finished_[i] = 1;
+    const double time = t * getExactDuration();
+    // The storage stays put: a call-back that restarts the spawn keeps its size.
+    for (Part *part = parts_.data(), *end = part + parts_.size(); part != end; ++part) {
+        if (part->finished) continue;
+        FiniteTimeAction* member = part->action;
+        if (part->mayEnd && (part->length == 0.0 || t >= 1.0 || time >= part->endsAt)) {
+            if (!part->wait) {
+                member->driveProgress(1.0);
+                if (!target_) return;  // a call-back stopped the spawn, and with it this member
+            }
+            part->finished = true;
             member->stop();
             continue;
         }
-        member->updateProgress(shorter ? time / length : t);
+        if (part->wait) continue;
+        member->driveProgress(part->shorter ? time / part->length : t);
         if (!target_) return;
     }
 }
 
 void Spawn::stop() {
     if (target_) {
-        for (size_t i = 0; i < members_.size(); ++i)
-            if (!finished_[i]) members_[i]->stop();
+        for (const Part& part : parts_)
+            if (!part.finished) part.action->stop();
     }
     ActionInterval::stop();
 }
@@ -722,7 +744,7 @@ void RepeatForever::step(float dt) {
     const double length = inner_->getExactDuration();
     // Too short to divide a frame: one run per frame.
     if (length < kActionTimeEpsilon) {
-        inner_->updateProgress(1.0);
+        inner_->driveProgress(1.0);
         if (!target_) return;
         inner_->stop();
         elapsed_ = 0.0;
@@ -730,13 +752,13 @@ void RepeatForever::step(float dt) {
         return;
     }
     while (elapsed_ >= length - kActionTimeEpsilon) {
-        inner_->updateProgress(1.0);
+        inner_->driveProgress(1.0);
         if (!target_) return;  // a call-back stopped it
         inner_->stop();
         elapsed_ -= length;  // the time past the end goes to the next run
         inner_->startWithTarget(target_);
     }
-    inner_->updateProgress(std::max(0.0, elapsed_ / length));
+    inner_->driveProgress(std::max(0.0, elapsed_ / length));
 }
 
 void RepeatForever::stop() {

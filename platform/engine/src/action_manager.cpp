@@ -62,6 +62,7 @@ void ActionManager::detach(size_t run) {
     r.owner = nullptr;
     r.action->run_ = 0;
     r.held = updating_;
+    firstStopped_ = std::min(firstStopped_, run);
     --r.target->listedActions_;
     --running_;
     ++stopped_;
@@ -115,8 +116,9 @@ void ActionManager::stopAll(const std::vector<Action*>& actions) {
 
 void ActionManager::compact() {
     std::vector<Held> held;
-    size_t kept = 0;
-    for (size_t i = 0; i < order_.size(); ++i) {
+    // The runs before the first stopped one stay where they are.
+    size_t kept = std::min(firstStopped_, order_.size());
+    for (size_t i = kept; i < order_.size(); ++i) {
         const Run& run = order_[i];
         if (run.owner == nullptr) {
             if (run.held) held.push_back({run.action, run.target});
@@ -130,6 +132,7 @@ void ActionManager::compact() {
     }
     order_.resize(kept);
     stopped_ = 0;
+    firstStopped_ = kNoneStopped;
     // Out of the order before any release, which may destroy a node whose destructor comes back here.
     for (const Held& h : held) release(h);
 }

@@ -45,6 +45,9 @@ void AutoreleasePool::drain() {
     std::vector<Ref*> batch;
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
+    // The storage is kept for the next frame unless releases have autoreleased more meanwhile.
+    batch.clear();
+    if (objects_.empty()) objects_.swap(batch);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -58,6 +58,7 @@ void Scheduler::schedule(Ref* target, Callback cb, float interval, int repeat, f
                          bool paused) {
     if (target == nullptr || !cb) return;
     if (Entry* existing = find(target, key)) {
+        ++reschedules_;
         existing->interval = std::max(0.f, interval);
         existing->repeat = repeat;
         existing->delay = std::max(0.f, delay);
@@ -115,6 +116,27 @@ void Scheduler::unscheduleAll() {
     if (!updating_) compact();
 }
 
+// Inline in both passes: the per-frame pass calls it for every node that updates.
+[[gnu::always_inline]] inline void Scheduler::run(Entry& e, int pass, float dt, std::vector<Callback>& dropped) {
+    const bool perFrame = e.interval <= 0.f && e.delayDone;
+    if (e.dead || e.paused || e.addedIn == updates_ || perFrame != (pass == 0)) return;
+    e.elapsed += dt;
+    if (!e.delayDone) {
+        if (e.elapsed + kTimeEpsilon < e.delay) return;
+        e.delayDone = true;
+    } else if (e.interval > 0.f && e.elapsed + kTimeEpsilon < e.interval) {
+        return;
+    }
+    const float passed = float(e.elapsed);
+    e.elapsed = 0.0;
+    if (e.repeat == 0) unscheduleEntry(e, dropped);
+    else if (e.repeat > 0) --e.repeat;
+    // The target stays alive while its own callback runs, even if the callback releases it.
+    RefPtr<Ref> keep(e.target);
+    // Entries are only marked dead during an update, so the callback outlives its own unschedule.
+    e.cb(pass == 0 ? dt : passed);
+}
+
 void Scheduler::update(float dt) {
     const bool outer = !updating_;
     updating_ = true;
@@ -123,28 +145,25 @@ void Scheduler::update(float dt) {
     // Entries added before this call (during an outer update too) run now; those added during it wait, also
     // in the rest of an outer update this one is nested in.
     ++updates_;
-    // Two passes: per-frame callbacks first, then interval timers, each in registration order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-            Entry& e = *entries_[i];
-            const bool perFrame = e.interval <= 0.f && e.delayDone;
-            if (e.dead || e.paused || e.addedIn == updates_ || perFrame != (pass == 0)) continue;
-            e.elapsed += dt;
-            if (!e.delayDone) {
-                if (e.elapsed + kTimeEpsilon < e.delay) continue;
-                e.delayDone = true;
-            } else if (e.interval > 0.f && e.elapsed + kTimeEpsilon < e.interval) {
-                continue;
-            }
-            const float passed = float(e.elapsed);
-            e.elapsed = 0.0;
-            if (e.repeat == 0) unscheduleEntry(e, dropped);
-            else if (e.repeat > 0) --e.repeat;
-            // The target stays alive while its own callback runs, even if the callback releases it.
-            RefPtr<Ref> keep(e.target);
-            // Entries are only marked dead during an update, so the callback outlives its own unschedule.
-            e.cb(pass == 0 ? dt : passed);
+    // Two passes: per-frame callbacks first, then interval timers, each in registration order. The first
+    // notes the timers, so the second visits only them, unless a callback has changed an entry's kind.
+    std::vector<size_t> nestedTimers;
+    std::vector<size_t>& timers = outer ? timers_ : nestedTimers;  // a nested update must not touch ours
+    timers.clear();
+    const unsigned long long reschedules = reschedules_;
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (e.dead) continue;
+        if (!(e.interval <= 0.f && e.delayDone)) {
+            timers.push_back(i);
+            continue;
         }
+        if (!e.paused && e.addedIn != updates_) run(e, 0, dt, dropped);
+    }
+    if (reschedules_ == reschedules) {
+        for (size_t i : timers) run(*entries_[i], 1, dt, dropped);
+    } else {
+        for (size_t i = 0; i < count && i < entries_.size(); ++i) run(*entries_[i], 1, dt, dropped);
     }
     if (outer) {
         updating_ = false;

@@ -84,7 +84,18 @@ public:
     void clearTracks();
 
     // Advances every track by dt × the state's time scale.
-    void update(float dt);
+    void update(float dt) {
+        advanceTracks(dt);
+        drain();
+    }
+    // The first half of update(): the tracks move on and the listener calls wait in the queue.
+    void advanceTracks(float dt);
+    // Whether a drain now would call listeners or free entries (most frames it would not).
+    bool hasPendingCalls() const { return !draining_ && (!events_.empty() || !retired_.empty()); }
+    // The second half: runs the listeners of queued events; entries dropped meanwhile are freed once all have run.
+    void drain() {
+        if (hasPendingCalls()) deliver();
+    }
 
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }
@@ -129,8 +140,9 @@ private:
     void updateTrack(Track& track, float delta);
     // Moves the entry's clock by `delta` skeleton-scaled seconds, reporting completed loops.
     void advance(TrackEntry& entry, float delta);
-    // Runs the listeners of queued events; entries dropped meanwhile are freed once all have run.
-    void drain();
+    // Out of line: a loop's end is rare next to the frames between.
+    [[gnu::noinline]] void queueComplete(TrackEntry& entry);
+    void deliver();
 
     const SkeletonData& data_;
     std::vector<Track> tracks_;

@@ -69,7 +69,11 @@ protected:
     ~SkeletonAnimation() override = default;
 
 private:
-    void pose();
+    // The box depends only on which animations are current (the data is shared and fixed).
+    void pose() {
+        if (!posed_ || posedAt_ != state_.getCurrentChanges()) repose();
+    }
+    void repose();
 
     // Shared with every skeleton made from the same files; never null.
     const std::shared_ptr<const SkeletonData> data_;  // before state_, which refers to it

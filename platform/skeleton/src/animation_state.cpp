@@ -3,10 +3,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/log.h"
 
 namespace skel {
+
+namespace {
+
+// std::floor without the library call for the loop counts of every frame; exact, as below 2^23 a
+// non-negative float converts to a whole number and back without rounding.
+float wholeLoops(float x) {
+    if (x >= 0.f && x < 8388608.f) return float(static_cast<int32_t>(x));
+    return std::floor(x);
+}
+
+}  // namespace
 
 // Dropped without listener calls: the owner is going away.
 AnimationState::~AnimationState() = default;
@@ -136,10 +148,17 @@ void AnimationState::dropQueue(Track& track) {
     track.queue.clear();
 }
 
-void AnimationState::update(float dt) {
+void AnimationState::advanceTracks(float dt) {
     const float delta = dt * timeScale_;
-    for (Track& t : tracks_) updateTrack(t, delta);
-    drain();
+    for (Track& t : tracks_) {
+        TrackEntry* current = t.current.get();
+        if (current == nullptr) continue;
+        // Most frames: a running entry with nothing queued only moves its clock.
+        if (current->delay_ <= 0.f && t.queue.empty())
+            advance(*current, delta);
+        else
+            updateTrack(t, delta);
+    }
 }
 
 void AnimationState::updateTrack(Track& track, float delta) {
@@ -166,7 +185,7 @@ void AnimationState::updateTrack(Track& track, float delta) {
     }
 }
 
-void AnimationState::advance(TrackEntry& entry, float delta) {
+inline void AnimationState::advance(TrackEntry& entry, float delta) {
     const float before = entry.trackTime_;
     entry.trackTime_ += delta * entry.timeScale_;
     entry.mixTime_ = std::min(entry.mixTime_ + delta, entry.mixDuration_);
@@ -179,14 +198,15 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
         complete = true;  // an empty loop completes on every update
     } else {
         // At most once per update, however many loops a large step covers.
-        complete = std::floor(entry.trackTime_ / duration) > std::floor(before / duration);
+        complete = wholeLoops(entry.trackTime_ / duration) > wholeLoops(before / duration);
     }
-    if (complete) events_.push_back({EventType::Complete, &entry});
+    if (complete) queueComplete(entry);
 }
 
-void AnimationState::drain() {
-    if (draining_) return;  // the outer drain delivers what listeners add
-    if (events_.empty() && retired_.empty()) return;  // most frames
+void AnimationState::queueComplete(TrackEntry& entry) { events_.push_back({EventType::Complete, &entry}); }
+
+// Only outside a drain: the outer one delivers what listeners add.
+void AnimationState::deliver() {
     draining_ = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event event = events_[i];

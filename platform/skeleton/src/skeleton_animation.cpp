@@ -47,14 +47,17 @@ void SkeletonAnimation::onEnter() {
 }
 
 void SkeletonAnimation::update(float dt) {
-    const eng::RefPtr<SkeletonAnimation> keep(this);  // a listener may release this node
-    state_.update(dt);
+    state_.advanceTracks(dt);
+    if (state_.hasPendingCalls()) {
+        const eng::RefPtr<SkeletonAnimation> keep(this);  // a listener may release this node
+        state_.drain();
+        pose();
+        return;
+    }
     pose();
 }
 
-// The box depends only on which animations are current (the data is shared and fixed).
-void SkeletonAnimation::pose() {
-    if (posed_ && posedAt_ == state_.getCurrentChanges()) return;
+void SkeletonAnimation::repose() {
     std::optional<eng::Rect> box;
     state_.forEachCurrent([&box](const TrackEntry& entry) {
         if (const auto& bounds = entry.getAnimation().bounds) box = box ? unite(*box, *bounds) : *bounds;

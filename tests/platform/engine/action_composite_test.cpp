@@ -421,3 +421,116 @@ TEST_F(ActionCompositeTest, ASequenceStoppedAndRunAgainByItsOwnCallBackStartsOve
     // The first pass's move, then the whole sequence once more.
     EXPECT_EQ(n->getPosition(), Vec2(32, 16));
 }
+
+// Waits are left alone until they end; what comes after them must still happen on the right frame.
+TEST_F(ActionCompositeTest, WaitsInCompositesKeepTheirPlaceInTime) {
+    struct Run {
+        int frames;
+        double dt;
+    };
+    struct Case {
+        const char* name;
+        std::function<Action*()> make;
+        std::vector<Run> runs;
+        Events events;
+        float x;       // the node's x at the end
+        bool running;  // still running at the end
+    };
+    const Case cases[] = {
+        {"a wait as the last member",
+         [this] {
+             return Sequence::create(MoveBy::create(0.25f, {16, 0}), mark("moved"), DelayTime::create(0.25f));
+         },
+         {{31, 1.0 / 64}},
+         {"moved@16"},
+         16,
+         true},
+        {"a wait as the last member, to its end",
+         [this] {
+             return Sequence::create(MoveBy::create(0.25f, {16, 0}), mark("moved"), DelayTime::create(0.25f));
+         },
+         {{32, 1.0 / 64}},
+         {"moved@16"},
+         16,
+         false},
+        {"waits of zero length between calls and a move",
+         [this] {
+             return Sequence::create(DelayTime::create(0.125f), DelayTime::create(0), mark("z"),
+                                     DelayTime::create(0), MoveBy::create(0.125f, {8, 0}), mark("m"));
+         },
+         {{20, 1.0 / 64}},
+         {"z@8", "m@16"},
+         8,
+         false},
+        {"a zero wait first",
+         [this] { return Sequence::create(DelayTime::create(0), mark("first")); },
+         {{2, 1.0 / 64}},
+         {"first@1"},
+         0,
+         false},
+        {"repeated waits around a call",
+         [this] {
+             return RepeatForever::create(
+                 Sequence::create(DelayTime::create(0.25f), mark("w"), DelayTime::create(0.25f)));
+         },
+         {{96, 1.0 / 64}},
+         {"w@16", "w@48", "w@80"},
+         0,
+         true},
+        {"repeated waits only",
+         [] {
+             return RepeatForever::create(Sequence::create(DelayTime::create(0.25f), DelayTime::create(0.25f)));
+         },
+         {{96, 1.0 / 64}},
+         {},
+         0,
+         true},
+        {"a long frame across two waits",
+         [this] {
+             return Sequence::create(DelayTime::create(0.5f), mark("a"), DelayTime::create(0.5f), mark("b"),
+                                     MoveBy::create(1, {64, 0}));
+         },
+         {{8, 1.0 / 64}, {1, 1.25}},
+         {"a@9", "b@9"},
+         24,
+         true},
+        {"frames of changing length in a wait before a move",
+         [] {
+             return Sequence::create(DelayTime::create(0.25f), MoveBy::create(0.5f, {32, 0}));
+         },
+         {{4, 1.0 / 32}, {1, 0.25}, {2, 1.0 / 16}},
+         {},
+         16,
+         true},
+        {"waits in a spawn",
+         [this] {
+             return Spawn::create(DelayTime::create(0.25f), Sequence::create(DelayTime::create(0.125f), mark("s")),
+                                  MoveBy::create(0.5f, {32, 0}), DelayTime::create(0));
+         },
+         {{16, 1.0 / 64}},
+         {"s@8"},
+         16,
+         true},
+        {"a spawn of waits in a sequence",
+         [this] {
+             return Sequence::create(Spawn::create(DelayTime::create(0.25f), DelayTime::create(0.125f)),
+                                     mark("after"), MoveBy::create(0.25f, {16, 0}));
+         },
+         {{24, 1.0 / 64}},
+         {"after@16"},
+         8,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        frame = 0;
+        Node* n = addNode();
+        n->runAction(c.make());
+        for (const Run& run : c.runs) frames(run.frames, run.dt);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(n->getPositionX(), c.x);
+        EXPECT_EQ(n->getNumberOfRunningActions(), c.running ? 1u : 0u);
+        n->removeFromParent();
+    }
+}

@@ -108,3 +108,29 @@ TEST(RefPtrTest, HoldsOneReference) {
     EXPECT_EQ(n->getReferenceCount(), 1u);
     AutoreleasePool::instance().drain();
 }
+
+TEST_F(LifetimeTest, AnObjectAutoreleasedDuringTheDrainDiesAtTheNextOne) {
+    // A node whose destruction autoreleases another: the newcomer waits for the next drain, however
+    // the pool keeps its storage between frames.
+    class Handover : public Node {
+    public:
+        explicit Handover(int* deaths) : deaths_(deaths) {}
+        ~Handover() override { Tracked::create(deaths_); }
+
+    private:
+        int* deaths_;
+    };
+    AutoreleasePool& pool = AutoreleasePool::instance();
+    pool.drain();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        deaths = 0;
+        (new Handover(&deaths))->autorelease();
+        pool.drain();
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(pool.size(), 1u);
+        pool.drain();
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(pool.size(), 0u);
+    }
+}

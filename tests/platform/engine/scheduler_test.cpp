@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director.h"
@@ -176,4 +177,40 @@ TEST_F(SchedulerTest, ARemovedCallbackLetsGoAtOnceOrAfterTheFrameItRunsIn) {
     EXPECT_EQ(log, (std::vector<std::string>{"2"}));
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(Scheduler::instance().size(), 0u);
+}
+
+// The timer pass sees what the per-frame pass made of each entry, before or after the callback that changed it.
+TEST_F(SchedulerTest, ACallbackTurningAnEntryIntoATimerHasItWaitForTheTimerPass) {
+    struct Case {
+        const char* name;
+        bool changerFirst;  // the changing callback registered before the changed one
+        float interval;     // the changed entry's new interval
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"a later entry, already run this frame, due again", false, 1.0f / 128, {"changed", "changer", "changed"}},
+        {"a later entry, already run this frame, not due", false, 1.0f / 32, {"changed", "changer"}},
+        {"an earlier entry, not run yet, due", true, 1.0f / 128, {"changer", "changed"}},
+        {"an earlier entry, not run yet, not due", true, 1.0f / 32, {"changer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Node* owner = Node::create();
+        scene->addChild(owner);
+        const auto changed = [this](float) { log.push_back("changed"); };
+        bool once = false;
+        const auto changer = [&, this, owner](float) {
+            log.push_back("changer");
+            if (std::exchange(once, true)) return;
+            owner->schedule(changed, c.interval, "changed");
+        };
+        if (c.changerFirst) node->schedule(changer, "changer");
+        owner->schedule(changed, "changed");
+        if (!c.changerFirst) node->schedule(changer, "changer");
+        frames(1);
+        EXPECT_EQ(log, c.log);
+        node->unschedule("changer");
+        owner->removeFromParent();
+    }
 }

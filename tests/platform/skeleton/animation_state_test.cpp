@@ -216,6 +216,39 @@ TEST_F(AnimationStateTest, ListenerMayReplaceTheAnimation) {
     EXPECT_EQ(state.getCurrent(0)->getTrackTime(), 0.f);
 }
 
+// The loop count of a step's two ends decides a completion, backwards and far out too.
+TEST_F(AnimationStateTest, LoopCompletionsOnLongBackwardAndFarSteps) {
+    struct Step {
+        float dt;
+        float entryScale;
+        int completes;  // completions after this step, in all
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    // "normal" loops every 0.25 s.
+    const Case cases[] = {
+        {"four loops in one step complete once", {{1.f, 1.f, 1}}},
+        {"backwards within the loop", {{0.1f, 1.f, 0}, {0.05f, -1.f, 0}}},
+        {"backwards past the start, then forwards over it again",
+         {{0.05f, 1.f, 0}, {0.1f, -1.f, 0}, {0.1f, 1.f, 1}}},
+        {"backwards through a whole loop end", {{0.3f, 1.f, 1}, {0.1f, -1.f, 1}, {0.1f, 1.f, 2}}},
+        {"far beyond any frame count", {{1.f, 1e9f, 1}, {1.f, 1e9f, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int completes = 0;
+        state.setCompleteListener([&](TrackEntry*) { ++completes; });
+        TrackEntry* swim = state.setAnimation(0, "normal", true);
+        for (const Step& step : c.steps) {
+            swim->setTimeScale(step.entryScale);
+            state.update(step.dt);
+            EXPECT_EQ(completes, step.completes) << "track time " << swim->getTrackTime();
+        }
+    }
+}
+
 TEST_F(AnimationStateTest, TimeScales) {
     TrackEntry* swim = state.setAnimation(0, "normal", true);
     state.setTimeScale(5.f);
