@@ -32,7 +32,7 @@ constexpr float kMessageY = 181.f;
 constexpr float kShiftWithoutCreature = 100.f;
 constexpr float kExtraGap = 20.f;
 
-constexpr int32_t kLockedMessage = 194;          // "%d" clears missing
+constexpr int32_t kLockedMessage = 194;          // filled with the clears missing
 constexpr int32_t kLockedAnyKindMessage = 226;
 constexpr int32_t kTrialEndedCaption = 186;
 constexpr int32_t kTrialEndedMessage = 187;

@@ -25,7 +25,7 @@ const NoticeRoute* noticeRoute(ePOPUP_NUMBER popup, NoticeButton button);
 // The collection medal for exactly one of a fish and a decoration; each is named by its name's text number.
 struct CollectionNotice {
     const char* medal = nullptr;
-    int32_t nameText = 0;      // a format with one "%s"
+    int32_t nameText = 0;      // filled with the creature's name
     int32_t creatureName = 0;  // the text that fills it
 };
 // None when the notice is on top or still closing, or when both or neither creature is given.

@@ -38,6 +38,7 @@ BuyTapDecision payFish(const BuyTapFacts& facts, BuyTapDecision decision) {
         if (!decision.payment.affordable) return shortage(decision, decision.payment.shortageNotice);
     }
     decision.action = BuyTapAction::Pay;
+    decision.achievementCheck = true;
     decision.analytics = {
         {"fish", "fish_event", fishAnalyticsValue(facts.kind, facts.colourKind, facts.sizeKind, facts.attendanceGifts)},
         {"Pure_fish", "pure_fish", std::to_string(facts.kind)},
@@ -49,6 +50,7 @@ BuyTapDecision payDeco(const BuyTapFacts& facts, BuyTapDecision decision) {
     decision.payment = decoPayment(facts.price, facts.balances);
     if (!decision.payment.affordable) return shortage(decision, decision.payment.shortageNotice);
     decision.action = BuyTapAction::Pay;
+    decision.achievementCheck = true;
     decision.markDecoSeen = true;
     decision.analytics = {
         {"deco", "deco_event", decoAnalyticsValue(facts.kind, facts.colourKind, facts.attendanceGifts)},

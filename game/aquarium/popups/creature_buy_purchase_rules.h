@@ -62,6 +62,7 @@ struct BuyTapDecision {
     Payment payment;                                       // the currency payment
     std::vector<std::pair<std::string, int32_t>> letters;  // the letters spent
     bool markDecoSeen = false;                             // the decoration's red dot
+    bool achievementCheck = false;                         // the hub rechecks the achievements
     std::vector<AnalyticsLog> analytics;                   // sent after paying, in order
 };
 

@@ -105,6 +105,9 @@ TEST(CreatureBuyPurchaseRules, PaysEachCurrencyOnceOrOpensItsShortage) {
         EXPECT_FALSE(decision.buttonSound);
         EXPECT_FALSE(decision.pressFeedback);
         EXPECT_EQ(decision.analytics.empty(), c.action != BuyTapAction::Pay);
+        // Nothing is marked or rechecked for a purchase that did not happen.
+        EXPECT_EQ(decision.achievementCheck, c.action == BuyTapAction::Pay);
+        EXPECT_EQ(decision.markDecoSeen, c.action == BuyTapAction::Pay && c.creature == BoughtCreature::Deco);
         pay(player, decision);
         EXPECT_EQ(player.balances.coins, c.after.coins);
         EXPECT_EQ(player.balances.eventCoins, c.after.eventCoins);
