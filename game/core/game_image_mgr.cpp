@@ -59,7 +59,7 @@ void attachThemeOrnaments(const std::string& name, eng::Sprite* sprite) {
 }
 }  // namespace
 
-GameImageMgr* GameImageMgr::getShareGameImageMgr() {
+GameImageMgr* GameImageMgr::createShareGameImageMgr() {
     if (sm_pImageMgr == nullptr) sm_pImageMgr = new GameImageMgr();
     return sm_pImageMgr;
 }

@@ -47,7 +47,9 @@ struct tagEVENTINFO {
 class GameData final {
 public:
     // Builds the instance on first use (language choice, then the event table).
-    static GameData* getShareGameData();
+    // Inline: the frame asks for it inside its loops.
+    static GameData* getShareGameData() { return sm_pGameData != nullptr ? sm_pGameData : createShareGameData(); }
+    static GameData* createShareGameData();
     // Frees the instance, if any; the next getShareGameData() builds a fresh one that reads everything again.
     static void fnClassDestroy();
     static GameData* sm_pGameData;

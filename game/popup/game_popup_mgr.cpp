@@ -15,7 +15,7 @@
 
 GamePopupMgr* GamePopupMgr::sm_pGamePopupMgr = nullptr;
 
-GamePopupMgr* GamePopupMgr::getShareGamePopupMgr() {
+GamePopupMgr* GamePopupMgr::createShareGamePopupMgr() {
     if (sm_pGamePopupMgr == nullptr) {
         sm_pGamePopupMgr = eng::createAutoreleased<GamePopupMgr>();
         sm_pGamePopupMgr->retain();  // the singleton outlives any parent it is given

@@ -46,7 +46,9 @@ PopupFill<NoPopupFill, Fill> fillAfter(Fill fill) {
 class GamePopupMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 2000.
-    static GamePopupMgr* getShareGamePopupMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GamePopupMgr* getShareGamePopupMgr() { return sm_pGamePopupMgr != nullptr ? sm_pGamePopupMgr : createShareGamePopupMgr(); }
+    static GamePopupMgr* createShareGamePopupMgr();
     static GamePopupMgr* sm_pGamePopupMgr;
 
     // Loads the six popup sprite sheets, which stay loaded for the whole run.
