@@ -48,7 +48,7 @@ bool Aquarium::loveMayChange() const {
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
         keys.push_back({data != nullptr ? int(data->eKind) : 0, int(fish->getEMotion()), data != nullptr});
     }
-    return lumareef::emotion_rules::loveMayChange(keys, m_LoveKinds);
+    return m_LoveQuickTest.mayChange(keys);
 }
 
 void Aquarium::fnEMotionSchedule(float dt) {

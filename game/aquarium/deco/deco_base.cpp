@@ -293,7 +293,7 @@ void DecoBase::fnTick(float dt) {
         }
     }
     if (m_pDecoData != nullptr && lumareef::fnDecoThemeTinted(int(GameUserData::getShareGameUserData()->getAquariumTheme()))) {
-        const eng::Color3B tint = lumareef::fnDecoDepthTint(getScale(), m_pDecoData->fScale);
+        const eng::Color3B& tint = m_DepthTint.tint(getScale(), m_pDecoData->fScale);
         if (m_pSkeleton != nullptr) m_pSkeleton->setColor(tint);
         if (m_pSprite != nullptr) m_pSprite->setColor(tint);
     }

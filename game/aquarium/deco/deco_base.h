@@ -6,6 +6,7 @@
 #include "base/aquarium_enums.h"
 #include "aquarium/creature_base.h"
 #include "aquarium/deco/deco_floor_rules.h"
+#include "aquarium/deco/deco_tint_rules.h"
 #include "engine/ui/widget.h"
 #include "skeleton/skeleton_animation.h"
 
@@ -79,6 +80,8 @@ public:
     int32_t getGuideCountdown() const { return m_nGuideCountdown; }
     float getEffectSpeed() const { return m_fEffectSpeed; }
     float getEffectTime() const { return m_fEffectTime; }
+    // The aquarium's depth rule for this decoration, kept between frames.
+    lumareef::DecoDepthMemo& getDepthMemo() { return m_Depth; }
 
     const char* typeName() const override { return "DecoBase"; }
 
@@ -127,4 +130,6 @@ private:
     int32_t m_nGuideCountdown = 0;
     float m_fEffectSpeed = 1.f;  // 1: no tap boost
     float m_fEffectTime = 1.f;   // seconds the boost still lasts
+    lumareef::DecoTintMemo m_DepthTint;
+    lumareef::DecoDepthMemo m_Depth;
 };
