@@ -208,8 +208,7 @@ private:
     uint32_t m_nDecoID = 0;
     lumareef::AquariumFrameRateSampler m_FrameRate;
     lumareef::emotion_rules::ScheduleTimers m_EmotionTimers;  // the wish wait is drawn when the scene is made
-    // The love request's quick test, asked every frame, and its scratch: kept to spare the allocations.
-    mutable std::vector<lumareef::emotion_rules::LoveKey> m_LoveKeys;
+    // The love request's quick test, asked every frame: kept, it sorts out the kinds only when they change.
     mutable lumareef::emotion_rules::LoveQuickTest m_LoveQuickTest;
     bool m_bFoodFinished = false;                   // the end of this feeding has begun
     lumareef::feeding_rules::FeedingPayment m_FeedingPayment;

@@ -209,18 +209,9 @@ bool loveMayChange(const std::vector<LoveKey>& fish) {
     return shareAKind(fish, kinds);
 }
 
-bool LoveQuickTest::mayChange(const std::vector<LoveKey>& fish) {
-    bool same = m_bKnown && fish.size() == m_Checked.size();
-    for (size_t i = 0; i < fish.size(); ++i) {
-        if (fish[i].emotion == kLove) return true;
-        if (same && (fish[i].kind != m_Checked[i].kind || fish[i].hasRecord != m_Checked[i].hasRecord)) same = false;
-    }
-    if (!same) {
-        m_Checked = fish;
-        m_bPaired = shareAKind(fish, m_Kinds);
-        m_bKnown = true;
-    }
-    return m_bPaired;
+void LoveQuickTest::pair() {
+    m_bPaired = shareAKind(m_Checked, m_Kinds);
+    m_bKnown = true;
 }
 
 Assignment assign(int emotion, const std::vector<FishSnapshot>& fish, const Context& context, const Draw& draw) {

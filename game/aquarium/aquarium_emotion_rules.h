@@ -87,9 +87,29 @@ bool loveMayChange(const std::vector<LoveKey>& fish);
 // most calls only look for a lover.
 class LoveQuickTest {
 public:
-    bool mayChange(const std::vector<LoveKey>& fish);
+    bool mayChange(const std::vector<LoveKey>& fish) {
+        return mayChange(fish.size(), [&fish](size_t i) { return fish[i]; });
+    }
+    // The same over `count` fish, keyOf(i) giving fish i's key, so that the caller builds no list.
+    template <class KeyOf>
+    bool mayChange(size_t count, const KeyOf& keyOf) {
+        bool same = m_bKnown && count == m_Checked.size();
+        for (size_t i = 0; i < count; ++i) {
+            const LoveKey key = keyOf(i);
+            if (key.emotion == kLove) return true;
+            if (same && (key.kind != m_Checked[i].kind || key.hasRecord != m_Checked[i].hasRecord)) same = false;
+        }
+        if (!same) {
+            m_Checked.clear();
+            for (size_t i = 0; i < count; ++i) m_Checked.push_back(keyOf(i));
+            pair();
+        }
+        return m_bPaired;
+    }
 
 private:
+    void pair();  // works m_bPaired out for m_Checked
+
     std::vector<LoveKey> m_Checked;  // the fish the pairing below was worked out for; their emotions unused
     std::vector<int> m_Kinds;        // scratch, kept to spare the allocations
     bool m_bPaired = false;

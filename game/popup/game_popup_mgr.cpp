@@ -53,11 +53,17 @@ bool GamePopupMgr::fnIsShown(ePOPUP_NUMBER kind) const {
     return popup != nullptr && popup->isVisible();
 }
 
+void GamePopupMgr::fnKeepPopupObject(ePOPUP_NUMBER kind, GamePopupBase* popup) {
+    m_arrPopup[static_cast<size_t>(kind)] = popup;
+    m_nBuiltKinds |= uint64_t(1) << unsigned(kind);
+}
+
 void GamePopupMgr::fnRemovePopupObject(ePOPUP_NUMBER kind) {
     if (!lumareef::isPopupKind(kind)) return;
     GamePopupBase*& slot = m_arrPopup[static_cast<size_t>(kind)];
     GamePopupBase* popup = slot;
     slot = nullptr;  // forgotten first: its removal may reach the manager again
+    m_nBuiltKinds &= ~(uint64_t(1) << unsigned(kind));
     if (popup != nullptr) popup->removeFromParentAndCleanup(true);
 }
 

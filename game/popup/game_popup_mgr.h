@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,8 @@ private:
     bool fnEventEndsSoon(const tagEVENTINFO* event) const;
 
     // --- objects ---
+    // Every slot is filled here and emptied in fnRemovePopupObject, so that m_nBuiltKinds stays true.
+    void fnKeepPopupObject(ePOPUP_NUMBER kind, GamePopupBase* popup);
     void fnRemovePopupObject(ePOPUP_NUMBER kind);
     bool fnIsShown(ePOPUP_NUMBER kind) const;
     template <class Popup>
@@ -238,6 +241,9 @@ private:
 
     std::vector<ePOPUP_NUMBER> m_vecPopupStack;
     std::array<GamePopupBase*, lumareef::kLastPopupNumber + 1> m_arrPopup{};  // by kind; the tree owns them
+    // Bit k set while slot k holds a popup: the curtain, switched every frame, visits only those.
+    uint64_t m_nBuiltKinds = 0;
+    static_assert(lumareef::kLastPopupNumber < 64);
     int m_nLevelUpLevel = 0;
     tagPUZZLEGAMEINFO* m_pLevelUpPuzzle = nullptr;
     tagAQUARIUMFISHDATA* m_pLevelUpFish = nullptr;

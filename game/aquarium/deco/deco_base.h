@@ -17,7 +17,7 @@ class Touch;
 }
 struct tagAQUARIUMDECODATA;
 
-class DecoBase : public CreatureBase {
+class DecoBase final : public CreatureBase {
 public:
     static constexpr int kGuideTicks = 10;        // ticks from settling to the decoration guide
     static constexpr float kFallTime = 3.f;       // seconds a placed floor decoration falls

@@ -17,7 +17,7 @@ namespace skel {
 class SkeletonAnimation;
 }
 
-class FishBase : public CreatureBase {
+class FishBase final : public CreatureBase {
 public:
     // The child tag of the sleep particles.
     static constexpr int kSleepParticleTag = 101010;
