@@ -114,6 +114,8 @@ public:
     void fnNewsDataRead();
     // The running rows; rows of type 6 only from 20 total clears. Reads the file while no row is held.
     std::vector<tagNEWSDATA*> fnGetNewsData();
+    // Whether fnGetNewsData would give any row, with the same reads, without building the list: asked every frame.
+    bool fnAnyNewsShown();
     // Sets the creature of the week; run on entering the start-up's data-load state.
     void fnSetCurrentEventInfo();
     // Whether the fish is the creature of the week; false for null.

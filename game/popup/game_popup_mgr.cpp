@@ -39,11 +39,7 @@ bool GamePopupMgr::init() {
 
 GamePopupMgr::~GamePopupMgr() { fnPopupDestroy(); }
 
-ePOPUP_NUMBER GamePopupMgr::fnGetTopPopupNumber() const {
-    return m_vecPopupStack.empty() ? ePOPUP_NUMBER_NONE : m_vecPopupStack.back();
-}
-
-GamePopupBase* GamePopupMgr::fnGetPopup(ePOPUP_NUMBER kind) const {
+GamePopupBase* GamePopupMgr::fnGetBuiltPopup(ePOPUP_NUMBER kind) const {
     if (!lumareef::isPopupKind(kind)) return nullptr;
     return m_arrPopup[static_cast<size_t>(kind)];
 }

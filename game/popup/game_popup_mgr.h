@@ -63,9 +63,16 @@ public:
     // Open kinds, bottom first; the last is the top popup. A kind may stand in it more than once.
     const std::vector<ePOPUP_NUMBER>& getPopupStack() const { return m_vecPopupStack; }
     // The top popup's kind; ePOPUP_NUMBER_NONE when none is open.
-    ePOPUP_NUMBER fnGetTopPopupNumber() const;
+    ePOPUP_NUMBER fnGetTopPopupNumber() const {
+        return m_vecPopupStack.empty() ? ePOPUP_NUMBER_NONE : m_vecPopupStack.back();
+    }
     // The live object of a kind (shown, closing or kept hidden); null when there is none.
-    GamePopupBase* fnGetPopup(ePOPUP_NUMBER kind) const;
+    // Inline up to the empty slot: the frame asks for many kinds, mostly ones not built.
+    GamePopupBase* fnGetPopup(ePOPUP_NUMBER kind) const {
+        if (int(kind) < 0 || int(kind) > lumareef::kLastPopupNumber || m_arrPopup[static_cast<size_t>(kind)] == nullptr)
+            return nullptr;
+        return fnGetBuiltPopup(kind);
+    }
     // Every kind an opener was asked for, in order, whether or not it opened.
     const std::vector<ePOPUP_NUMBER>& fnGetRequestedPopups() const { return m_vecRequested; }
     // Frames until the games-service popup is refreshed; -1 when no refresh waits.
@@ -230,6 +237,7 @@ private:
     bool fnEventEndsSoon(const tagEVENTINFO* event) const;
 
     // --- objects ---
+    GamePopupBase* fnGetBuiltPopup(ePOPUP_NUMBER kind) const;
     // Every slot is filled here and emptied in fnRemovePopupObject, so that m_nBuiltKinds stays true.
     void fnKeepPopupObject(ePOPUP_NUMBER kind, GamePopupBase* popup);
     void fnRemovePopupObject(ePOPUP_NUMBER kind);

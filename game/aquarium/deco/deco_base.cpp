@@ -297,7 +297,7 @@ void DecoBase::fnTick(float dt) {
         if (m_pSkeleton != nullptr) m_pSkeleton->setColor(tint);
         if (m_pSprite != nullptr) m_pSprite->setColor(tint);
     }
-    fnBoostTick(dt);
+    if (m_fEffectSpeed != kNoBoost) fnBoostTick(dt);  // a boost is rare: no call for the others
 }
 
 void DecoBase::CBGotoInvenBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {

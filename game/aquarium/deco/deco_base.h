@@ -116,6 +116,7 @@ private:
     void fnInfoPanelCreate();
     // The tap boost running down, with the kind's bubbles.
     void fnBoostTick(float dt);
+    static constexpr float kNoBoost = 1.f;  // the effect speed without a tap boost
     void fnStartBoost(float speed, float seconds);
 
     tagAQUARIUMDECODATA* m_pDecoData = nullptr;     // owned by GameData

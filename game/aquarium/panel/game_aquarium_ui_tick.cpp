@@ -184,7 +184,7 @@ void GameAquariumUI::tickButtonsAndBars(const lumareef::aquarium_panel::PopupRul
             show(m_nodes.skipBtn, false);
             show(m_nodes.achievementBtn, true);
             const bool newsUnread =
-                !data()->fnGetNewsData().empty() && user()->getNewsVersion() != data()->fnGetNewsVersion();
+                data()->fnAnyNewsShown() && user()->getNewsVersion() != data()->fnGetNewsVersion();
             show(m_nodes.newsBtn, newsUnread);
         } else {
             show(m_nodes.skipBtn, true);
