@@ -3,8 +3,7 @@
 // give 69.99999... and so 69).
 #pragma once
 
-#include <bit>
-#include <cstdint>
+#include "base/float_bits.h"
 
 namespace lumareef {
 
@@ -19,9 +18,6 @@ struct tagAQUARIUMDEPTH {
 // A floor decoration at height y with record scale r: scale min(r, r * ratio), z-order int(scale / r * 100).
 // Without a floor top or with r <= 0 the current scale is kept and the z-order is 100.
 tagAQUARIUMDEPTH fnAquariumDecoDepth(float y, float floorTop, float recordScale, float currentScale);
-
-// Bit for bit: the same bits give the same answer, so a kept answer is used only for exactly its inputs.
-inline bool fnSameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // One decoration's depth as last worked out and the inputs it came from: a decoration stands still on most
 // frames, so the rule runs again only when one of them differs.

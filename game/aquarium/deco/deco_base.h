@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/aquarium_enums.h"
+#include "aquarium/aquarium_depth_rules.h"
 #include "aquarium/creature_base.h"
 #include "aquarium/deco/deco_floor_rules.h"
 #include "aquarium/deco/deco_tint_rules.h"

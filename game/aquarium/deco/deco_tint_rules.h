@@ -2,7 +2,7 @@
 // precision so that a decoration at the floor top gets exactly (166, 225, 255).
 #pragma once
 
-#include "aquarium/aquarium_depth_rules.h"
+#include "base/float_bits.h"
 #include "engine/types.h"
 
 namespace lumareef {
