@@ -139,7 +139,10 @@ void FishBase::fnTick(float dt) {
         }
     }
 
-    const bool clear = m_nFastMoveCount > 0 ? m_eEMotion == eMOTION_LIST_GREETING : !emotionsAllowed();
+    // Without an emotion or a balloon there is nothing to clear or to run, so most fish never ask.
+    const bool clear = m_nFastMoveCount > 0
+                           ? m_eEMotion == eMOTION_LIST_GREETING
+                           : (m_eEMotion != eMOTION_LIST_NONE || m_pBallon != nullptr) && !emotionsAllowed();
     if (clear && (m_eEMotion != eMOTION_LIST_NONE || m_pBallon != nullptr)) {
         fnBallonDestroyAction();
         fnBalloonRemoveNow();
