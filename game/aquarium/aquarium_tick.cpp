@@ -93,7 +93,8 @@ void Aquarium::fnCreatureDepth() {
             deco->getDepthMemo().depth(deco->getPositionY(), floorTop, data->fScale, deco->getScale());
         deco->setLocalZOrder(depth.zOrder);
         // Mostly the scale it already has.
-        if (!lumareef::fnSameFloat(deco->getScaleX(), depth.scale) || !lumareef::fnSameFloat(deco->getScaleY(), depth.scale))
+        if (!lumareef::fnSameFloat(deco->getScaleX(), depth.scale) ||
+            !lumareef::fnSameFloat(deco->getScaleY(), depth.scale))
             deco->setScale(depth.scale);
     }
     const CellToWorld cellToWorld(fnFirstCellSprite());

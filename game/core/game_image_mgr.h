@@ -15,7 +15,9 @@
 class GameImageMgr {
 public:
     // Inline: the frame asks for it inside its loops.
-    static GameImageMgr* getShareGameImageMgr() { return sm_pImageMgr != nullptr ? sm_pImageMgr : createShareGameImageMgr(); }
+    static GameImageMgr* getShareGameImageMgr() {
+        return sm_pImageMgr != nullptr ? sm_pImageMgr : createShareGameImageMgr();
+    }
     static GameImageMgr* createShareGameImageMgr();
     static GameImageMgr* sm_pImageMgr;
 

@@ -28,7 +28,9 @@ class GameUserData final {
 public:
     // Builds the instance from the store on first use.
     // Inline: the frame asks for it inside its loops.
-    static GameUserData* getShareGameUserData() { return sm_pGameUserData != nullptr ? sm_pGameUserData : createShareGameUserData(); }
+    static GameUserData* getShareGameUserData() {
+        return sm_pGameUserData != nullptr ? sm_pGameUserData : createShareGameUserData();
+    }
     static GameUserData* createShareGameUserData();
     // Frees the instance, if any; the next getShareGameUserData() builds a fresh one from the store.
     static void fnClassDestroy();

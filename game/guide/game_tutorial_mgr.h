@@ -14,7 +14,9 @@ class GameTutorialMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 3000.
     // Inline: the frame asks for it inside its loops.
-    static GameTutorialMgr* getShareGameTutorialMgr() { return sm_pGameTutorialMgr != nullptr ? sm_pGameTutorialMgr : createShareGameTutorialMgr(); }
+    static GameTutorialMgr* getShareGameTutorialMgr() {
+        return sm_pGameTutorialMgr != nullptr ? sm_pGameTutorialMgr : createShareGameTutorialMgr();
+    }
     static GameTutorialMgr* createShareGameTutorialMgr();
     static GameTutorialMgr* sm_pGameTutorialMgr;
 

@@ -48,7 +48,9 @@ class GamePopupMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 2000.
     // Inline: the frame asks for it inside its loops.
-    static GamePopupMgr* getShareGamePopupMgr() { return sm_pGamePopupMgr != nullptr ? sm_pGamePopupMgr : createShareGamePopupMgr(); }
+    static GamePopupMgr* getShareGamePopupMgr() {
+        return sm_pGamePopupMgr != nullptr ? sm_pGamePopupMgr : createShareGamePopupMgr();
+    }
     static GamePopupMgr* createShareGamePopupMgr();
     static GamePopupMgr* sm_pGamePopupMgr;
 

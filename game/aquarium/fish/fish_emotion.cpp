@@ -187,8 +187,8 @@ void FishBase::fnEmotionTick(float dt) {
                     break;
                 }
                 fnCreateBallon(icon);
-                m_pBallon->runAction(eng::Sequence::create(
-                    eng::DelayTime::create(kBalloonShowTime), eng::CallFunc::create([this] { fnBallonDestroyAction(); })));
+                m_pBallon->runAction(eng::Sequence::create(eng::DelayTime::create(kBalloonShowTime),
+                                                           eng::CallFunc::create([this] { fnBallonDestroyAction(); })));
                 if (m_eEMotion == eMOTION_LIST_HUNGRY) GameBase::getShareGameBase()->setFeedAction(true);
             } else if (m_pBallon->getNumberOfRunningActions() == 0 && getScale() != 0.f) {
                 m_pBallon->setScale(1.f / getScale());  // the same size on screen whatever the fish's scale

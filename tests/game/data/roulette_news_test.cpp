@@ -220,9 +220,10 @@ TEST_F(RouletteNews, AnyNewsShownAnswersAsTheListDoes) {
     };
     const Case cases[] = {
         {"an empty table", csv(kNewsHeader, {}), 0, false},
-        {"a daily-mission row below twenty clears", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1)}), 19, false},
-        {"another row beside it", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1), news(5, 41, "2026,1,1", "2026,1,9", 1)}),
-         19, true},
+        {"a daily-mission row below twenty clears", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1)}), 19,
+         false},
+        {"another row beside it",
+         csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1), news(5, 41, "2026,1,1", "2026,1,9", 1)}), 19, true},
         {"a row not running yet", csv(kNewsHeader, {news(5, 41, "2026,1,7", "2026,1,9", 1)}), 19, false},
         {"a daily-mission row at twenty clears", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1)}), 20, true},
     };
