@@ -207,10 +207,9 @@ private:
     uint32_t m_nFishID = 0;
     uint32_t m_nDecoID = 0;
     lumareef::AquariumFrameRateSampler m_FrameRate;
-    lumareef::emotion_rules::ScheduleTimers m_EmotionTimers;
-    // Scratch of the love request's quick test, asked every frame: kept to spare the allocations.
-    mutable std::vector<lumareef::emotion_rules::LoveKey> m_LoveKeys;
-    mutable std::vector<int> m_LoveKinds;  // the wish wait is drawn when the scene is made
+    lumareef::emotion_rules::ScheduleTimers m_EmotionTimers;  // the wish wait is drawn when the scene is made
+    // The love request's quick test, asked every frame: kept, it sorts out the kinds only when they change.
+    mutable lumareef::emotion_rules::LoveQuickTest m_LoveQuickTest;
     bool m_bFoodFinished = false;                   // the end of this feeding has begun
     lumareef::feeding_rules::FeedingPayment m_FeedingPayment;
     eng::Vec2 m_DecoTouchStart;   // where the selected decoration stood when the touch began

@@ -42,13 +42,12 @@ void Aquarium::fnEMotionListSetting(eMOTION_LIST emotion) {
 }
 
 bool Aquarium::loveMayChange() const {
-    std::vector<lumareef::emotion_rules::LoveKey>& keys = m_LoveKeys;
-    keys.clear();
-    for (const FishBase* fish : m_vecFish) {
+    return m_LoveQuickTest.mayChange(m_vecFish.size(), [this](size_t i) {
+        const FishBase* fish = m_vecFish[i];
         const tagAQUARIUMFISHDATA* data = fish->getFishData();
-        keys.push_back({data != nullptr ? int(data->eKind) : 0, int(fish->getEMotion()), data != nullptr});
-    }
-    return lumareef::emotion_rules::loveMayChange(keys, m_LoveKinds);
+        return lumareef::emotion_rules::LoveKey{data != nullptr ? int(data->eKind) : 0, int(fish->getEMotion()),
+                                                data != nullptr};
+    });
 }
 
 void Aquarium::fnEMotionSchedule(float dt) {

@@ -186,19 +186,32 @@ bool isFree(const FishSnapshot& fish, const Context& context) {
     return !fish.inBubble && !context.lockRunning && fish.emotion == kNone;
 }
 
-bool loveMayChange(const std::vector<LoveKey>& fish) {
-    std::vector<int> kinds;
-    return loveMayChange(fish, kinds);
-}
+namespace {
 
-bool loveMayChange(const std::vector<LoveKey>& fish, std::vector<int>& kinds) {
+// Two fish with records, whales aside, share a kind.
+bool shareAKind(const std::vector<LoveKey>& fish, std::vector<int>& kinds) {
     kinds.clear();
-    for (const LoveKey& f : fish) {
-        if (f.emotion == kLove) return true;
+    for (const LoveKey& f : fish)
         if (f.hasRecord && f.kind != kWhaleKind) kinds.push_back(f.kind);
-    }
     std::sort(kinds.begin(), kinds.end());
     return std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
+}
+
+bool anyLover(const std::vector<LoveKey>& fish) {
+    return std::any_of(fish.begin(), fish.end(), [](const LoveKey& f) { return f.emotion == kLove; });
+}
+
+}  // namespace
+
+bool loveMayChange(const std::vector<LoveKey>& fish) {
+    if (anyLover(fish)) return true;
+    std::vector<int> kinds;
+    return shareAKind(fish, kinds);
+}
+
+void LoveQuickTest::pair() {
+    m_bPaired = shareAKind(m_Checked, m_Kinds);
+    m_bKnown = true;
 }
 
 Assignment assign(int emotion, const std::vector<FishSnapshot>& fish, const Context& context, const Draw& draw) {

@@ -81,8 +81,40 @@ struct LoveKey {
 // False when the love request cannot change anything: no fish shows love yet and no two fish with records, whales
 // aside, share a kind. The request draws nothing, so a caller may skip it then. Only for the aquarium state.
 bool loveMayChange(const std::vector<LoveKey>& fish);
-// The same with the caller's scratch for the kinds, so a test every frame allocates nothing once it has grown.
-bool loveMayChange(const std::vector<LoveKey>& fish, std::vector<int>& kinds);
+
+// The same test kept between calls, as the aquarium asks it every frame: whether two fish share a kind is worked
+// out again only when the kinds or records differ from the last call's (a fish came, went or was replaced), so
+// most calls only look for a lover.
+class LoveQuickTest {
+public:
+    bool mayChange(const std::vector<LoveKey>& fish) {
+        return mayChange(fish.size(), [&fish](size_t i) { return fish[i]; });
+    }
+    // The same over `count` fish, keyOf(i) giving fish i's key, so that the caller builds no list.
+    template <class KeyOf>
+    bool mayChange(size_t count, const KeyOf& keyOf) {
+        bool same = m_bKnown && count == m_Checked.size();
+        for (size_t i = 0; i < count; ++i) {
+            const LoveKey key = keyOf(i);
+            if (key.emotion == kLove) return true;
+            if (same && (key.kind != m_Checked[i].kind || key.hasRecord != m_Checked[i].hasRecord)) same = false;
+        }
+        if (!same) {
+            m_Checked.clear();
+            for (size_t i = 0; i < count; ++i) m_Checked.push_back(keyOf(i));
+            pair();
+        }
+        return m_bPaired;
+    }
+
+private:
+    void pair();  // works m_bPaired out for m_Checked
+
+    std::vector<LoveKey> m_Checked;  // the fish the pairing below was worked out for; their emotions unused
+    std::vector<int> m_Kinds;        // scratch, kept to spare the allocations
+    bool m_bPaired = false;
+    bool m_bKnown = false;
+};
 
 // --- the schedule ---
 inline constexpr float kSleepInterval = 90.f;  // s

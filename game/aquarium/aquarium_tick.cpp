@@ -89,10 +89,13 @@ void Aquarium::fnCreatureDepth() {
     for (DecoBase* deco : m_vecDeco) {
         const tagAQUARIUMDECODATA* data = deco->getDecoData();
         if (data == nullptr || deco->getNumberOfRunningActions() != 0 || !standsOnFloor(*data)) continue;
-        const lumareef::tagAQUARIUMDEPTH depth =
-            lumareef::fnAquariumDecoDepth(deco->getPositionY(), floorTop, data->fScale, deco->getScale());
+        const lumareef::tagAQUARIUMDEPTH& depth =
+            deco->getDepthMemo().depth(deco->getPositionY(), floorTop, data->fScale, deco->getScale());
         deco->setLocalZOrder(depth.zOrder);
-        deco->setScale(depth.scale);
+        // Mostly the scale it already has.
+        if (!lumareef::fnSameFloat(deco->getScaleX(), depth.scale) ||
+            !lumareef::fnSameFloat(deco->getScaleY(), depth.scale))
+            deco->setScale(depth.scale);
     }
     const CellToWorld cellToWorld(fnFirstCellSprite());
     for (FishBase* fish : m_vecFish) {

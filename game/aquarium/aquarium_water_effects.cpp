@@ -117,8 +117,12 @@ void Aquarium::fnBackGroundLightEffectInit(eAQUARIUM_THEME /*theme*/) {
 
 void Aquarium::fnBackGroundLightEffectAction() {
     float divisor = lumareef::kLightRayDivisor;
-    for (size_t k = 0; k < m_vecRayA.size(); ++k) fnLightRayRestart(m_vecRayA[k], true, int(k), divisor);
-    for (size_t i = 0; i < m_vecRayB.size(); ++i) fnLightRayRestart(m_vecRayB[i], false, int(i), divisor);
+    // Most frames every ray is still running: asked here, before the call.
+    const auto idle = [](const eng::Sprite* ray) { return ray != nullptr && ray->getNumberOfRunningActions() == 0; };
+    for (size_t k = 0; k < m_vecRayA.size(); ++k)
+        if (idle(m_vecRayA[k])) fnLightRayRestart(m_vecRayA[k], true, int(k), divisor);
+    for (size_t i = 0; i < m_vecRayB.size(); ++i)
+        if (idle(m_vecRayB[i])) fnLightRayRestart(m_vecRayB[i], false, int(i), divisor);
 }
 
 void Aquarium::fnLightRayRestart(eng::Sprite* ray, bool listA, int index, float& divisor) {

@@ -159,9 +159,4 @@ float CreatureBase::fnBubbleCreate(float delay) {
     return duration;
 }
 
-bool CreatureBase::fnGetUIVisible() const {
-    if (m_bShowPending) return true;
-    return m_pInfoUI != nullptr && m_pInfoUI->isVisible();
-}
-
 void CreatureBase::fnBubbleSound() { GameSound::getShareGameSound()->fnPlaySoundEffect("sound/titlepopout", 0); }

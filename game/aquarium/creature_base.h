@@ -33,7 +33,8 @@ public:
     // The burst of the arrival bubble after `delay` seconds; its duration (delay + 0.4 s), 0 without pictures.
     virtual float fnBubbleCreate(float delay);
     // True while a delayed show is pending, else whether the panel is visible; false without a panel.
-    virtual bool fnGetUIVisible() const;
+    // Inline: asked for every creature every frame.
+    virtual bool fnGetUIVisible() const { return m_bShowPending || (m_pInfoUI != nullptr && m_pInfoUI->isVisible()); }
     virtual void fnSetRect(const eng::Rect& rect) { m_MoveRect = rect; }
     virtual int32_t getID() const { return m_nID; }
     virtual void setID(int32_t id) { m_nID = id; }

@@ -15,7 +15,7 @@ using eng::Vec2;
 
 GameMath* GameMath::sm_pGameMath = nullptr;
 
-GameMath* GameMath::getShareGameMath() {
+GameMath* GameMath::createShareGameMath() {
     if (!sm_pGameMath) sm_pGameMath = new GameMath();
     return sm_pGameMath;
 }

@@ -8,7 +8,9 @@
 class GameMath final {
 public:
     // Created on first use; the hub deletes it through destroyShareGameMath.
-    static GameMath* getShareGameMath();
+    // Inline: the frame asks for it inside its loops.
+    static GameMath* getShareGameMath() { return sm_pGameMath != nullptr ? sm_pGameMath : createShareGameMath(); }
+    static GameMath* createShareGameMath();
     static void destroyShareGameMath();
 
     // --- screen mapping ---

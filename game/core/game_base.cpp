@@ -40,7 +40,7 @@ void deleteSingleton(T*& instance) {
 
 }  // namespace
 
-GameBase* GameBase::getShareGameBase() {
+GameBase* GameBase::createShareGameBase() {
     if (sm_pGameBase == nullptr) sm_pGameBase = new GameBase();
     return sm_pGameBase;
 }

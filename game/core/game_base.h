@@ -62,7 +62,9 @@ public:
     static constexpr float kFirstStartSignInWait = 15.f;
 
     // The singleton, built on first use; never null.
-    static GameBase* getShareGameBase();
+    // Inline: the frame asks for it inside its loops.
+    static GameBase* getShareGameBase() { return sm_pGameBase != nullptr ? sm_pGameBase : createShareGameBase(); }
+    static GameBase* createShareGameBase();
     static GameBase* sm_pGameBase;
 
     const char* typeName() const override { return "GameBase"; }

@@ -37,7 +37,7 @@ eng::Sprite* createImg(const char* name) {
 
 }  // namespace
 
-GameCommonActionMgr* GameCommonActionMgr::getShareGameCommonActionMgr() {
+GameCommonActionMgr* GameCommonActionMgr::createShareGameCommonActionMgr() {
     if (sm_pGameCommonActionMgr == nullptr) {
         sm_pGameCommonActionMgr = eng::createAutoreleased<GameCommonActionMgr>();
         sm_pGameCommonActionMgr->retain();  // the singleton outlives any parent it is given

@@ -21,7 +21,11 @@ public:
     };
 
     // Creates the node on first use. It keeps itself alive; the hub adds it as its child at z-order 0.
-    static GameCommonActionMgr* getShareGameCommonActionMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GameCommonActionMgr* getShareGameCommonActionMgr() {
+        return sm_pGameCommonActionMgr != nullptr ? sm_pGameCommonActionMgr : createShareGameCommonActionMgr();
+    }
+    static GameCommonActionMgr* createShareGameCommonActionMgr();
     static GameCommonActionMgr* sm_pGameCommonActionMgr;
 
     ~GameCommonActionMgr() override = default;

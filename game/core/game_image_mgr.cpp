@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/float_bits.h"
 #include "data/game_data.h"
 #include "data/outline_file.h"
 #include "engine/draw_node.h"
@@ -59,7 +60,7 @@ void attachThemeOrnaments(const std::string& name, eng::Sprite* sprite) {
 }
 }  // namespace
 
-GameImageMgr* GameImageMgr::getShareGameImageMgr() {
+GameImageMgr* GameImageMgr::createShareGameImageMgr() {
     if (sm_pImageMgr == nullptr) sm_pImageMgr = new GameImageMgr();
     return sm_pImageMgr;
 }
@@ -226,7 +227,8 @@ void GameImageMgr::fnSetDrawLineInfo(eng::Node* parent, eng::Vec2 from, eng::Vec
 
 void GameImageMgr::fnGlobalZOrder(eng::Node* node, int z) {
     if (node == nullptr) return;
-    node->setGlobalZOrder(float(z));
+    // The aquarium panel asks every frame, mostly for the order the node already has.
+    if (!lumareef::fnSameFloat(node->getGlobalZOrder(), float(z))) node->setGlobalZOrder(float(z));
     for (eng::Node* child : node->getChildren()) fnGlobalZOrder(child, z);
 }
 

@@ -14,7 +14,11 @@
 // Stateless; every creator gives an autoreleased node, or null when nothing was made.
 class GameImageMgr {
 public:
-    static GameImageMgr* getShareGameImageMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GameImageMgr* getShareGameImageMgr() {
+        return sm_pImageMgr != nullptr ? sm_pImageMgr : createShareGameImageMgr();
+    }
+    static GameImageMgr* createShareGameImageMgr();
     static GameImageMgr* sm_pImageMgr;
 
     GameImageMgr() = default;

@@ -53,7 +53,7 @@ bool reviewDue(GameUserData* user) {
 
 }  // namespace
 
-GameUIMgr* GameUIMgr::getShareGameUIMgr() {
+GameUIMgr* GameUIMgr::createShareGameUIMgr() {
     if (sm_pGameUIMgr == nullptr) {
         sm_pGameUIMgr = eng::createAutoreleased<GameUIMgr>();
         sm_pGameUIMgr->retain();  // the singleton outlives any parent it is given

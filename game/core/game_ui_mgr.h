@@ -23,7 +23,9 @@ struct tagAQUARIUMDECODATA;
 class GameUIMgr : public eng::Layer {
 public:
     // Creates the manager on first use and adds it to the hub at z-order 1000; it keeps itself alive.
-    static GameUIMgr* getShareGameUIMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GameUIMgr* getShareGameUIMgr() { return sm_pGameUIMgr != nullptr ? sm_pGameUIMgr : createShareGameUIMgr(); }
+    static GameUIMgr* createShareGameUIMgr();
     static GameUIMgr* sm_pGameUIMgr;
 
     bool init() override;

@@ -6,7 +6,7 @@
 
 GameData* GameData::sm_pGameData = nullptr;
 
-GameData* GameData::getShareGameData() {
+GameData* GameData::createShareGameData() {
     if (sm_pGameData == nullptr) {
         sm_pGameData = new GameData();
         // After the pointer is stored, so that anything the reading reaches finds this instance.

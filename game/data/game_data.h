@@ -47,7 +47,9 @@ struct tagEVENTINFO {
 class GameData final {
 public:
     // Builds the instance on first use (language choice, then the event table).
-    static GameData* getShareGameData();
+    // Inline: the frame asks for it inside its loops.
+    static GameData* getShareGameData() { return sm_pGameData != nullptr ? sm_pGameData : createShareGameData(); }
+    static GameData* createShareGameData();
     // Frees the instance, if any; the next getShareGameData() builds a fresh one that reads everything again.
     static void fnClassDestroy();
     static GameData* sm_pGameData;
@@ -112,6 +114,8 @@ public:
     void fnNewsDataRead();
     // The running rows; rows of type 6 only from 20 total clears. Reads the file while no row is held.
     std::vector<tagNEWSDATA*> fnGetNewsData();
+    // Whether fnGetNewsData would give any row, with the same reads, without building the list: asked every frame.
+    bool fnAnyNewsShown();
     // Sets the creature of the week; run on entering the start-up's data-load state.
     void fnSetCurrentEventInfo();
     // Whether the fish is the creature of the week; false for null.

@@ -93,6 +93,15 @@ std::vector<tagNEWSDATA*> GameData::fnGetNewsData() {
     return shown;
 }
 
+bool GameData::fnAnyNewsShown() {
+    if (m_vecNewsData.empty()) fnNewsDataRead();
+    const bool dailyMissionsOpen =
+        GameUserData::getShareGameUserData()->fnGetGameClearAllCount() >= kDailyMissionNewsClears;
+    return std::any_of(m_vecNewsData.begin(), m_vecNewsData.end(), [dailyMissionsOpen](const auto& news) {
+        return news->type != kNewsTypeDailyMission || dailyMissionsOpen;
+    });
+}
+
 int GameData::fnGetNewsVersion() {
     if (m_vecNewsData.empty()) fnNewsDataRead();
     return m_nNewsVersion;

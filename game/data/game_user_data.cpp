@@ -24,7 +24,7 @@ std::string decimal(int value) { return std::to_string(value); }
 
 GameUserData* GameUserData::sm_pGameUserData = nullptr;
 
-GameUserData* GameUserData::getShareGameUserData() {
+GameUserData* GameUserData::createShareGameUserData() {
     if (sm_pGameUserData == nullptr) sm_pGameUserData = new GameUserData();
     return sm_pGameUserData;
 }

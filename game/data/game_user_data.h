@@ -27,7 +27,11 @@ enum class CloudCompareDecision {
 class GameUserData final {
 public:
     // Builds the instance from the store on first use.
-    static GameUserData* getShareGameUserData();
+    // Inline: the frame asks for it inside its loops.
+    static GameUserData* getShareGameUserData() {
+        return sm_pGameUserData != nullptr ? sm_pGameUserData : createShareGameUserData();
+    }
+    static GameUserData* createShareGameUserData();
     // Frees the instance, if any; the next getShareGameUserData() builds a fresh one from the store.
     static void fnClassDestroy();
     static GameUserData* sm_pGameUserData;

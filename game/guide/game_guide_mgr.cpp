@@ -51,7 +51,7 @@ bool registeredButHidden(const eng::Node* node) {
 
 GameGuideMgr* GameGuideMgr::sm_pGameGuideMgr = nullptr;
 
-GameGuideMgr* GameGuideMgr::getShareGameGuideMgr() {
+GameGuideMgr* GameGuideMgr::createShareGameGuideMgr() {
     if (sm_pGameGuideMgr == nullptr) {
         sm_pGameGuideMgr = eng::createAutoreleased<GameGuideMgr>();
         sm_pGameGuideMgr->retain();  // the singleton outlives any parent it is given

@@ -20,7 +20,11 @@ class GameGuideMgr : public eng::Layer {
 public:
     // Creates the manager on first use and hangs it on the hub at z-order 3000 once the hub exists. It keeps
     // itself alive.
-    static GameGuideMgr* getShareGameGuideMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GameGuideMgr* getShareGameGuideMgr() {
+        return sm_pGameGuideMgr != nullptr ? sm_pGameGuideMgr : createShareGameGuideMgr();
+    }
+    static GameGuideMgr* createShareGameGuideMgr();
     static GameGuideMgr* sm_pGameGuideMgr;
 
     bool init() override;

@@ -10,7 +10,7 @@
 
 GameTutorialMgr* GameTutorialMgr::sm_pGameTutorialMgr = nullptr;
 
-GameTutorialMgr* GameTutorialMgr::getShareGameTutorialMgr() {
+GameTutorialMgr* GameTutorialMgr::createShareGameTutorialMgr() {
     if (sm_pGameTutorialMgr == nullptr) {
         sm_pGameTutorialMgr = eng::createAutoreleased<GameTutorialMgr>();
         sm_pGameTutorialMgr->retain();  // the singleton outlives any parent it is given
@@ -18,15 +18,9 @@ GameTutorialMgr* GameTutorialMgr::getShareGameTutorialMgr() {
     return sm_pGameTutorialMgr;
 }
 
-bool GameTutorialMgr::fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
-    // Until a step is loaded the stored step answers.
-    if (m_eTutorialNum == eTUTORIAL_NUM_NONE && !m_bStoredStepRead) {
-        m_nStoredStep = eng::SettingsStore::instance().getIntegerForKey(lumareef::userkeys::kTutorial.name, 0);
-        m_bStoredStepRead = true;
-    }
-    const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE ? static_cast<int>(m_eTutorialNum) : m_nStoredStep;
-    if (current == eTUTORIAL_NUM_END) return true;
-    return step != eTUTORIAL_NUM_NONE && step == current;
+void GameTutorialMgr::fnReadStoredStep() {
+    m_nStoredStep = eng::SettingsStore::instance().getIntegerForKey(lumareef::userkeys::kTutorial.name, 0);
+    m_bStoredStepRead = true;
 }
 
 void GameTutorialMgr::fnTutorialTick(float /*dt*/) {

@@ -13,11 +13,21 @@ class FishBase;
 class GameTutorialMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 3000.
-    static GameTutorialMgr* getShareGameTutorialMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GameTutorialMgr* getShareGameTutorialMgr() {
+        return sm_pGameTutorialMgr != nullptr ? sm_pGameTutorialMgr : createShareGameTutorialMgr();
+    }
+    static GameTutorialMgr* createShareGameTutorialMgr();
     static GameTutorialMgr* sm_pGameTutorialMgr;
 
     // With (eTUTORIAL_NUM_NONE, false): true exactly when the tutorial is finished; no side effect.
-    bool fnTutorialTouchCheck(eTUTORIAL_NUM step, bool flag);
+    // Inline, as the frame asks it for every creature.
+    bool fnTutorialTouchCheck(eTUTORIAL_NUM step, bool /*flag*/) {
+        if (m_eTutorialNum == eTUTORIAL_NUM_NONE && !m_bStoredStepRead) fnReadStoredStep();
+        const int current = m_eTutorialNum != eTUTORIAL_NUM_NONE ? static_cast<int>(m_eTutorialNum) : m_nStoredStep;
+        if (current == eTUTORIAL_NUM_END) return true;
+        return step != eTUTORIAL_NUM_NONE && step == current;
+    }
     // 0 before the tutorial has started, 10000 once finished.
     eTUTORIAL_NUM getTutorialNum() const { return m_eTutorialNum; }
     void fnTutorialTick(float dt);
@@ -46,6 +56,8 @@ public:
     const char* typeName() const override { return "GameTutorialMgr"; }
 
 private:
+    // Until a step is loaded the stored step answers.
+    void fnReadStoredStep();
     // Plain pointers: the nodes belong to the aquarium panel, which clears them when it goes.
     eng::Node* m_pAquariumCoinBG = nullptr;
     eng::ui::Button* m_pAquariumBtn = nullptr;

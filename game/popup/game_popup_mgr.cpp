@@ -15,7 +15,7 @@
 
 GamePopupMgr* GamePopupMgr::sm_pGamePopupMgr = nullptr;
 
-GamePopupMgr* GamePopupMgr::getShareGamePopupMgr() {
+GamePopupMgr* GamePopupMgr::createShareGamePopupMgr() {
     if (sm_pGamePopupMgr == nullptr) {
         sm_pGamePopupMgr = eng::createAutoreleased<GamePopupMgr>();
         sm_pGamePopupMgr->retain();  // the singleton outlives any parent it is given
@@ -39,11 +39,7 @@ bool GamePopupMgr::init() {
 
 GamePopupMgr::~GamePopupMgr() { fnPopupDestroy(); }
 
-ePOPUP_NUMBER GamePopupMgr::fnGetTopPopupNumber() const {
-    return m_vecPopupStack.empty() ? ePOPUP_NUMBER_NONE : m_vecPopupStack.back();
-}
-
-GamePopupBase* GamePopupMgr::fnGetPopup(ePOPUP_NUMBER kind) const {
+GamePopupBase* GamePopupMgr::fnGetBuiltPopup(ePOPUP_NUMBER kind) const {
     if (!lumareef::isPopupKind(kind)) return nullptr;
     return m_arrPopup[static_cast<size_t>(kind)];
 }
@@ -53,11 +49,17 @@ bool GamePopupMgr::fnIsShown(ePOPUP_NUMBER kind) const {
     return popup != nullptr && popup->isVisible();
 }
 
+void GamePopupMgr::fnKeepPopupObject(ePOPUP_NUMBER kind, GamePopupBase* popup) {
+    m_arrPopup[static_cast<size_t>(kind)] = popup;
+    m_nBuiltKinds |= uint64_t(1) << unsigned(kind);
+}
+
 void GamePopupMgr::fnRemovePopupObject(ePOPUP_NUMBER kind) {
     if (!lumareef::isPopupKind(kind)) return;
     GamePopupBase*& slot = m_arrPopup[static_cast<size_t>(kind)];
     GamePopupBase* popup = slot;
     slot = nullptr;  // forgotten first: its removal may reach the manager again
+    m_nBuiltKinds &= ~(uint64_t(1) << unsigned(kind));
     if (popup != nullptr) popup->removeFromParentAndCleanup(true);
 }
 

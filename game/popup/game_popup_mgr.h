@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,11 @@ PopupFill<NoPopupFill, Fill> fillAfter(Fill fill) {
 class GamePopupMgr : public eng::Layer {
 public:
     // Creates the manager on first use. It keeps itself alive; the hub adds it as its child at z-order 2000.
-    static GamePopupMgr* getShareGamePopupMgr();
+    // Inline: the frame asks for it inside its loops.
+    static GamePopupMgr* getShareGamePopupMgr() {
+        return sm_pGamePopupMgr != nullptr ? sm_pGamePopupMgr : createShareGamePopupMgr();
+    }
+    static GamePopupMgr* createShareGamePopupMgr();
     static GamePopupMgr* sm_pGamePopupMgr;
 
     // Loads the six popup sprite sheets, which stay loaded for the whole run.
@@ -60,9 +65,16 @@ public:
     // Open kinds, bottom first; the last is the top popup. A kind may stand in it more than once.
     const std::vector<ePOPUP_NUMBER>& getPopupStack() const { return m_vecPopupStack; }
     // The top popup's kind; ePOPUP_NUMBER_NONE when none is open.
-    ePOPUP_NUMBER fnGetTopPopupNumber() const;
+    ePOPUP_NUMBER fnGetTopPopupNumber() const {
+        return m_vecPopupStack.empty() ? ePOPUP_NUMBER_NONE : m_vecPopupStack.back();
+    }
     // The live object of a kind (shown, closing or kept hidden); null when there is none.
-    GamePopupBase* fnGetPopup(ePOPUP_NUMBER kind) const;
+    // Inline up to the empty slot: the frame asks for many kinds, mostly ones not built.
+    GamePopupBase* fnGetPopup(ePOPUP_NUMBER kind) const {
+        if (int(kind) < 0 || int(kind) > lumareef::kLastPopupNumber || m_arrPopup[static_cast<size_t>(kind)] == nullptr)
+            return nullptr;
+        return fnGetBuiltPopup(kind);
+    }
     // Every kind an opener was asked for, in order, whether or not it opened.
     const std::vector<ePOPUP_NUMBER>& fnGetRequestedPopups() const { return m_vecRequested; }
     // Frames until the games-service popup is refreshed; -1 when no refresh waits.
@@ -227,6 +239,9 @@ private:
     bool fnEventEndsSoon(const tagEVENTINFO* event) const;
 
     // --- objects ---
+    GamePopupBase* fnGetBuiltPopup(ePOPUP_NUMBER kind) const;
+    // Every slot is filled here and emptied in fnRemovePopupObject, so that m_nBuiltKinds stays true.
+    void fnKeepPopupObject(ePOPUP_NUMBER kind, GamePopupBase* popup);
     void fnRemovePopupObject(ePOPUP_NUMBER kind);
     bool fnIsShown(ePOPUP_NUMBER kind) const;
     template <class Popup>
@@ -236,6 +251,9 @@ private:
 
     std::vector<ePOPUP_NUMBER> m_vecPopupStack;
     std::array<GamePopupBase*, lumareef::kLastPopupNumber + 1> m_arrPopup{};  // by kind; the tree owns them
+    // Bit k set while slot k holds a popup: the curtain, switched every frame, visits only those.
+    uint64_t m_nBuiltKinds = 0;
+    static_assert(lumareef::kLastPopupNumber < 64);
     int m_nLevelUpLevel = 0;
     tagPUZZLEGAMEINFO* m_pLevelUpPuzzle = nullptr;
     tagAQUARIUMFISHDATA* m_pLevelUpFish = nullptr;

@@ -1,5 +1,7 @@
 // GamePopupMgr closing: by kind, the back key, touches ending outside the top popup, rewards, ticks and curtains.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "aquarium/aquarium.h"
 #include "aquarium/popups/game_popup_aquarium_creature_list.h"
@@ -280,8 +282,9 @@ void GamePopupMgr::fnTick(float dt) {
 }
 
 void GamePopupMgr::fnCurtainUse(bool hide) {
-    // Every frame of the title and the aquarium: the empty slots are passed over before the kind table is asked.
-    for (int kind = 1; kind <= lumareef::kLastPopupNumber; ++kind) {
+    // Every frame of the title and the aquarium: only the built kinds are visited, in rising order.
+    for (uint64_t built = m_nBuiltKinds; built != 0; built &= built - 1) {
+        const int kind = std::countr_zero(built);
         GamePopupBase* popup = m_arrPopup[size_t(kind)];
         if (popup != nullptr && lumareef::isPopupKind(kind) && popup->isVisible()) popup->fnCurtainVisible(!hide);
     }

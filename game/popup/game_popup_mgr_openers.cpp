@@ -87,7 +87,7 @@ GamePopupBase* GamePopupMgr::fnPreparePopup(ePOPUP_NUMBER kind) {
         if (popup == nullptr) return nullptr;
         popup->fnSetPopupNumber(kind);
         addChild(popup);
-        m_arrPopup[static_cast<size_t>(kind)] = popup;
+        fnKeepPopupObject(kind, popup);
     }
     GamePopupBase* popup = fnGetPopup(kind);
     // A popup in its close animation is on its way out; it cannot open again until it is released.
@@ -257,7 +257,7 @@ bool GamePopupMgr::fnGamePopupLevelUpOpen() {
     // Numbered once its frame exists, so that the rule on the event decoration reaches it.
     popup->fnSetPopupNumber(ePOPUP_NUMBER_LEVEL_UP);
     addChild(popup);
-    m_arrPopup[ePOPUP_NUMBER_LEVEL_UP] = popup;
+    fnKeepPopupObject(ePOPUP_NUMBER_LEVEL_UP, popup);
     fnAquariumRedDotUpdate();
     fnPushPopup(ePOPUP_NUMBER_LEVEL_UP);
     fnClearPendingLevelUp();
@@ -497,7 +497,7 @@ void GamePopupMgr::fnAquariumRedDotUpdate() {
     };
     auto keep = [this](ePOPUP_NUMBER kind, GamePopupBase* popup) {
         addChild(popup);
-        m_arrPopup[static_cast<size_t>(kind)] = popup;
+        fnKeepPopupObject(kind, popup);
     };
 
     if (auto* list = fnPopupAs<GamePopupPuzzleList>(ePOPUP_NUMBER_PUZZLE_LIST)) {

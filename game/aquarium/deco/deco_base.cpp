@@ -293,11 +293,11 @@ void DecoBase::fnTick(float dt) {
         }
     }
     if (m_pDecoData != nullptr && lumareef::fnDecoThemeTinted(int(GameUserData::getShareGameUserData()->getAquariumTheme()))) {
-        const eng::Color3B tint = lumareef::fnDecoDepthTint(getScale(), m_pDecoData->fScale);
+        const eng::Color3B& tint = m_DepthTint.tint(getScale(), m_pDecoData->fScale);
         if (m_pSkeleton != nullptr) m_pSkeleton->setColor(tint);
         if (m_pSprite != nullptr) m_pSprite->setColor(tint);
     }
-    fnBoostTick(dt);
+    if (m_fEffectSpeed != kNoBoost) fnBoostTick(dt);  // a boost is rare: no call for the others
 }
 
 void DecoBase::CBGotoInvenBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "base/aquarium_enums.h"
+#include "aquarium/aquarium_depth_rules.h"
 #include "aquarium/creature_base.h"
 #include "aquarium/deco/deco_floor_rules.h"
+#include "aquarium/deco/deco_tint_rules.h"
 #include "engine/ui/widget.h"
 #include "skeleton/skeleton_animation.h"
 
@@ -16,7 +18,7 @@ class Touch;
 }
 struct tagAQUARIUMDECODATA;
 
-class DecoBase : public CreatureBase {
+class DecoBase final : public CreatureBase {
 public:
     static constexpr int kGuideTicks = 10;        // ticks from settling to the decoration guide
     static constexpr float kFallTime = 3.f;       // seconds a placed floor decoration falls
@@ -79,6 +81,8 @@ public:
     int32_t getGuideCountdown() const { return m_nGuideCountdown; }
     float getEffectSpeed() const { return m_fEffectSpeed; }
     float getEffectTime() const { return m_fEffectTime; }
+    // The aquarium's depth rule for this decoration, kept between frames.
+    lumareef::DecoDepthMemo& getDepthMemo() { return m_Depth; }
 
     const char* typeName() const override { return "DecoBase"; }
 
@@ -113,6 +117,7 @@ private:
     void fnInfoPanelCreate();
     // The tap boost running down, with the kind's bubbles.
     void fnBoostTick(float dt);
+    static constexpr float kNoBoost = 1.f;  // the effect speed without a tap boost
     void fnStartBoost(float speed, float seconds);
 
     tagAQUARIUMDECODATA* m_pDecoData = nullptr;     // owned by GameData
@@ -127,4 +132,6 @@ private:
     int32_t m_nGuideCountdown = 0;
     float m_fEffectSpeed = 1.f;  // 1: no tap boost
     float m_fEffectTime = 1.f;   // seconds the boost still lasts
+    lumareef::DecoTintMemo m_DepthTint;
+    lumareef::DecoDepthMemo m_Depth;
 };

@@ -33,7 +33,6 @@ constexpr int kColumnBubbles = 7;
 const std::array<eng::Vec2, kColumnBubbles> kColumnBubblePlaces{
     {{20.f, 341.f}, {84.f, 280.f}, {20.f, 228.f}, {84.f, 137.f}, {20.f, 96.f}, {84.f, 61.f}, {20.f, 20.f}}};
 constexpr int kBlinks = 7;
-constexpr float kNoBoost = 1.f;
 
 // Kinds that play "normal2" once on a tap and go back to "normal".
 bool animatedOnTap(int kind) {

@@ -13,6 +13,4 @@ eng::Color3B fnDecoDepthTint(float scale, float recordScale) {
     return eng::Color3B(uint8_t(166.f + 89.f * t), uint8_t(225.f + 30.f * t), 255);
 }
 
-bool fnDecoThemeTinted(int theme) { return theme == 1 || theme == 2; }
-
 }  // namespace lumareef

@@ -17,7 +17,7 @@ namespace skel {
 class SkeletonAnimation;
 }
 
-class FishBase : public CreatureBase {
+class FishBase final : public CreatureBase {
 public:
     // The child tag of the sleep particles.
     static constexpr int kSleepParticleTag = 101010;
@@ -138,6 +138,9 @@ public:
     const char* typeName() const override { return "FishBase"; }
 
 private:
+    // The rarer parts of fnTick, out of its way.
+    void fnTrailTick(float dt);
+    void fnEmotionTick(float dt);
     // Builds the normal skeleton and sizes the fish by it; false (nothing added) when it cannot be built.
     bool fnNormalSkeletonBuild();
     // The record's movement values for the rules.

@@ -108,24 +108,7 @@ void FishBase::fnTick(float dt) {
     if (fnGetUIVisible()) fnUIPosition();
     if (m_pFishBubble != nullptr) GameBase::getShareGameBase()->setEMotionLockTimer(5.f);
 
-    // The bubble trail of a fast move: a bubble every other frame behind the fish.
-    if (m_nFastMoveCount > 0) {
-        m_fTrailTime -= dt;
-        if (m_fTrailTime >= 0.f) {
-            m_fTrailInterval -= dt;
-            if (m_fTrailInterval < 0.f && getParent() != nullptr) {
-                const float riseTime = float(draw(30, 50)) * 0.1f;
-                const int direction = draw(0, 1);
-                const eng::Vec2 behind(getPositionX() - 0.25f * getContentSize().width * getScale() * float(m_nFlipValue),
-                                       getPositionY());
-                GameCommonActionMgr::getShareGameCommonActionMgr()->fnFastUpBubble(getParent(), behind, riseTime,
-                                                                                   float(direction), 1.f, 0.f);
-                m_fTrailInterval = kTrailEvery;
-            }
-        } else {
-            m_fTrailTime = 0.f;
-        }
-    }
+    if (m_nFastMoveCount > 0) fnTrailTick(dt);
 
     if (m_eFishState == eFISH_STATE_ARRIVE) {
         setPositionY(m_fBobBaseY + kBobHeight * std::sin(float(m_nBobAngle) * kDegToRad));
@@ -139,54 +122,81 @@ void FishBase::fnTick(float dt) {
         }
     }
 
-    const bool clear = m_nFastMoveCount > 0 ? m_eEMotion == eMOTION_LIST_GREETING : !emotionsAllowed();
+    // Without an emotion or a balloon there is nothing to clear or to run, so most fish never ask.
+    const bool clear = m_nFastMoveCount > 0
+                           ? m_eEMotion == eMOTION_LIST_GREETING
+                           : (m_eEMotion != eMOTION_LIST_NONE || m_pBallon != nullptr) && !emotionsAllowed();
     if (clear && (m_eEMotion != eMOTION_LIST_NONE || m_pBallon != nullptr)) {
         fnBallonDestroyAction();
         fnBalloonRemoveNow();
         m_eEMotion = eMOTION_LIST_NONE;
-    } else if (m_nFastMoveCount == 0 && !clear) {
-        switch (m_eEMotion) {
-            case eMOTION_LIST_LOVE:
-                m_fMotionHeartInitTime -= dt;
-                if (m_fMotionHeartInitTime <= 0.f) {
-                    m_fMotionHeartInitTime = 0.f;
-                    m_eEMotion = eMOTION_LIST_NONE;
-                    fnBallonDestroyAction();
-                } else {
-                    m_fHeartInterval += dt;
-                    if (m_fHeartInterval > kHeartEvery && getParent() != nullptr) {
-                        GameCommonActionMgr::getShareGameCommonActionMgr()->fnFastUpHeart(getParent(), getPosition(),
-                                                                                          m_bHeartSide);
-                        m_fHeartInterval = 0.f;
-                        m_bHeartSide = !m_bHeartSide;
-                    }
-                }
-                break;
-            case eMOTION_LIST_HUNGRY:
-            case eMOTION_LIST_WISH:
-            case eMOTION_LIST_NEW_ITEM:
-                if (m_pBallon == nullptr) {
-                    std::string icon;
-                    if (m_eEMotion == eMOTION_LIST_HUNGRY) icon = "ui/aquarium/food.png";
-                    else if (m_eEMotion == eMOTION_LIST_WISH) icon = wishIcon();
-                    else icon = newItemIcon();
-                    if (icon.empty()) {
-                        fnBallonDestroyAction();
-                        break;
-                    }
-                    fnCreateBallon(icon);
-                    m_pBallon->runAction(eng::Sequence::create(
-                        eng::DelayTime::create(kBalloonShowTime), eng::CallFunc::create([this] { fnBallonDestroyAction(); })));
-                    if (m_eEMotion == eMOTION_LIST_HUNGRY) GameBase::getShareGameBase()->setFeedAction(true);
-                } else if (m_pBallon->getNumberOfRunningActions() == 0 && getScale() != 0.f) {
-                    m_pBallon->setScale(1.f / getScale());  // the same size on screen whatever the fish's scale
-                }
-                break;
-            default:
-                break;
-        }
+    } else if (m_nFastMoveCount == 0 && !clear && m_eEMotion != eMOTION_LIST_NONE) {
+        fnEmotionTick(dt);
     }
     if (m_pBallon != nullptr) m_pBallon->setRotation(-getRotation());
+}
+
+// The bubble trail of a fast move: a bubble every other frame behind the fish.
+void FishBase::fnTrailTick(float dt) {
+    m_fTrailTime -= dt;
+    if (m_fTrailTime >= 0.f) {
+        m_fTrailInterval -= dt;
+        if (m_fTrailInterval < 0.f && getParent() != nullptr) {
+            const float riseTime = float(draw(30, 50)) * 0.1f;
+            const int direction = draw(0, 1);
+            const eng::Vec2 behind(getPositionX() - 0.25f * getContentSize().width * getScale() * float(m_nFlipValue),
+                                   getPositionY());
+            GameCommonActionMgr::getShareGameCommonActionMgr()->fnFastUpBubble(getParent(), behind, riseTime,
+                                                                               float(direction), 1.f, 0.f);
+            m_fTrailInterval = kTrailEvery;
+        }
+    } else {
+        m_fTrailTime = 0.f;
+    }
+}
+
+// A shown emotion's frame: love's hearts, or the balloon built once and then kept the same size on screen.
+void FishBase::fnEmotionTick(float dt) {
+    switch (m_eEMotion) {
+        case eMOTION_LIST_LOVE:
+            m_fMotionHeartInitTime -= dt;
+            if (m_fMotionHeartInitTime <= 0.f) {
+                m_fMotionHeartInitTime = 0.f;
+                m_eEMotion = eMOTION_LIST_NONE;
+                fnBallonDestroyAction();
+            } else {
+                m_fHeartInterval += dt;
+                if (m_fHeartInterval > kHeartEvery && getParent() != nullptr) {
+                    GameCommonActionMgr::getShareGameCommonActionMgr()->fnFastUpHeart(getParent(), getPosition(),
+                                                                                      m_bHeartSide);
+                    m_fHeartInterval = 0.f;
+                    m_bHeartSide = !m_bHeartSide;
+                }
+            }
+            break;
+        case eMOTION_LIST_HUNGRY:
+        case eMOTION_LIST_WISH:
+        case eMOTION_LIST_NEW_ITEM:
+            if (m_pBallon == nullptr) {
+                std::string icon;
+                if (m_eEMotion == eMOTION_LIST_HUNGRY) icon = "ui/aquarium/food.png";
+                else if (m_eEMotion == eMOTION_LIST_WISH) icon = wishIcon();
+                else icon = newItemIcon();
+                if (icon.empty()) {
+                    fnBallonDestroyAction();
+                    break;
+                }
+                fnCreateBallon(icon);
+                m_pBallon->runAction(eng::Sequence::create(eng::DelayTime::create(kBalloonShowTime),
+                                                           eng::CallFunc::create([this] { fnBallonDestroyAction(); })));
+                if (m_eEMotion == eMOTION_LIST_HUNGRY) GameBase::getShareGameBase()->setFeedAction(true);
+            } else if (m_pBallon->getNumberOfRunningActions() == 0 && getScale() != 0.f) {
+                m_pBallon->setScale(1.f / getScale());  // the same size on screen whatever the fish's scale
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void FishBase::fnCreateBallon(const std::string& picture) {

@@ -11,6 +11,7 @@
 #include "aquarium/panel/game_aquarium_ui_parts.h"
 #include "core/game_base.h"
 #include "core/game_image_mgr.h"
+#include "base/float_bits.h"
 #include "base/game_math.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
@@ -184,7 +185,7 @@ void GameAquariumUI::tickButtonsAndBars(const lumareef::aquarium_panel::PopupRul
             show(m_nodes.skipBtn, false);
             show(m_nodes.achievementBtn, true);
             const bool newsUnread =
-                !data()->fnGetNewsData().empty() && user()->getNewsVersion() != data()->fnGetNewsVersion();
+                data()->fnAnyNewsShown() && user()->getNewsVersion() != data()->fnGetNewsVersion();
             show(m_nodes.newsBtn, newsUnread);
         } else {
             show(m_nodes.skipBtn, true);
@@ -245,7 +246,8 @@ void GameAquariumUI::tickAchievement() {
     if (data()->getAchievementRewardInfo() == 0) {
         show(m_nodes.achievementRedDot, false);
         if (button != nullptr) {
-            button->stopAllActions();
+            // Asked every frame: a button with no action and in the scene has nothing to stop.
+            if (button->getNumberOfRunningActions() != 0 || !button->isRunning()) button->stopAllActions();
             button->setScale(s);
         }
     } else if (m_nodes.achievementRedDot != nullptr && !m_nodes.achievementRedDot->isVisible()) {
@@ -363,10 +365,14 @@ void GameAquariumUI::fnCoinOrEventCoin(eCREATURE_SHOP_OPEN tab) {
 
 void GameAquariumUI::fnCoinInfoUIGlobalZOrder(bool raise) {
     const float z = raise ? 1.f : 0.f;
+    // Asked every frame, mostly for the order the bars already have.
+    const auto order = [z](eng::Node* node) {
+        if (!lumareef::fnSameFloat(node->getGlobalZOrder(), z)) node->setGlobalZOrder(z);
+    };
     for (eng::Sprite* bar : {m_nodes.coinBar, m_nodes.eventCoinBar, m_nodes.fixedTermBar}) {
         if (bar == nullptr) continue;
-        bar->setGlobalZOrder(z);
-        for (eng::Node* child : bar->getChildren()) child->setGlobalZOrder(z);
+        order(bar);
+        for (eng::Node* child : bar->getChildren()) order(child);
     }
 }
 

@@ -54,3 +54,30 @@ TEST(AquariumDepth, AFishBelowTheFloorTopTakesItsDepthFromItsWorldHeight) {
     EXPECT_EQ(fnAquariumFishZOrder(310.f, 0.f, 310.f, 0.8f, 0.8f), 100);
     EXPECT_EQ(fnAquariumFishZOrder(500.f, 0.f, 310.f, 1.f, 0.7f), 70);
 }
+
+// The kept depth answers as the rule does for every change of any one input, and keeps nothing across them.
+TEST(AquariumDepth, KeptDecorationDepthFollowsEveryInput) {
+    struct Step {
+        const char* name;
+        float y, floorTop, recordScale, currentScale;
+    } const steps[] = {
+        {"at the floor top", 310.f, 310.f, 1.f, 1.f},
+        {"the same again", 310.f, 310.f, 1.f, 1.f},
+        {"moved halfway", 155.f, 310.f, 1.f, 0.7f},
+        {"another floor top", 155.f, 620.f, 1.f, 0.85f},
+        {"another record scale", 155.f, 620.f, 0.5f, 0.85f},
+        {"no floor: the current scale stays", 155.f, 0.f, 0.5f, 0.6f},
+        {"no floor, another current scale", 155.f, 0.f, 0.5f, 0.9f},
+        {"the floor back", 155.f, 620.f, 0.5f, 0.9f},
+        {"minus zero is another input", -0.f, 0.f, 1.f, -0.f},
+        {"plus zero", 0.f, 0.f, 1.f, 0.f},
+    };
+    lumareef::DecoDepthMemo kept;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const lumareef::tagAQUARIUMDEPTH want = fnAquariumDecoDepth(s.y, s.floorTop, s.recordScale, s.currentScale);
+        const lumareef::tagAQUARIUMDEPTH& got = kept.depth(s.y, s.floorTop, s.recordScale, s.currentScale);
+        EXPECT_TRUE(lumareef::fnSameFloat(got.scale, want.scale)) << got.scale << " " << want.scale;
+        EXPECT_EQ(got.zOrder, want.zOrder);
+    }
+}

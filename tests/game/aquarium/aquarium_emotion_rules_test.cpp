@@ -316,6 +316,43 @@ TEST(AquariumEmotionRules, LoveQuickTestNeverHidesAChange) {
     }
 }
 
+// The kept test follows the aquarium frame by frame: each step is the school after a change (a fish bought, sold,
+// placed from the inventory, an emotion given) and must answer as the test without memory does.
+TEST(AquariumEmotionRules, KeptLoveQuickTestSeesEveryChangeOfTheSchool) {
+    const LoveKey carp{5, kNone, true};
+    const LoveKey koi{6, kNone, true};
+    const LoveKey whale{101, kNone, true};
+    const LoveKey carpWithoutRecord{5, kNone, false};
+    const LoveKey lovingKoi{6, kLove, true};
+    struct Step {
+        std::string name;
+        std::vector<LoveKey> fish;
+        bool mayChange;
+    };
+    const Step steps[] = {
+        {"two kinds", {carp, koi}, false},
+        {"the same school again", {carp, koi}, false},
+        {"a second carp bought", {carp, koi, carp}, true},
+        {"the same school again", {carp, koi, carp}, true},
+        {"a carp sold", {carp, koi}, false},
+        {"a koi replaced by a carp in its place", {carp, carp}, true},
+        {"one carp loses its record", {carp, carpWithoutRecord}, false},
+        {"the record found again", {carp, carp}, true},
+        {"a carp replaced by a whale", {whale, carp}, false},
+        {"a whale placed beside", {whale, carp, whale}, false},
+        {"a koi given love", {whale, carp, lovingKoi}, true},
+        {"its love over", {whale, carp, koi}, false},
+        {"every fish sold", {}, false},
+        {"a carp pair placed", {carp, carp}, true},
+    };
+    LoveQuickTest kept;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(loveMayChange(s.fish), s.mayChange);
+        EXPECT_EQ(kept.mayChange(s.fish), s.mayChange);
+    }
+}
+
 TEST(AquariumEmotionRules, GreetingReachesThreeAndUnlocksEveryone) {
     const std::vector<FishSnapshot> four = {fish(1), fish(2), fish(3), fish(4), fish(5, 101)};
     ScriptedDraws s{{3, 0, 3, 2, 1, 4, 3, 4}};

@@ -210,6 +210,35 @@ TEST_F(RouletteNews, DailyMissionNewsIsShownFromTwentyClears) {
     EXPECT_EQ(titles(data()->fnGetNewsData()), (std::vector<int32_t>{40, 41}));
 }
 
+// The panel's every-frame question answers as the list does. The clears only grow, case by case.
+TEST_F(RouletteNews, AnyNewsShownAnswersAsTheListDoes) {
+    struct Case {
+        const char* name;
+        std::string table;
+        int clears;  // in all, so far
+        bool shown;
+    };
+    const Case cases[] = {
+        {"an empty table", csv(kNewsHeader, {}), 0, false},
+        {"a daily-mission row below twenty clears", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1)}), 19,
+         false},
+        {"another row beside it",
+         csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1), news(5, 41, "2026,1,1", "2026,1,9", 1)}), 19, true},
+        {"a row not running yet", csv(kNewsHeader, {news(5, 41, "2026,1,7", "2026,1,9", 1)}), 19, false},
+        {"a daily-mission row at twenty clears", csv(kNewsHeader, {news(6, 40, "2026,1,1", "2026,1,9", 1)}), 20, true},
+    };
+    int clears = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTable("news.csv", c.table);
+        GameData::fnClassDestroy();
+        if (c.clears > clears) addClears(eGAME_NAME_HEXA_GLOW, c.clears - clears);
+        clears = c.clears;
+        EXPECT_EQ(data()->fnAnyNewsShown(), c.shown);
+        EXPECT_EQ(!data()->fnGetNewsData().empty(), c.shown);
+    }
+}
+
 TEST_F(RouletteNews, NewsTableIsReadAgainWhileNoRowRuns) {
     writeTable("news.csv", csv(kNewsHeader, {news(1, 50, "2026,1,7", "2026,1,9", 3)}));
     EXPECT_TRUE(data()->fnGetNewsData().empty());

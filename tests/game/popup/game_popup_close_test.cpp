@@ -327,6 +327,32 @@ TEST_F(GamePopupCloseTest, TheCurtainSwitchReachesEveryShownPopup) {
     EXPECT_TRUE(popup(ePOPUP_NUMBER_LACK_OF_COIN)->getCurtain()->isVisible());
 }
 
+// The switch visits only the kinds built so far: a popup built on any path, or built again, must be among them.
+TEST_F(GamePopupCloseTest, TheCurtainSwitchReachesPopupsHoweverTheyWereBuilt) {
+    ASSERT_TRUE(popups->fnGamePopupLevelUp(2, nullptr, nullptr, nullptr, popuptest::someTheme()));  // and hidden ones
+    popups->fnGamePopupLackOfCoin();
+    popups->fnThemePopup();  // the hidden theme popup goes and a new one is built
+    ASSERT_NE(popup(ePOPUP_NUMBER_PUZZLE_LIST), nullptr);
+    popup(ePOPUP_NUMBER_PUZZLE_LIST)->setVisible(true);
+    const ePOPUP_NUMBER shown[] = {ePOPUP_NUMBER_LEVEL_UP, ePOPUP_NUMBER_LACK_OF_COIN, ePOPUP_NUMBER_THEME,
+                                   ePOPUP_NUMBER_PUZZLE_LIST};
+    for (const bool hide : {true, false}) {
+        popups->fnCurtainUse(hide);
+        for (ePOPUP_NUMBER kind : shown) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (hide ? " hidden" : " shown"));
+            ASSERT_NE(popup(kind), nullptr);
+            ASSERT_TRUE(popup(kind)->isVisible());
+            ASSERT_NE(popup(kind)->getCurtain(), nullptr);
+            EXPECT_EQ(popup(kind)->getCurtain()->isVisible(), !hide);
+        }
+    }
+    // Removed and built again: still reached.
+    popups->fnPopupDestroy();
+    popups->fnGamePopupLackOfCoin();
+    popups->fnCurtainUse(true);
+    EXPECT_FALSE(popup(ePOPUP_NUMBER_LACK_OF_COIN)->getCurtain()->isVisible());
+}
+
 class GamePopupTickTest : public popuptest::PopupTest {
 protected:
     size_t refreshes() const { return eng::LogCapture::instance().count("### fnGamePopupGooglePlayUpdate 1 ###"); }

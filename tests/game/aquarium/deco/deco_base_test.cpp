@@ -160,6 +160,46 @@ TEST_F(DecoBaseTest, DepthAndTintByThemeAndHeight) {
     }
 }
 
+// Depth and tint are kept between frames: a decoration moved to another height, or given another record scale,
+// must take the new ones on the next frame.
+TEST_F(DecoBaseTest, DepthAndTintFollowAMovedDecoration) {
+    writeDeco(5);
+    Aquarium* aquarium = enter(1);
+    open();
+    tagAQUARIUMDECODATA r = record(5, 1);
+    r.fScale = 0.5f;
+    const float top = aquarium->fnFloorTop();
+    ASSERT_TRUE(aquarium->fnDecoLoading(&r, kColour, {200.f, top}, eWHERE_ADD_CREATURE_LOAD));
+    DecoBase* deco = last(aquarium);
+    const eng::Color3B blue(166, 225, 255);
+    const eng::Color3B white(255, 255, 255);
+    struct Step {
+        const char* name;
+        float y;
+        float recordScale;
+        float scale;
+        int zOrder;
+        eng::Color3B colour;
+    };
+    const Step steps[] = {
+        {"at the floor top", top, 0.5f, 0.35f, 70, blue},
+        {"still there", top, 0.5f, 0.35f, 70, blue},
+        {"moved to the front", 0.f, 0.5f, 0.5f, 100, white},
+        {"back at the floor top", top, 0.5f, 0.35f, 70, blue},
+        {"a larger record scale", top, 1.f, 0.7f, 70, blue},
+        {"halfway back", top * 0.5f, 1.f, 0.85f, 85, eng::Color3B(232, 247, 255)},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        deco->setPositionY(s.y);
+        r.fScale = s.recordScale;
+        world.step();
+        EXPECT_FLOAT_EQ(deco->getScale(), s.scale);
+        EXPECT_EQ(deco->getLocalZOrder(), s.zOrder);
+        EXPECT_EQ(deco->getSprite()->getColor(), s.colour);
+    }
+}
+
 TEST_F(DecoBaseTest, FixedDecorationHangsFromTheDesignTopAndKeepsItsZOrder) {
     Aquarium* aquarium = enter(1);
     open();

@@ -32,6 +32,27 @@ TEST(DecoTintTest, ColourByDepth) {
     }
 }
 
+// The kept tint answers as the rule does whichever scale changes.
+TEST(DecoTintTest, KeptTintFollowsBothScales) {
+    struct Step {
+        const char* name;
+        float scale, recordScale;
+    } const steps[] = {
+        {"at the floor top", 0.7f, 1.f},
+        {"the same again", 0.7f, 1.f},
+        {"halfway back", 0.85f, 1.f},
+        {"another record scale", 0.85f, 1.1f},
+        {"no record scale", 0.85f, 0.f},
+        {"the record scale back", 0.85f, 1.1f},
+        {"at the front", 1.1f, 1.1f},
+    };
+    lumareef::DecoTintMemo kept;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(kept.tint(s.scale, s.recordScale), lumareef::fnDecoDepthTint(s.scale, s.recordScale));
+    }
+}
+
 TEST(DecoTintTest, NoRecordScaleStaysWhite) { EXPECT_EQ(lumareef::fnDecoDepthTint(0.5f, 0.f), eng::Color3B(255, 255, 255)); }
 
 TEST(DecoTintTest, OnlyTheFirstTwoThemesTint) {

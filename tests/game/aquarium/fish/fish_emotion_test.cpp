@@ -92,6 +92,30 @@ TEST_F(FishTest, TheGateTakesEveryBalloonAwayAtOnce) {
     }
 }
 
+// The gate is asked of a fish with an emotion or a balloon: an emotion not shown yet and a balloon left after its
+// emotion both count.
+TEST_F(FishTest, TheGateAlsoTakesAnEmotionBeforeItsBalloonAndABalloonAfterItsEmotion) {
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    FishBase* fish = place(records.fish, {360.f, 700.f});
+    ASSERT_NE(fish, nullptr);
+    popups->fnGamePopupAquariumOverLimit();
+    fish->setEMotion(eMOTION_LIST_LOVE);
+    fish->fnTick(1.f / 60.f);
+    EXPECT_EQ(fish->getEMotion(), eMOTION_LIST_NONE);
+    popups->fnAllClosePopup();
+
+    fish->setEMotion(eMOTION_LIST_HUNGRY);
+    fish->fnTick(1.f / 60.f);
+    ASSERT_NE(fish->getBallon(), nullptr);
+    fish->setEMotion(eMOTION_LIST_NONE);
+    fish->fnTick(1.f / 60.f);
+    ASSERT_NE(fish->getBallon(), nullptr);  // an open gate leaves it to fade
+    popups->fnGamePopupAquariumOverLimit();
+    fish->fnTick(1.f / 60.f);
+    EXPECT_EQ(fish->getBallon(), nullptr);
+    popups->fnAllClosePopup();
+}
+
 TEST_F(FishTest, AWishWithNothingLeftToGetEndsAtOnce) {
     FishBase* fish = place(records.fish, {360.f, 700.f});
     ASSERT_NE(fish, nullptr);

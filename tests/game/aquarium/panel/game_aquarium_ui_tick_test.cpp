@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/game_math.h"
 #include "core/game_base.h"
+#include "data/game_data.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
@@ -89,6 +91,47 @@ const TopCase kTopCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Popups, AquariumPanelTopPopupTest, ::testing::ValuesIn(kTopCases),
                          [](const ::testing::TestParamInfo<TopCase>& info) { return std::string(info.param.name); });
+
+// Frame after frame the tick sets the bars' drawing order and the achievement button only where they differ: each
+// change must still reach them, and back.
+TEST_F(AquariumPanelTickTest, DrawingOrderAndTheAchievementPulseFollowEachChangeFrameByFrame) {
+    build();
+    const GameAquariumUI::Nodes& n = nodes();
+    const float rest = GameMath::getShareGameMath()->fnScreenViewSizeScale();
+    struct Step {
+        const char* name;
+        ePOPUP_NUMBER top;
+        int achievement;  // the reward waiting, 0 for none
+        float coinZ;
+        bool pulsing;
+    };
+    const Step steps[] = {
+        {"nothing open", ePOPUP_NUMBER_NONE, 0, 0.f, false},
+        {"the creature shop raises the coin bar", ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST, 0, 1.f, false},
+        {"closed: lowered again", ePOPUP_NUMBER_NONE, 0, 0.f, false},
+        {"a reward waits: the button pulses", ePOPUP_NUMBER_NONE, int(eACHIEVEMENT_TYPE_TOTAL_CLEAR), 0.f, true},
+        {"still waiting: still pulsing", ePOPUP_NUMBER_NONE, int(eACHIEVEMENT_TYPE_TOTAL_CLEAR), 0.f, true},
+        {"claimed: the pulse stops", ePOPUP_NUMBER_NONE, 0, 0.f, false},
+        {"the roulette raises it", ePOPUP_NUMBER_ROULETTE, 0, 1.f, false},
+        {"closed again", ePOPUP_NUMBER_NONE, 0, 0.f, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        clearPopups();
+        if (s.top != ePOPUP_NUMBER_NONE) open(s.top);
+        GameData::getShareGameData()->setAchievementRewardInfo(eACHIEVEMENT_TYPE(s.achievement));
+        panel->fnTick(kFrame);
+        EXPECT_EQ(n.coinBar->getGlobalZOrder(), s.coinZ);
+        EXPECT_EQ(n.coinLabel->getGlobalZOrder(), s.coinZ);
+        if (s.top != ePOPUP_NUMBER_NONE) continue;  // the achievement step runs only without a popup
+        EXPECT_EQ(n.achievementBtn->getNumberOfRunningActions() != 0, s.pulsing);
+        EXPECT_EQ(visible(n.achievementRedDot), s.pulsing);
+        if (!s.pulsing) {
+            EXPECT_EQ(n.achievementBtn->getScale(), rest);
+        }
+        world.runFor(0.2);  // the pulse moves the scale on
+    }
+}
 
 TEST_F(AquariumPanelTickTest, TheAttendancePopupGetsTheDimmerOneSecondAfterItsFirstOpeningOnly) {
     build();
