@@ -12,10 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The budgets, in instructions: about 30% above the last measure (bench/README.md). The cold start is well
-# under its goal of 250 million; the aquarium frame is to come down to under 50,000.
-cold_start_budget=32000000
-bursting_frames_budget=104000000
-aquarium_frame_budget=82000
+# under its goal of 250 million; the aquarium frame's budget is its goal, 50,000 (18% above the measure).
+cold_start_budget=35000000
+bursting_frames_budget=87000000
+aquarium_frame_budget=50000
 
 build=${1:-build/default}
 quiet_frames=3600
