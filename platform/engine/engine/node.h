@@ -123,6 +123,22 @@ public:
         for (; c < children_.size(); ++c) children_[c]->visitInDrawOrder(f);
     }
 
+    // The same order, visiting only the nodes that have scene-graph event listeners and skipping every subtree
+    // without one.
+    template <class F>
+    void visitListenerNodesInDrawOrder(F&& f) {
+        sortChildren();
+        size_t c = 0, p = 0;
+        const auto into = [&f](Node* n) {
+            if (n->subtreeListeners_ != 0) n->visitListenerNodesInDrawOrder(f);
+        };
+        for (; c < children_.size() && children_[c]->localZ_ < 0; ++c) into(children_[c]);
+        for (; p < protected_.size() && protected_[p]->localZ_ < 0; ++p) into(protected_[p]);
+        if (sceneGraphListeners_ != 0) f(this);
+        for (; p < protected_.size(); ++p) into(protected_[p]);
+        for (; c < children_.size(); ++c) into(children_[c]);
+    }
+
     // Changing the local z also makes the child the latest arrival among equals. The list is put back in
     // order when it is next read, so many changes in one frame cost one pass.
     virtual void reorderChild(Node* child, int localZOrder);
@@ -238,6 +254,16 @@ private:
     bool protectedChild_ = false;  // among the parent's protected children rather than its children
 
     friend class ActionManager;
+    friend class EventDispatcher;
+    // Scene-graph listeners on this node, and on it and its whole subtree: the touch order's walk of the scene
+    // goes only where there are some.
+    unsigned sceneGraphListeners_ = 0;
+    size_t subtreeListeners_ = 0;
+    // Adds to the subtree counts of this node and its ancestors (a listener added or removed, a subtree with
+    // listeners attached or detached).
+    void addSubtreeListeners(long delta) {
+        for (Node* n = this; n != nullptr; n = n->parent_) n->subtreeListeners_ = size_t(long(n->subtreeListeners_) + delta);
+    }
 };
 
 // Tag value of a node or action that has none.

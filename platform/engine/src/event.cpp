@@ -2,6 +2,8 @@
 #include "engine/event.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -16,11 +18,31 @@ void warn(const char* what) { log("### EventDispatcher: %s ###", what); }
 
 // Keeps a listener's node and its ancestors alive through a callback: the callback may remove the
 // node, or destroy the popup that holds it, and the caller's frames still point into them.
-std::vector<RefPtr<Node>> keepChain(Node* node) {
-    std::vector<RefPtr<Node>> chain;
-    for (; node; node = node->getParent()) chain.emplace_back(node);
-    return chain;
-}
+// Most chains fit the inline room, so a touch that passes many listeners allocates nothing for them.
+class KeptChain {
+public:
+    explicit KeptChain(Node* node) {
+        for (; node; node = node->getParent()) {
+            node->retain();
+            if (count_ < inline_.size())
+                inline_[count_++] = node;
+            else
+                rest_.push_back(node);
+        }
+    }
+    ~KeptChain() {
+        // The node first, then its ancestors outwards.
+        for (size_t i = 0; i < count_; ++i) inline_[i]->release();
+        for (Node* n : rest_) n->release();
+    }
+    KeptChain(const KeptChain&) = delete;
+    KeptChain& operator=(const KeptChain&) = delete;
+
+private:
+    std::array<Node*, 24> inline_{};
+    size_t count_ = 0;
+    std::vector<Node*> rest_;
+};
 
 struct Ranked {
     EventListener* listener;
@@ -85,6 +107,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->fixedPriority_ = 0;
     listener->paused_ = false;
     byNode_[node].push_back(listener);
+    ++node->sceneGraphListeners_;
+    node->addSubtreeListeners(1);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -107,6 +131,10 @@ void EventDispatcher::unregister(EventListener* listener) {
         if (it != byNode_.end()) {
             std::erase(it->second, listener);
             if (it->second.empty()) byNode_.erase(it);
+        }
+        if (node->sceneGraphListeners_ > 0) {
+            --node->sceneGraphListeners_;
+            node->addSubtreeListeners(-1);
         }
     }
     removedPending_ = true;
@@ -140,7 +168,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 template <class F>
 void EventDispatcher::forTarget(Node* node, bool recursive, const F& f) {
     if (!node) return;
-    auto it = byNode_.find(node);
+    auto it = node->sceneGraphListeners_ != 0 ? byNode_.find(node) : byNode_.end();
     if (it != byNode_.end()) {
         const std::vector<EventListener*> own = it->second;  // f may edit the map
         for (EventListener* l : own) f(l);
@@ -212,7 +240,7 @@ EventDispatcher::Snapshot EventDispatcher::ordered(EventListener::Type type) con
     Scene* scene = Director::getInstance()->getRunningScene();
     if (scene && !byNode_.empty()) {
         size_t drawIndex = 0;
-        scene->visitInDrawOrder([&](Node* node) {
+        scene->visitListenerNodesInDrawOrder([&](Node* node) {
             auto it = byNode_.find(node);
             if (it != byNode_.end()) {
                 for (EventListener* l : it->second) {
@@ -261,7 +289,7 @@ void EventDispatcher::touchBegan(int touchId, const Vec2& location) {
         if (!deliverable(l.get())) continue;  // removed, disabled or taken out of the scene by an earlier callback
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l.get());
         if (!listener->onTouchBegan) continue;
-        const auto keep = keepChain(listener->getAssociatedNode());
+        const KeptChain keep(listener->getAssociatedNode());
         const auto began = listener->onTouchBegan;  // copied: the callback may reassign its own handler
         const bool claimed = began(touch.get(), &event);
         if (claimed) {
@@ -292,7 +320,7 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int touchId, const Vec2& l
                               : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                            : listener->onTouchCancelled;
         if (!handler) continue;
-        const auto keep = keepChain(listener->getAssociatedNode());
+        const KeptChain keep(listener->getAssociatedNode());
         const auto call = handler;
         call(touch.get(), &event);
         if (event.isStopped()) break;
@@ -315,7 +343,7 @@ void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
         auto* listener = static_cast<EventListenerKeyboard*>(l.get());
         const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (!handler) continue;
-        const auto keep = keepChain(listener->getAssociatedNode());
+        const KeptChain keep(listener->getAssociatedNode());
         const auto call = handler;
         call(key, &event);
         if (event.isStopped()) break;

@@ -53,6 +53,7 @@ void Node::addChildInternal(Node* child, int localZOrder, int tag, const std::st
     if (name != nullptr) child->name_ = *name;
     child->parent_ = this;
     insertChild(child, localZOrder);
+    if (child->subtreeListeners_ != 0) addSubtreeListeners(long(child->subtreeListeners_));
     if (running_) child->onEnter();
 }
 
@@ -97,6 +98,7 @@ void Node::addProtectedChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->protectedChild_ = true;
     insertSorted(protected_, child, localZOrder);
+    if (child->subtreeListeners_ != 0) addSubtreeListeners(long(child->subtreeListeners_));
     if (running_) child->onEnter();
 }
 
@@ -154,6 +156,7 @@ void Node::detach(std::vector<Node*>& list, Node* child, bool cleanup) {
     list.erase(it);
     child->parent_ = nullptr;
     child->protectedChild_ = false;
+    if (child->subtreeListeners_ != 0) addSubtreeListeners(-long(child->subtreeListeners_));
     child->release();
 }
 

@@ -167,6 +167,62 @@ TEST_F(EventTest, SceneGraphPriorityIsFrontMostFirst) {
     }
 }
 
+// The order's walk skips subtrees without listeners, so it must know where listeners are however the tree was
+// built: listeners added on a subtree before it joins the scene, a subtree moved to another parent, a listener
+// removed, a subtree taken out and put back, a protected child with a listener.
+TEST_F(EventTest, ListenersAreReachedHoweverTheirSubtreesWereBuiltAndMoved) {
+    RefPtr<Node> holder(Node::create());
+    Node* inner = addNode(holder.get());
+    Node* deep = addNode(inner, -1);
+    EventListenerTouchOneByOne* innerListener = listen(inner, "inner");
+    listen(deep, "deep");
+    RefPtr<Node> a(addNode(scene));
+    listen(a.get(), "a");
+    const auto began = [this](const char* expected) {
+        touch(TouchPhase::Began);
+        EXPECT_EQ(take(), each(expected, "began"));
+        touch(TouchPhase::Ended);
+        take();
+    };
+    {
+        SCOPED_TRACE("a subtree with listeners not yet in the scene");
+        began("a");
+    }
+    {
+        SCOPED_TRACE("the subtree joins the scene");
+        scene->addChild(holder.get());
+        began("inner deep a");
+    }
+    {
+        SCOPED_TRACE("moved under another node");
+        RefPtr<Node> keep(inner);
+        inner->removeFromParentAndCleanup(false);
+        a->addChild(inner);
+        began("inner deep a");
+    }
+    {
+        SCOPED_TRACE("a listener removed");
+        EventDispatcher::instance().removeEventListener(innerListener);
+        began("deep a");
+    }
+    {
+        SCOPED_TRACE("taken out of the scene and put back");
+        a->removeFromParentAndCleanup(false);
+        began("");
+        scene->addChild(a.get());
+        began("deep a");
+    }
+    {
+        SCOPED_TRACE("a protected child with a listener");
+        Node* guarded = Node::create();
+        a->addProtectedChild(guarded);
+        listen(guarded, "guarded");
+        began("deep guarded a");
+        a->removeProtectedChild(guarded);
+        began("deep a");
+    }
+}
+
 TEST_F(EventTest, ListenersOfOneNodeKeepRegistrationOrder) {
     Node* a = addNode(scene);
     Node* b = addNode(scene);
