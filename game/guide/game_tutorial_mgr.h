@@ -52,6 +52,9 @@ public:
     virtual void setAquariumBtn(eng::ui::Button* button) { m_pAquariumBtn = button; }
     virtual eng::ui::Button* getGameBtn() const { return m_pGameBtn; }
     virtual void setGameBtn(eng::ui::Button* button) { m_pGameBtn = button; }
+    // The creature shop's large buy button of the tutorial's fish; the shop row clears it when it goes.
+    virtual eng::ui::Button* getAquariumFishSlotBtn() const { return m_pAquariumFishSlotBtn; }
+    virtual void setAquariumFishSlotBtn(eng::ui::Button* button) { m_pAquariumFishSlotBtn = button; }
 
     const char* typeName() const override { return "GameTutorialMgr"; }
 
@@ -62,6 +65,7 @@ private:
     eng::Node* m_pAquariumCoinBG = nullptr;
     eng::ui::Button* m_pAquariumBtn = nullptr;
     eng::ui::Button* m_pGameBtn = nullptr;
+    eng::ui::Button* m_pAquariumFishSlotBtn = nullptr;
     eTUTORIAL_NUM m_eTutorialNum = eTUTORIAL_NUM_NONE;
     // The stored step as last read: the gate is asked many times a frame and the store lookup is not cheap.
     int m_nStoredStep = 0;

@@ -21,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "guide/game_guide_mgr.h"
+#include "guide/game_tutorial_mgr.h"
 #include "popup/plain_popup.h"
 
 namespace cs = lumareef::creature_shop;
@@ -58,6 +59,11 @@ const tagEVENTINFO* ownEvent(const GamePopupAquariumCreatureList* shop, int grou
 GameAquariumUITapFishSlot::GameAquariumUITapFishSlot() { setContentSize(eng::Size(kRowWidth, kRowHeight)); }
 
 GameAquariumUITapFishSlot::~GameAquariumUITapFishSlot() {
+    // The tutorial points its arrows at the button it was given: never at one that is gone.
+    GameTutorialMgr* tutorial = GameTutorialMgr::getShareGameTutorialMgr();
+    if (tutorial->getAquariumFishSlotBtn() != nullptr &&
+        std::find(m_pBuyBtn.begin(), m_pBuyBtn.end(), tutorial->getAquariumFishSlotBtn()) != m_pBuyBtn.end())
+        tutorial->setAquariumFishSlotBtn(nullptr);
     fnDestroyArrow();
     if (m_pBG != nullptr) m_pBG->removeFromParentAndCleanup(true);
     if (m_pNameLB != nullptr) m_pNameLB->removeFromParentAndCleanup(true);
@@ -212,6 +218,10 @@ cs::shopPicture(style.ownedBox);
     if (m_pStockLB[std::size_t(index)] != nullptr) m_pStockLB[std::size_t(index)]->setTextColor(kWhite);
     cs::place(m_pStockLB[std::size_t(index)], eng::Vec2(0.5f, 0.5f), eng::Vec2(kBuyWidth * 0.5f, kBuyHeight * 0.5f),
               buy);
+    // The large size of the tutorial's fish is where its arrows point while it runs.
+    GameTutorialMgr* tutorial = GameTutorialMgr::getShareGameTutorialMgr();
+    if (index == 2 && int(m_pFish->eKind) == cs::kTutorialFishKind && !tutorial->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false))
+        tutorial->setAquariumFishSlotBtn(buy);
 }
 
 void GameAquariumUITapFishSlot::fnBuildPriceNode(int index, int price) {

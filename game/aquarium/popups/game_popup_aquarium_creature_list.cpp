@@ -25,6 +25,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
+#include "guide/game_tutorial_mgr.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
 
@@ -102,6 +103,7 @@ GamePopupAquariumCreatureList::~GamePopupAquariumCreatureList() {
     removeSlots(m_vecEventSlot);
     if (m_pTabBar != nullptr) m_pTabBar->removeFromParentAndCleanup(true);
     m_pTabBar = nullptr;
+    GameTutorialMgr::getShareGameTutorialMgr()->setAquariumFishSlotBtn(nullptr);
 }
 
 eng::ui::Button* GamePopupAquariumCreatureList::getTabBtn(eCREATURE_SHOP_OPEN tab) const {

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/sprite.h"
 #include "guide/game_guide_mgr.h"
+#include "guide/game_tutorial_mgr.h"
 
 namespace shoptest {
 namespace {
@@ -88,6 +89,21 @@ TEST_F(ShopTest, DuringTheTutorialTheListsHoldOnlyItsFishAndDecoration) {
     EXPECT_EQ(fishKinds(built->getFishSlots()), (std::vector<int>{kTutorialFish}));
     ASSERT_EQ(built->getDecoSlots().size(), 1u);
     EXPECT_EQ(int(built->getDecoSlots().front()->getDecoData()->eKind), kTutorialDeco);
+    // The tutorial's arrows point at the fish's large buy button, and at nothing once the shop is gone.
+    GameTutorialMgr* tutorial = GameTutorialMgr::getShareGameTutorialMgr();
+    EXPECT_EQ(tutorial->getAquariumFishSlotBtn(), built->getFishSlots().front()->getBuyBtn(2));
+    EXPECT_NE(tutorial->getAquariumFishSlotBtn(), nullptr);
+    popups->fnClosePopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST);
+    world.runFor(1.0);
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(tutorial->getAquariumFishSlotBtn(), nullptr);
+}
+
+// A finished tutorial hands the shop's buttons to nobody.
+TEST_F(ShopTest, AfterTheTutorialNoRowIsTheTutorialsTarget) {
+    GamePopupAquariumCreatureList* built = open();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(GameTutorialMgr::getShareGameTutorialMgr()->getAquariumFishSlotBtn(), nullptr);
 }
 
 // The tab an opening shows: the asked one with keepTab; otherwise the fish tab while a fish is new, else the
