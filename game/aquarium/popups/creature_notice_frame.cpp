@@ -1,14 +1,19 @@
 // The shop's small notices: their shared frame and button guard.
 #include "aquarium/popups/creature_notice_frame.h"
 
+#include <array>
+
 #include "aquarium/popups/creature_shop_nodes.h"
 #include "aquarium/popups/creature_shop_tap_actions.h"
 #include "core/game_label_mgr.h"
+#include "data/game_data.h"
+#include "data/game_user_data.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_base.h"
+#include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
 
 namespace lumareef::creature_shop {
@@ -44,12 +49,47 @@ void buildLimitNoticeBody(GamePopupBase* popup, int secondText, int okText) {
     noticeLabel(popup, popupText(secondText), 30.f, eng::Vec2(x, 160.f));
 }
 
-bool noticeButtonActs(ePOPUP_NUMBER kind, eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
+bool noticeButtonActs(ePOPUP_NUMBER kind, eng::Ref* sender, eng::ui::Widget::TouchEventType event,
+                      bool withSound) {
     const bool acts = popupButtonActs(kind, event, PopupGate::TutorialAndLevelUpLock);
     if (event == eng::ui::Widget::TouchEventType::ENDED && !acts) return false;
     pressFeedback(sender, event, false);
-    if (acts) buttonSound();
+    if (acts && withSound) buttonSound();
     return acts;
+}
+
+DailyMissionFacts liveDailyMissionFacts() {
+    DailyMissionFacts facts;
+    facts.currentStep = GameData::getShareGameData()->fnFindCurrentDailyMissionData() != nullptr;
+    facts.boardsCleared = GameUserData::getShareGameUserData()->getDailyMissionAllClearCount();
+    facts.newMissionsDue = [] { return GameUserData::getShareGameUserData()->fnDailyMissionInit(); };
+    return facts;
+}
+
+namespace {
+
+struct NextPopup {
+    ePOPUP_NUMBER popup;
+    void (*open)(const LackRoute& route);
+};
+GamePopupMgr* popups() { return GamePopupMgr::getShareGamePopupMgr(); }
+constexpr std::array<NextPopup, 4> kNextPopups{{
+    {ePOPUP_NUMBER_ROULETTE, [](const LackRoute&) { popups()->fnGamePopupRoulette(); }},
+    {ePOPUP_NUMBER_DAILY_MISSION_START, [](const LackRoute&) { popups()->fnGamePopupDailyMissionStart(); }},
+    {ePOPUP_NUMBER_DAILY_MISSION, [](const LackRoute&) { popups()->fnGamePopupDailyMission(); }},
+    {ePOPUP_NUMBER_CONGRATS,
+     [](const LackRoute& route) { popups()->fnGamePopupCongrats(popupText(route.congratsText), route.countdown); }},
+}};
+
+}  // namespace
+
+void followLackRoute(ePOPUP_NUMBER own, const LackRoute& route) {
+    GamePopupMgr* popups = GamePopupMgr::getShareGamePopupMgr();
+    if (route.closeOwnBeforeSound) popups->fnClosePopup(own);
+    buttonSound();
+    if (route.closeAll) popups->fnAllClosePopup();
+    for (const NextPopup& next : kNextPopups)
+        if (next.popup == route.next) next.open(route);
 }
 
 }  // namespace lumareef::creature_shop

@@ -6,6 +6,7 @@
 
 #include "engine/types.h"
 #include "engine/ui/widget.h"
+#include "aquarium/popups/creature_buy_notice_rules.h"
 #include "popup/popup_numbers.h"
 
 class GamePopupBase;
@@ -28,6 +29,11 @@ void buildLimitNoticeBody(GamePopupBase* popup, int secondText, int okText);
 
 // The usual guard of a notice button: true when it acts (its sound played). The pressed feedback goes with
 // every touch but a refused touch-ended.
-bool noticeButtonActs(ePOPUP_NUMBER kind, eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+bool noticeButtonActs(ePOPUP_NUMBER kind, eng::Ref* sender, eng::ui::Widget::TouchEventType event,
+                      bool withSound = true);
+
+// The shortage notices' routes: the notice closes, the sound, every popup closes, then the route's popup.
+DailyMissionFacts liveDailyMissionFacts();
+void followLackRoute(ePOPUP_NUMBER own, const LackRoute& route);
 
 }  // namespace lumareef::creature_shop
