@@ -43,6 +43,27 @@ cs::BoxSize boxOf(const eng::Node* node) {
     return {size.width, size.height};
 }
 
+cs::LockOkFacts lockFacts(const tagPUZZLEGAMEINFO* puzzle) {
+    cs::LockOkFacts facts;
+    facts.kindToPlay = puzzle != nullptr;
+    if (puzzle == nullptr) return facts;
+    const eGAME_NAME kind = puzzle->eIndex;
+    facts.kind = int(kind);
+    facts.clearsNeeded = puzzle->nLimitLevel;
+    facts.prerequisiteClears = user()->fnGetGameClearAddCount(puzzle->vecLimitPuzzle);
+    facts.anyKindPrerequisite =
+        puzzle->vecLimitPuzzle.empty() ||
+        GameData::getShareGameData()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(puzzle->vecLimitPuzzle.front())) ==
+            nullptr;
+    facts.openedWithCoins = user()->fnPuzzleGameOpenAtCoin(kind);
+    facts.openedForTrial = user()->fnPuzzleGameOpenAtADS(kind);
+    facts.trialClears = user()->fnGetGameClearADSCount(kind);
+    facts.kindClears = user()->fnGetGameClearCount(kind);
+    facts.stageTotal = puzzle->nStageTotalCount;
+    facts.puzzleName = puzzle->nPuzzleName;
+    return facts;
+}
+
 void apply(eng::Node* figure, const cs::PreviewPlacement& at) {
     figure->setPosition(eng::Vec2(at.x, at.y));
     if (!at.bad) figure->setScale(at.scale);
@@ -156,25 +177,7 @@ void GamePopupLockCreature::CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchE
 void GamePopupLockCreature::CBOKBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
     if (!cs::noticeButtonActs(kKind, sender, event)) return;
     const eng::RefPtr<GamePopupLockCreature> keepAlive(this);
-    cs::LockOkFacts facts;
-    facts.kindToPlay = m_pPuzzle != nullptr;
-    if (m_pPuzzle != nullptr) {
-        const eGAME_NAME kind = m_pPuzzle->eIndex;
-        facts.kind = int(kind);
-        facts.clearsNeeded = m_pPuzzle->nLimitLevel;
-        facts.prerequisiteClears = user()->fnGetGameClearAddCount(m_pPuzzle->vecLimitPuzzle);
-        facts.anyKindPrerequisite =
-            m_pPuzzle->vecLimitPuzzle.empty() ||
-            GameData::getShareGameData()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(m_pPuzzle->vecLimitPuzzle.front())) ==
-                nullptr;
-        facts.openedWithCoins = user()->fnPuzzleGameOpenAtCoin(kind);
-        facts.openedForTrial = user()->fnPuzzleGameOpenAtADS(kind);
-        facts.trialClears = user()->fnGetGameClearADSCount(kind);
-        facts.kindClears = user()->fnGetGameClearCount(kind);
-        facts.stageTotal = m_pPuzzle->nStageTotalCount;
-        facts.puzzleName = m_pPuzzle->nPuzzleName;
-    }
-    const cs::LockOkDecision decision = cs::lockOk(facts);
+    const cs::LockOkDecision decision = cs::lockOk(lockFacts(m_pPuzzle));
     switch (decision.action) {
         case cs::LockOkAction::Close: popups()->fnClosePopup(kKind); return;
         case cs::LockOkAction::ScreenChange:
@@ -199,13 +202,15 @@ void GamePopupLockCreature::CBOKBtn(eng::Ref* sender, eng::ui::Widget::TouchEven
 
 void GamePopupLockCreature::fnPuzzleGameOpen() {
     if (m_pPuzzle == nullptr) return;
-    const int kind = int(m_pPuzzle->eIndex);
-    if (user()->fnGetGameClearCount(m_pPuzzle->eIndex) < m_pPuzzle->nStageTotalCount) {
-        if (kind < 0 || std::size_t(kind) >= kStateOfKind.size()) return;
-        user()->fnNewOpenRedDotAtGameTouch(m_pPuzzle, true);
-        GameBase::getShareGameBase()->fnViewChangeCreate(eGAME_STATE(kStateOfKind[std::size_t(kind)]),
-                                                          eCHANGE_SCREEN_STATE);
+    const cs::LockOkDecision decision = cs::lockOk(lockFacts(m_pPuzzle));
+    if (decision.action == cs::LockOkAction::Congrats) {
+        popups()->fnGamePopupCongrats(lumareef::popupText(decision.message), decision.countdown);
         return;
     }
-    popups()->fnGamePopupCongrats(lumareef::popupText(m_pPuzzle->nPuzzleName), false);
+    const int kind = decision.kindToStart;
+    if (decision.action != cs::LockOkAction::ScreenChange || kind < 0 || std::size_t(kind) >= kStateOfKind.size())
+        return;
+    if (decision.markKindSeen) user()->fnNewOpenRedDotAtGameTouch(m_pPuzzle, true);
+    GameBase::getShareGameBase()->fnViewChangeCreate(eGAME_STATE(kStateOfKind[std::size_t(kind)]),
+                                                      eCHANGE_SCREEN_STATE);
 }
