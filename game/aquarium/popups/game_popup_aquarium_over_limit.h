@@ -1,16 +1,19 @@
-// GamePopupAquariumOverLimit: the notice that the aquarium is full; for now a frame with a close button.
+// GamePopupAquariumOverLimit: the notice that the current theme holds all the creatures it can; its button leads
+// to the theme picker.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 class GamePopupAquariumOverLimit : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, lumareef::PopupGate::LevelUpLock);
-    }
+    GamePopupAquariumOverLimit();
+    void fnInit();
+
+    // Closes only the notice.
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Closes every popup, the shop too, and opens the theme picker.
+    void CBGoThemePopupBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
 
     const char* typeName() const override { return "GamePopupAquariumOverLimit"; }
 };

@@ -1,21 +1,31 @@
-// GamePopupCreatureComplete: the notice that a creature's collection is complete; for now a frame with a close button.
+// GamePopupCreatureComplete: the collection medal for a creature the player has come to own in every variant.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 struct tagAQUARIUMFISHDATA;
 struct tagAQUARIUMDECODATA;
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
 
 class GamePopupCreatureComplete : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_CREATURE_COMPLETE, lumareef::PopupGate::LevelUpLock);
-    }
-    // Names the creature (exactly one of the two is set) before it is shown.
-    void fnCreatureNameSetting(tagAQUARIUMFISHDATA* /*fish*/, tagAQUARIUMDECODATA* /*deco*/) {}
+    GamePopupCreatureComplete();
+    void fnInit();
+    // Names the creature and shows its medal; exactly one of the two is given, else nothing changes.
+    void fnCreatureNameSetting(tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco);
+
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+
+    eng::Label* getNameLabel() const { return m_pNameLB; }
+    eng::Sprite* getMedal() const { return m_pMedal; }
 
     const char* typeName() const override { return "GamePopupCreatureComplete"; }
+
+private:
+    eng::Label* m_pNameLB = nullptr;  // children of the frame
+    eng::Sprite* m_pMedal = nullptr;
 };

@@ -1,16 +1,16 @@
-// GamePopupCreatureOverLimit: a creature kind has reached its limit; for now a frame with a close button.
+// GamePopupCreatureOverLimit: the notice that a creature may be owned only once.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 class GamePopupCreatureOverLimit : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_CREATURE_OVER_LIMIT, lumareef::PopupGate::LevelUpLock);
-    }
+    GamePopupCreatureOverLimit();
+    void fnInit();
+
+    // Both buttons only close it.
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
 
     const char* typeName() const override { return "GamePopupCreatureOverLimit"; }
 };

@@ -1,16 +1,17 @@
-// GamePopupLackOfWord: the notice that the player lacks letters; for now a frame with a close button.
+// GamePopupLackOfWord: the notice that the player holds too few letters of the word event; its button leads to
+// the daily missions, where letters are earned.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 class GamePopupLackOfWord : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_LACK_OF_WORD, lumareef::PopupGate::LevelUpLock);
-    }
+    GamePopupLackOfWord();
+    void fnInit();
+
+    void CBDailyMissionBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
 
     const char* typeName() const override { return "GamePopupLackOfWord"; }
 };
