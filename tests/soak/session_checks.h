@@ -20,8 +20,8 @@ class GameSession;
 class SessionChecks {
 public:
     // "" when every check holds, otherwise what failed: the game state, balances below zero, the store file
-    // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its ending,
-    // owned creature copies lost, the level-up lock left set.
+    // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its
+    // ending, owned creature copies lost, the level-up lock left set.
     std::string check();
     // The soak is about to lift the finger.
     void touchEnding() { guide_.touchEnding(); }

@@ -19,14 +19,15 @@ OwnedCopies ownedCopies(bool named) {
     for (const auto& fish : data->fnGetAquariumFishData())
         for (const tagAQUARIUMFISHCELL& cell : fish->arrCell) {
             if (named)
-                out.names.push_back("fish " + std::to_string(int(fish->eKind)) + " " + std::to_string(int(cell.eColor)) +
-                                " " + std::to_string(int(cell.eSize)));
+                out.names.push_back("fish " + std::to_string(int(fish->eKind)) + " " +
+                                    std::to_string(int(cell.eColor)) + " " + std::to_string(int(cell.eSize)));
             out.copies.push_back(int64_t(cell.nCount) + int64_t(cell.vecAquariumIn.size()));
         }
     for (const auto& deco : data->fnGetAquariumDecoData())
         for (const tagAQUARIUMDECOCELL& cell : deco->arrCell) {
             if (named)
-                out.names.push_back("deco " + std::to_string(int(deco->eKind)) + " " + std::to_string(int(cell.eColor)));
+                out.names.push_back("deco " + std::to_string(int(deco->eKind)) + " " +
+                                    std::to_string(int(cell.eColor)));
             out.copies.push_back(int64_t(cell.nCount) + int64_t(cell.vecObject.size()));
         }
     return out;
@@ -34,10 +35,12 @@ OwnedCopies ownedCopies(bool named) {
 
 std::string compareOwnedCopies(const OwnedCopies& before, const OwnedCopies& now) {
     if (before.copies.size() != now.copies.size()) return "";
-    for (size_t i = 0; i < now.copies.size(); ++i)
-        if (now.copies[i] < before.copies[i])
-            return "the copies owned of " + (i < now.names.size() ? now.names[i] : "variant " + std::to_string(i)) + " fell from " + std::to_string(before.copies[i]) + " to " +
-                   std::to_string(now.copies[i]);
+    for (size_t i = 0; i < now.copies.size(); ++i) {
+        if (now.copies[i] >= before.copies[i]) continue;
+        const std::string name = i < now.names.size() ? now.names[i] : "variant " + std::to_string(i);
+        return "the copies owned of " + name + " fell from " + std::to_string(before.copies[i]) + " to " +
+               std::to_string(now.copies[i]);
+    }
     return "";
 }
 
@@ -54,7 +57,9 @@ std::string ShopChecks::check() {
         owned_.reset();
     } else {
         OwnedCopies now = ownedCopies();
-        if (owned_ && !compareOwnedCopies(*owned_, now).empty()) return compareOwnedCopies(*owned_, ownedCopies(true));
+        // The names are made only for a failure's report.
+        if (owned_ && !compareOwnedCopies(*owned_, now).empty())
+            return compareOwnedCopies(*owned_, ownedCopies(true));
         owned_ = std::move(now);
     }
     const eng::Director* director = eng::Director::getInstance();

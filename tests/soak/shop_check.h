@@ -1,5 +1,5 @@
-// The checks of what the creature shop and the aquarium do to the player's creatures: owned copies of a fish or
-// decoration variant never fall, and the level-up lock is never left set with nothing to clear it.
+// The checks of what the creature shop and the aquarium do to the player's creatures: owned copies of a fish
+// or decoration variant never fall, and the level-up lock is never left set with nothing to clear it.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,8 @@ struct OwnedCopies {
 };
 OwnedCopies ownedCopies(bool named = false);
 // "" when `now` owns no fewer copies of any variant than `before`, or the tables differ in size (read afresh);
-// otherwise the first variant that lost copies, by its name in `now` when it has names. Putting a creature back moves a copy from placed to stock, and
-// nothing in the game sells one back, so no copy may go.
+// otherwise the first variant that lost copies, by its name in `now` when it has names. Putting a creature
+// back moves a copy from placed to stock, and nothing in the game sells one back, so no copy may go.
 std::string compareOwnedCopies(const OwnedCopies& before, const OwnedCopies& now);
 
 // The level-up lock blocks every popup and panel button. It is cleared by the aquarium panel once the experience

@@ -17,7 +17,8 @@ TEST(SoakShopCheckTest, OwnedCopiesMayRiseOrMoveButNeverFall) {
     const Case cases[] = {
         {"the same copies", {{2, 0, 1}, {}}, ""},
         {"a copy bought", {{2, 1, 1}, {}}, ""},
-        {"a copy lost", {{2, 0, 0}, {"fish 1 1 1", "fish 1 2 1", "deco 9 1"}}, "the copies owned of deco 9 1 fell from 1 to 0"},
+        {"a copy lost", {{2, 0, 0}, {"fish 1 1 1", "fish 1 2 1", "deco 9 1"}},
+         "the copies owned of deco 9 1 fell from 1 to 0"},
         {"one lost while another is bought", {{1, 3, 1}, {}}, "the copies owned of variant 0 fell from 2 to 1"},
         {"tables read afresh", {{0, 0}, {}}, ""},
     };

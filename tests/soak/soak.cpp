@@ -204,7 +204,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                          " clock=" + std::to_string(eng::Clock::instance().now()) +
                          " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
                          " changes=" + std::to_string(checker.stateChanges()) +
-                         " fish=" + std::to_string(checker.mostFish()) + " shoptaps=" + std::to_string(shopRowTaps));
+                         " fish=" + std::to_string(checker.mostFish()) +
+                         " shoptaps=" + std::to_string(shopRowTaps));
     // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
     writeLine(logFd, "figures " + describeFigures(figures));
     return 0;

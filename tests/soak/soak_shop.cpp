@@ -2,6 +2,7 @@
 #include "soak/soak_shop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "aquarium/popups/game_aquarium_ui_tap_deco_slot.h"
@@ -34,7 +35,9 @@ eng::Rect worldBox(const eng::Node* node) {
 // Quarters of a design point, as the soak's other touches, so the log replays exactly.
 eng::Vec2 quarters(eng::Vec2 design) { return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f}; }
 
-bool onScreen(eng::Vec2 design) { return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f; }
+bool onScreen(eng::Vec2 design) {
+    return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f;
+}
 
 // The design point where a tap reaches the widget now; nothing when its middle is clipped, covered by no
 // touch or off the screen.
@@ -82,7 +85,8 @@ std::optional<AquariumTouch> listDrag(const GamePopupAquariumCreatureList& shop,
         const int height = int(std::abs(high.y - low.y));
         if (width < 8 || height < 8) return std::nullopt;
         AquariumTouch touch;
-        touch.at = quarters({low.x + 4.f + float(below(width - 7)), std::min(low.y, high.y) + 4.f + float(below(height - 7))});
+        const float bottom = std::min(low.y, high.y);
+        touch.at = quarters({low.x + 4.f + float(below(width - 7)), bottom + 4.f + float(below(height - 7))});
         if (!onScreen(touch.at)) return std::nullopt;
         touch.holdFrames = 4 + below(16);
         const int reach = 40 + below(std::max(height - 40, 1));

@@ -255,13 +255,14 @@ std::string negativeBalances() {
     for (const auto& fish : data->fnGetAquariumFishData())
         for (const tagAQUARIUMFISHCELL& cell : fish->arrCell)
             if (cell.nCount < 0)
-                return "the stock of fish " + std::to_string(int(fish->eKind)) + " " + std::to_string(int(cell.eColor)) +
-                       " " + std::to_string(int(cell.eSize)) + " is " + std::to_string(cell.nCount);
+                return "the stock of fish " + std::to_string(int(fish->eKind)) + " " +
+                       std::to_string(int(cell.eColor)) + " " + std::to_string(int(cell.eSize)) + " is " +
+                       std::to_string(cell.nCount);
     for (const auto& deco : data->fnGetAquariumDecoData())
         for (const tagAQUARIUMDECOCELL& cell : deco->arrCell)
             if (cell.nCount < 0)
-                return "the stock of deco " + std::to_string(int(deco->eKind)) + " " + std::to_string(int(cell.eColor)) +
-                       " is " + std::to_string(cell.nCount);
+                return "the stock of deco " + std::to_string(int(deco->eKind)) + " " +
+                       std::to_string(int(cell.eColor)) + " is " + std::to_string(cell.nCount);
     return "";
 }
 
