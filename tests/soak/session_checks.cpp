@@ -41,6 +41,7 @@ std::string SessionChecks::check() {
     if (std::string failed = guide_.check(); !failed.empty()) return failed;
     if (std::string failed = checkFish(); !failed.empty()) return failed;
     if (std::string failed = aquarium_.check(); !failed.empty()) return failed;
+    if (std::string failed = shop_.check(); !failed.empty()) return failed;
     const eng::LogRing<std::string>& lines = eng::LogCapture::instance().lines();
     if (const size_t missed = lines.missedSince(logChecked_); missed > 0)
         return std::to_string(missed) + " log lines went unchecked";

@@ -9,6 +9,7 @@
 
 #include "soak/guide_check.h"
 #include "soak/mission_panel_check.h"
+#include "soak/shop_check.h"
 #include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
 
@@ -19,7 +20,8 @@ class GameSession;
 class SessionChecks {
 public:
     // "" when every check holds, otherwise what failed: the game state, balances below zero, the store file
-    // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its ending.
+    // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its
+    // ending, owned creature copies lost, the level-up lock left set.
     std::string check();
     // The soak is about to lift the finger.
     void touchEnding() { guide_.touchEnding(); }
@@ -42,6 +44,7 @@ private:
     MissionPanelCheck missionPanel_;
     GuideCheck guide_;
     AquariumChecks aquarium_;
+    ShopChecks shop_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
     std::set<int> states_;
     std::set<int> popups_;

@@ -27,6 +27,7 @@
 #include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
 #include "soak/soak_io.h"
+#include "soak/soak_shop.h"
 
 namespace soak {
 
@@ -146,6 +147,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     SessionChecks checker;
     std::vector<TouchStep> gesture;
     size_t nextReplay = 0;
+    bool tapping = false;  // the gesture under way is a tap
+    long shopRowTaps = 0;  // taps that reached a row button of the creature shop
     for (long step = 0; step < plan.frames; ++step) {
         if (!gesture.empty()) {
             const TouchStep touch = gesture.front();
@@ -153,6 +156,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
             if (touch.phase == TouchStep::Phase::Move) session.touchMove(touch.at, 0);
             else if (touch.phase == TouchStep::Phase::Up) {
                 checker.touchEnding();
+                if (tapping && shopRowButtonPressed()) ++shopRowTaps;
                 session.touchUp(touch.at, 0);
             }
             else session.touchCancel(touch.at, 0);
@@ -165,6 +169,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
             }
             if (event) {
                 writeLine(logFd, std::to_string(step) + " " + describe(*event));
+                tapping = event->kind == SoakEvent::Kind::Tap;
                 apply(*event, session, gesture);
             }
         }
@@ -199,7 +204,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                          " clock=" + std::to_string(eng::Clock::instance().now()) +
                          " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
                          " changes=" + std::to_string(checker.stateChanges()) +
-                         " fish=" + std::to_string(checker.mostFish()));
+                         " fish=" + std::to_string(checker.mostFish()) +
+                         " shoptaps=" + std::to_string(shopRowTaps));
     // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
     writeLine(logFd, "figures " + describeFigures(figures));
     return 0;
@@ -300,6 +306,7 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             std::istringstream popups(end.count("popups") ? end.at("popups") : "");
             for (std::string kind; std::getline(popups, kind, ',');) result.popups.insert(std::stoi(kind));
             if (end.count("fish")) result.fish = std::max(result.fish, std::stoi(end.at("fish")));
+            if (end.count("shoptaps")) result.shopRowTaps += std::stol(end.at("shoptaps"));
             result.figures.push_back(parseFigures(fields(figuresLine, "figures")));
             if (options.progressEvery > 0)
                 progress << "soak: session " << index << " " << figuresText(result.figures.back()) << "\n";

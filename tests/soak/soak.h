@@ -53,6 +53,7 @@ struct SoakResult {
     std::set<int> states;  // every game state seen
     std::set<int> popups;  // every popup kind seen open
     int fish = 0;          // the most fish an aquarium listed at once
+    long shopRowTaps = 0;  // taps that reached a row button of the creature shop, over the sessions
     std::vector<SessionFigures> figures;  // each passed session's frame times and heap
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };

@@ -19,6 +19,7 @@
 #include "soak/game_session.h"
 #include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
+#include "soak/soak_shop.h"
 
 namespace soak {
 
@@ -245,7 +246,8 @@ std::optional<SoakEvent> EventSource::menuEvent() {
         e.opener = kOpeners[kAquariumOpeners + (below(4) == 0 ? 1 : 0)].name;
         return e;
     }
-    if (GameSession::gameState() != eGAME_STATE_AQUARIUM) return std::nullopt;
+    // The aquarium's menus ignore taps under the level-up lock.
+    if (GameSession::gameState() != eGAME_STATE_AQUARIUM || popups->getLevelUpLock()) return std::nullopt;
     const ePOPUP_NUMBER top = popups->fnGetTopPopupNumber();
     if (below(3) == 0 && (top == ePOPUP_NUMBER_NONE || top == ePOPUP_NUMBER_PUZZLE_LIST)) {
         e.kind = SoakEvent::Kind::Screen;
@@ -281,6 +283,13 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
         return e;
     }
     const std::optional<AquariumTouch> touch = aquariumTouch(random);
+    if (!touch) return std::nullopt;
+    return touchEvent(*touch);
+}
+
+std::optional<SoakEvent> EventSource::shopEvent() {
+    if (!shopOnTop() || std::uniform_int_distribution<int>(0, 9)(shopRandom_) != 0) return std::nullopt;
+    const std::optional<AquariumTouch> touch = shopTouch(shopRandom_);
     if (!touch) return std::nullopt;
     return touchEvent(*touch);
 }
@@ -397,6 +406,7 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         return std::nullopt;
     }
     if (std::optional<SoakEvent> touch = aquariumEvent()) return touch;
+    if (std::optional<SoakEvent> touch = shopEvent()) return touch;
     if (below(8) != 0) return std::nullopt;
     if (std::optional<SoakEvent> offer = trialOffer()) return offer;
     const int roll = below(100);

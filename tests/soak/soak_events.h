@@ -42,7 +42,8 @@ std::optional<SoakEvent> parseEvent(const std::string& line);
 // Draws the events from a random source of its own, apart from the game's shared engine.
 class EventSource {
 public:
-    explicit EventSource(uint64_t seed) : random_(seed), aquariumRandom_(seed ^ 0xa9a41u) {}
+    explicit EventSource(uint64_t seed)
+        : random_(seed), aquariumRandom_(seed ^ 0xa9a41u), shopRandom_(seed ^ 0x54095u) {}
     // The next event for the game as it stands, or nothing for a quiet frame.
     std::optional<SoakEvent> next(const GameSession& session);
     std::mt19937_64& random() { return random_; }
@@ -61,9 +62,12 @@ private:
 
     // The aquarium's own events, apart from the others' stream (soak_aquarium.h); nothing outside it.
     std::optional<SoakEvent> aquariumEvent();
+    // The player's touches in the creature shop, from a stream of their own (soak_shop.h); nothing elsewhere.
+    std::optional<SoakEvent> shopEvent();
 
     std::mt19937_64 random_;
     std::mt19937_64 aquariumRandom_;
+    std::mt19937_64 shopRandom_;
 };
 
 // The openers of the popups that the aquarium's buttons and menus lead to, by name; false for another name.

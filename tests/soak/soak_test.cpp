@@ -22,10 +22,12 @@
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
 #include "engine/settings_store.h"
+#include "popup/game_popup_mgr.h"
 #include "popup/popup_numbers.h"
 #include "soak/content_damage.h"
 #include "soak/game_session.h"
 #include "soak/session_figures.h"
+#include "soak/shop_check.h"
 #include "soak/soak.h"
 #include "soak/soak_aquarium.h"
 #include "soak/store_check.h"
@@ -125,6 +127,19 @@ TEST_F(SoakTest, SessionsReachThePlacedFishAndChangeTheTheme) {
     EXPECT_TRUE(result.passed) << result.failure;
     EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
     EXPECT_TRUE(result.states.count(eGAME_STATE_AQUARIUM_CHANGE)) << progress.str();
+}
+
+// The soak's touches in the creature shop go through its real row buttons on every seed, and the checks of owned
+// copies, stock and the level-up lock hold on the way.
+TEST_F(SoakTest, ShopTapsReachTheRowsOnSeveralSeeds) {
+    for (uint64_t seed : {1u, 3u, 5u, 9011u}) {
+        SCOPED_TRACE(seed);
+        std::ostringstream progress;
+        const soak::SoakResult result = soak::runSoak(options(seed, 2, 3000), progress);
+        EXPECT_TRUE(result.passed) << result.failure;
+        EXPECT_TRUE(result.popups.count(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST)) << progress.str();
+        EXPECT_GE(result.shopRowTaps, 3) << progress.str();
+    }
 }
 
 TEST_F(SoakTest, ASessionReplaysExactly) {
@@ -265,6 +280,26 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              aquarium->fnDecoGotoInven(deco);
          },
          "but the scene shows 0"},
+        {"an owned copy taken away",
+         [](long step) {
+             if ((step != 1499 && step != 1500) || GameData::sm_pGameData == nullptr) return;
+             // A copy in stock first, so that taking one away needs no copy the player had.
+             GameData::sm_pGameData->fnGetAquariumFishData().front()->arrCell[0].nCount += step == 1499 ? 1 : -1;
+         },
+         "the copies owned of fish"},
+        {"stock below zero",
+         [](long step) {
+             if (step == 1500 && GameData::sm_pGameData != nullptr)
+                 GameData::sm_pGameData->fnGetAquariumDecoData().front()->arrCell[1].nCount = -1;
+         },
+         " 2 is -1, below zero"},
+        {"the level-up lock set without a flight",
+         [](long step) {
+             // Set again after every frame, as a lock nothing would clear.
+             if (step >= 1500 && GamePopupMgr::sm_pGamePopupMgr != nullptr)
+                 GamePopupMgr::sm_pGamePopupMgr->setLevelUpLock(true);
+         },
+         "the level-up lock stayed set for", 1500 + soak::LevelUpLockCheck::kLimitFrames - 1},
         {"fish whose moves are stopped",
          [](long step) {
              if (step < 1500 || GameBase::sm_pGameBase == nullptr || GameBase::sm_pGameBase->getAquarium() == nullptr)

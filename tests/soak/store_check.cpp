@@ -12,6 +12,7 @@
 
 #include "core/game_base.h"
 #include "data/clear_table_text.h"
+#include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "engine/file_utils.h"
 #include "engine/settings_store.h"
@@ -249,6 +250,19 @@ std::string negativeBalances() {
             return "a clear count of kind " + std::to_string(int(record->eGameName)) + " is negative";
     for (const auto& good : user->fnGetWordEventGoods())
         if (good->count < 0) return "word-event letter " + good->name + " count is " + std::to_string(good->count);
+    const GameData* data = GameData::sm_pGameData;
+    if (data == nullptr) return "";
+    for (const auto& fish : data->fnGetAquariumFishData())
+        for (const tagAQUARIUMFISHCELL& cell : fish->arrCell)
+            if (cell.nCount < 0)
+                return "the stock of fish " + std::to_string(int(fish->eKind)) + " " +
+                       std::to_string(int(cell.eColor)) + " " + std::to_string(int(cell.eSize)) + " is " +
+                       std::to_string(cell.nCount);
+    for (const auto& deco : data->fnGetAquariumDecoData())
+        for (const tagAQUARIUMDECOCELL& cell : deco->arrCell)
+            if (cell.nCount < 0)
+                return "the stock of deco " + std::to_string(int(deco->eKind)) + " " +
+                       std::to_string(int(cell.eColor)) + " is " + std::to_string(cell.nCount);
     return "";
 }
 

@@ -27,7 +27,7 @@ std::string compareWithLiveStore(const StoreContents& file);
 // "" when they agree or when no records are built, otherwise the first difference.
 std::string compareWithLiveRecords(const StoreContents& file);
 
-// Currencies and counters of the live records that must never go below zero; "" when none does.
+// Currencies, counters and creature stock of the live records that must never go below zero; "" when none does.
 std::string negativeBalances();
 
 // The store file of the current writable path.

@@ -1,0 +1,131 @@
+// The soak's creature-shop touches.
+#include "soak/soak_shop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "aquarium/popups/game_aquarium_ui_tap_deco_slot.h"
+#include "aquarium/popups/game_aquarium_ui_tap_fish_slot.h"
+#include "aquarium/popups/game_popup_aquarium_creature_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "popup/game_popup_mgr.h"
+#include "soak/game_session.h"
+
+namespace soak {
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr eCREATURE_SHOP_OPEN kTabs[] = {eCREATURE_SHOP_OPEN_FISH, eCREATURE_SHOP_OPEN_DECO, eCREATURE_SHOP_OPEN_EVENT,
+                                         eCREATURE_SHOP_OPEN_FIXED_TERM};
+
+GamePopupAquariumCreatureList* topShop() {
+    const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST) return nullptr;
+    return dynamic_cast<GamePopupAquariumCreatureList*>(popups->fnGetPopup(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST));
+}
+
+eng::Rect worldBox(const eng::Node* node) {
+    const eng::Rect box = node->getBoundingBox();
+    return node->getParent() != nullptr ? node->getParent()->getNodeToWorldTransform().applyToRect(box) : box;
+}
+
+// Quarters of a design point, as the soak's other touches, so the log replays exactly.
+eng::Vec2 quarters(eng::Vec2 design) { return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f}; }
+
+bool onScreen(eng::Vec2 design) {
+    return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f;
+}
+
+// The design point where a tap reaches the widget now; nothing when its middle is clipped, covered by no
+// touch or off the screen.
+std::optional<eng::Vec2> reachablePoint(const eng::ui::Widget* widget) {
+    if (widget == nullptr || widget->getParent() == nullptr) return std::nullopt;
+    const eng::Rect box = worldBox(widget);
+    const eng::Vec2 at = quarters(GameSession::worldToDesign({box.getMidX(), box.getMidY()}));
+    if (!onScreen(at) || !widget->isTouchableAt(GameSession::designToWorld(at))) return std::nullopt;
+    return at;
+}
+
+std::vector<eng::ui::Button*> rowButtons(const GamePopupAquariumCreatureList& shop) {
+    std::vector<eng::ui::Button*> out;
+    for (const auto* slots : {&shop.getFishSlots(), &shop.getEventSlots(), &shop.getFixedTermSlots()})
+        for (const GameAquariumUITapFishSlot* slot : *slots)
+            for (int i = 0; i < kColumns; ++i)
+                for (eng::ui::Button* button : {slot->getBuyBtn(i), slot->getIconBtn(i)})
+                    if (button != nullptr) out.push_back(button);
+    for (const GameAquariumUITapDecoSlot* slot : shop.getDecoSlots())
+        for (int i = 0; i < kColumns; ++i)
+            for (eng::ui::Button* button : {slot->getBuyBtn(i), slot->getIconBtn(i)})
+                if (button != nullptr) out.push_back(button);
+    return out;
+}
+
+template <class Widgets>
+std::optional<eng::Vec2> anyReachable(const Widgets& widgets, std::mt19937_64& random) {
+    std::vector<eng::Vec2> points;
+    for (const eng::ui::Widget* widget : widgets)
+        if (const std::optional<eng::Vec2> at = reachablePoint(widget)) points.push_back(*at);
+    if (points.empty()) return std::nullopt;
+    return points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(random)];
+}
+
+// A drag the player could make on the shown list: it starts inside the list and runs along it.
+std::optional<AquariumTouch> listDrag(const GamePopupAquariumCreatureList& shop, std::mt19937_64& random) {
+    auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    for (eCREATURE_SHOP_OPEN tab : kTabs) {
+        const eng::ui::ListView* list = shop.getList(tab);
+        if (list == nullptr || !list->isShownWithAncestors()) continue;
+        const eng::Rect box = worldBox(list);
+        const eng::Vec2 low = GameSession::worldToDesign({box.getMinX(), box.getMinY()});
+        const eng::Vec2 high = GameSession::worldToDesign({box.getMaxX(), box.getMaxY()});
+        const int width = int(high.x - low.x);
+        const int height = int(std::abs(high.y - low.y));
+        if (width < 8 || height < 8) return std::nullopt;
+        AquariumTouch touch;
+        const float bottom = std::min(low.y, high.y);
+        touch.at = quarters({low.x + 4.f + float(below(width - 7)), bottom + 4.f + float(below(height - 7))});
+        if (!onScreen(touch.at)) return std::nullopt;
+        touch.holdFrames = 4 + below(16);
+        const int reach = 40 + below(std::max(height - 40, 1));
+        touch.by = {float(below(21) - 10), float(below(2) == 0 ? -reach : reach)};
+        return touch;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool shopOnTop() { return topShop() != nullptr; }
+
+std::optional<AquariumTouch> shopTouch(std::mt19937_64& random) {
+    GamePopupAquariumCreatureList* shop = topShop();
+    if (shop == nullptr) return std::nullopt;
+    const int roll = std::uniform_int_distribution<int>(0, 19)(random);
+    std::optional<eng::Vec2> at;
+    if (roll < 13) {
+        at = anyReachable(rowButtons(*shop), random);
+    } else if (roll < 17) {
+        std::vector<eng::ui::Button*> tabs;
+        for (eCREATURE_SHOP_OPEN tab : kTabs)
+            if (eng::ui::Button* button = shop->getTabBtn(tab)) tabs.push_back(button);
+        at = anyReachable(tabs, random);
+    } else if (roll < 19) {
+        return listDrag(*shop, random);
+    } else {
+        at = reachablePoint(shop->getCloseBtn());
+    }
+    if (!at) return std::nullopt;
+    return AquariumTouch{*at, {}, 0};
+}
+
+bool shopRowButtonPressed() {
+    const GamePopupAquariumCreatureList* shop = topShop();
+    if (shop == nullptr) return false;
+    const std::vector<eng::ui::Button*> buttons = rowButtons(*shop);
+    return std::any_of(buttons.begin(), buttons.end(), [](const eng::ui::Button* b) { return b->isHighlighted(); });
+}
+
+}  // namespace soak
