@@ -10,6 +10,7 @@
 
 #include "core/game_application.h"
 #include "core/game_base.h"
+#include "core/stand_in_host/popup_openers.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "core/stand_in_host/stand_in_host.h"
 #include "data/game_user_data.h"
@@ -40,13 +41,14 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear, Fish };
+    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear, Fish, Open };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
     int touchId = 0;  // screen: the puzzle state; fish: kind x 100 + colour x 10 + size
     std::string note;  // printed when the step starts a gesture
     std::vector<eGAME_NAME> missionKinds = {};  // mission screen: picked when no board is chosen yet
+    std::string popup = {};                     // open: the opener's name
 };
 
 long firstFrameAtOrAfter(double seconds) { return long(std::ceil(seconds * kFramesPerSecond - 1e-9)); }
@@ -93,6 +95,9 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
                                  " " + std::to_string(event.fish[2])});
             continue;
         }
+        case ScriptEvent::Kind::Open:
+            steps.push_back({frame, InputStep::Phase::Open, {}, 0, "input open " + event.popup, {}, event.popup});
+            continue;
         case ScriptEvent::Kind::Tap:
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
             steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
@@ -157,6 +162,9 @@ void deliver(const InputStep& step) {
         break;
     case InputStep::Phase::Fish:
         hostsim::placeFish(step.touchId / 100, step.touchId / 10 % 10, step.touchId % 10);
+        break;
+    case InputStep::Phase::Open:
+        hostsim::openPopup(step.popup);
         break;
     }
 }

@@ -1,5 +1,6 @@
 // Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
-// "T screen mission [KIND ...]", "T clear", "T host CALLBACK [ARGUMENTS]", "T fish KIND COLOUR SIZE".
+// "T screen mission [KIND ...]", "T clear", "T host CALLBACK [ARGUMENTS]", "T fish KIND COLOUR SIZE",
+// "T open POPUP".
 #include "runner/script.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "base/puzzle_kind_table.h"
 #include "core/stand_in_host/native_callback.h"
+#include "core/stand_in_host/popup_openers.h"
 
 namespace lumareef::app {
 
@@ -21,7 +23,7 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         return false;
     }
     if (!(in >> kind)) {
-        reason = "expected tap, drag, back, screen, clear, fish or host after the time";
+        reason = "expected tap, drag, back, screen, clear, fish, open or host after the time";
         return false;
     }
     if (kind == "tap") {
@@ -79,6 +81,13 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         if (!(in >> event.fish[0] >> event.fish[1] >> event.fish[2]) || event.fish[0] < 1 || event.fish[0] > 999 ||
             event.fish[1] < 1 || event.fish[1] > 3 || event.fish[2] < 1 || event.fish[2] > 3) {
             reason = "fish needs KIND (1 to 999) COLOUR (1 to 3) SIZE (1 to 3)";
+            return false;
+        }
+    } else if (kind == "open") {
+        event.kind = ScriptEvent::Kind::Open;
+        if (!(in >> event.popup) || hostsim::findPopupOpener(event.popup) == nullptr) {
+            reason = "open needs a popup name:";
+            for (const hostsim::PopupOpener& entry : hostsim::popupOpeners()) reason += std::string(" ") + entry.name;
             return false;
         }
     } else if (kind == "host") {

@@ -9,7 +9,7 @@
 namespace lumareef::app {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back, Host, Screen, Clear, Fish };
+    enum class Kind { Tap, Drag, Back, Host, Screen, Clear, Fish, Open };
     double time = 0.0;  // game seconds
     Kind kind = Kind::Tap;
     eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)
@@ -21,6 +21,7 @@ struct ScriptEvent {
     bool mission = false;      // screen mission: the current daily-mission step's puzzle, in mission play
     std::vector<int> missionKinds;  // screen mission: the puzzle kinds picked when no board is chosen yet
     int fish[3] = {0, 0, 0};   // fish: kind, colour and size of the copy taken out of the inventory
+    std::string popup;         // open: the popup opener's name
     int line = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "base/aquarium_enums.h"
 #include "core/game_base.h"
+#include "core/stand_in_host/popup_openers.h"
 #include "core/stand_in_host/shortcuts.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
@@ -87,40 +88,16 @@ const char* const kAchievementIds[] = {"CgkIach01", "CgkIach02#CgkIach03", "CgkI
 const int kDisplaySizes[][2] = {{720, 1280}, {1080, 1920}, {1440, 2960}, {480, 800}, {1080, 2400}, {1, 1}};
 const int kMemoryFigures[] = {1, 2, 3, 4, 6, 8};
 
-struct Opener {
-    const char* name;
-    void (*open)(GamePopupMgr& popups);
-};
-
-const Opener kOpeners[] = {
-    {"theme", [](GamePopupMgr& p) { p.fnThemePopup(); }},
-    {"option", [](GamePopupMgr& p) { p.fnOptionPopupView(); }},
-    {"language", [](GamePopupMgr& p) { p.fnGamePopupLanguageChange(); }},
-    {"googleplay", [](GamePopupMgr& p) { p.fnGamePopupGooglePlay(); }},
-    {"help", [](GamePopupMgr& p) { p.fnHelpPopupShow(true, false); }},
-    {"cloudsave", [](GamePopupMgr& p) { p.fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD_SAVE); }},
-    {"cloudload", [](GamePopupMgr& p) { p.fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD_LOAD); }},
-    {"puzzlelist", [](GamePopupMgr& p) { p.fnGamePopupPuzzleList(); }},
-    {"levelguide", [](GamePopupMgr& p) { p.fnGamePopupLevelGuide(); }},
-    {"treasurebox", [](GamePopupMgr& p) { p.fnGamePopupTreasureBox(); }},
-    {"achievement", [](GamePopupMgr& p) { p.fnGamePopupAchievement(); }},
-    {"roulette", [](GamePopupMgr& p) { p.fnGamePopupRoulette(); }},
-    {"dailymission", [](GamePopupMgr& p) { p.fnGamePopupDailyMission(); }},
-    {"dailymissionlist", [](GamePopupMgr& p) { p.fnGamePopupDailyMissionPuzzleList(); }},
-    {"news", [](GamePopupMgr& p) { p.fnGamePopupNews(false); }},
-    {"attendance", [](GamePopupMgr& p) { p.fnGamePopupAttendance(); }},
-    {"shopfish", [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false); }},
-    {"shopdeco", [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_DECO, false); }},
-    {"shopevent", [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_EVENT, false); }},
-    {"shopword", [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FIXED_TERM, false); }},
-    {"review", [](GamePopupMgr& p) { p.fnGamePopupReview(); }},
-    {"vipcoin", [](GamePopupMgr& p) { p.fnGamePopupVIPGetCoin(); }},
-    // The in-puzzle panel's buttons.
-    {"gohome", [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
-    {"puzzlehelp", [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
-};
-// The last two are the puzzle panel's.
-constexpr int kAquariumOpeners = int(std::size(kOpeners)) - 2;
+// The aquarium's openers, in table order.
+const std::vector<const char*>& aquariumOpeners() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> out;
+        for (const hostsim::PopupOpener& entry : hostsim::popupOpeners())
+            if (!entry.puzzlePanel) out.push_back(entry.name);
+        return out;
+    }();
+    return names;
+}
 
 }  // namespace
 
@@ -215,14 +192,7 @@ std::optional<SoakEvent> parseEvent(const std::string& line) {
     return std::nullopt;
 }
 
-bool openPopup(const std::string& opener) {
-    for (const Opener& entry : kOpeners) {
-        if (opener != entry.name) continue;
-        entry.open(*GamePopupMgr::getShareGamePopupMgr());
-        return true;
-    }
-    return false;
-}
+bool openPopup(const std::string& opener) { return hostsim::openPopup(opener); }
 
 void pickPuzzle(int state) { hostsim::enterPuzzleState(state); }
 
@@ -243,7 +213,8 @@ std::optional<SoakEvent> EventSource::menuEvent() {
             return e;
         }
         e.kind = SoakEvent::Kind::Open;
-        e.opener = kOpeners[kAquariumOpeners + (below(4) == 0 ? 1 : 0)].name;
+        // Mostly the panel's way home, now and then its help.
+        e.opener = below(4) == 0 ? "puzzlehelp" : "gohome";
         return e;
     }
     // The aquarium's menus ignore taps under the level-up lock.
@@ -257,7 +228,7 @@ std::optional<SoakEvent> EventSource::menuEvent() {
         return e;
     }
     e.kind = SoakEvent::Kind::Open;
-    e.opener = kOpeners[below(kAquariumOpeners)].name;
+    e.opener = aquariumOpeners()[below(int(aquariumOpeners().size()))];
     return e;
 }
 

@@ -1,0 +1,58 @@
+#include "core/stand_in_host/popup_openers.h"
+
+#include <iterator>
+
+#include "base/aquarium_enums.h"
+#include "popup/game_popup_mgr.h"
+
+namespace hostsim {
+
+namespace {
+
+const PopupOpener kOpeners[] = {
+    {"theme", false, [](GamePopupMgr& p) { p.fnThemePopup(); }},
+    {"option", false, [](GamePopupMgr& p) { p.fnOptionPopupView(); }},
+    {"language", false, [](GamePopupMgr& p) { p.fnGamePopupLanguageChange(); }},
+    {"googleplay", false, [](GamePopupMgr& p) { p.fnGamePopupGooglePlay(); }},
+    {"help", false, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, false); }},
+    {"cloudsave", false, [](GamePopupMgr& p) { p.fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD_SAVE); }},
+    {"cloudload", false, [](GamePopupMgr& p) { p.fnGamePopupCloudSaveLoad(eCLOUD_SAVE_LOAD_LOAD); }},
+    {"puzzlelist", false, [](GamePopupMgr& p) { p.fnGamePopupPuzzleList(); }},
+    {"levelguide", false, [](GamePopupMgr& p) { p.fnGamePopupLevelGuide(); }},
+    {"treasurebox", false, [](GamePopupMgr& p) { p.fnGamePopupTreasureBox(); }},
+    {"achievement", false, [](GamePopupMgr& p) { p.fnGamePopupAchievement(); }},
+    {"roulette", false, [](GamePopupMgr& p) { p.fnGamePopupRoulette(); }},
+    {"dailymission", false, [](GamePopupMgr& p) { p.fnGamePopupDailyMission(); }},
+    {"dailymissionlist", false, [](GamePopupMgr& p) { p.fnGamePopupDailyMissionPuzzleList(); }},
+    {"news", false, [](GamePopupMgr& p) { p.fnGamePopupNews(false); }},
+    {"attendance", false, [](GamePopupMgr& p) { p.fnGamePopupAttendance(); }},
+    {"shopfish", false, [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FISH, false); }},
+    {"shopdeco", false, [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_DECO, false); }},
+    {"shopevent", false, [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_EVENT, false); }},
+    {"shopword", false,
+     [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FIXED_TERM, false); }},
+    {"review", false, [](GamePopupMgr& p) { p.fnGamePopupReview(); }},
+    {"vipcoin", false, [](GamePopupMgr& p) { p.fnGamePopupVIPGetCoin(); }},
+    {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
+    {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
+};
+
+}  // namespace
+
+std::span<const PopupOpener> popupOpeners() { return kOpeners; }
+
+const PopupOpener* findPopupOpener(std::string_view name) {
+    for (const PopupOpener& entry : kOpeners)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+bool openPopup(std::string_view name) {
+    const PopupOpener* entry = findPopupOpener(name);
+    GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    if (entry == nullptr || popups == nullptr) return false;
+    entry->open(*popups);
+    return true;
+}
+
+}  // namespace hostsim
