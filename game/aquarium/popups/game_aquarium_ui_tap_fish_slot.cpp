@@ -1,4 +1,5 @@
-// GameAquariumUITapFishSlot: building a fish row, its refresh and its per-frame remaining time.
+// GameAquariumUITapFishSlot: building a fish row (with the word column of a letter-priced size) or a letters-for-coins
+// row, its refresh, and per frame the remaining time and the word caption's bounce.
 #include "aquarium/popups/game_aquarium_ui_tap_fish_slot.h"
 
 #include <algorithm>

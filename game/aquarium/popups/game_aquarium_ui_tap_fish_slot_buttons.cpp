@@ -1,5 +1,5 @@
-// GameAquariumUITapFishSlot: a tap on a size's icon or buy button, and the tutorial's purchase without
-// confirmation.
+// GameAquariumUITapFishSlot: a tap on a size's icon or buy button, on a letter-priced fish's word button and on a
+// letters-for-coins button, and the tutorial's purchase without confirmation.
 #include <string>
 
 #include "aquarium/fish/fish_base.h"

@@ -152,7 +152,8 @@ TEST(CreatureShopRowRules, WordPricedColumnsDuringAnEvent) {
     EXPECT_FALSE(medium->buyShown);
     // A copy waiting in the inventory is placed through the ordinary button, showing the count.
     row.cells[1].stock = 1;
-    const ColumnView* waiting = columnOfSize(fishRowView(row, facts), 2);
+    const RowView withCopy = fishRowView(row, facts);
+    const ColumnView* waiting = columnOfSize(withCopy, 2);
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->wordColumn);
     EXPECT_TRUE(waiting->buyShown);

@@ -337,7 +337,8 @@ TEST_F(WordRowsTest, ARowThatGivesOrAsksNothingIsLoggedAndNotListed) {
     EXPECT_TRUE(world.logged("### fnWordBuyCoinInit bad row index 2 wordcount 0 coincount 100 ###"));
     EXPECT_TRUE(world.logged("### fnWordBuyCoinInit bad row index 3 wordcount 5 coincount 0 ###"));
     EXPECT_TRUE(world.logged("### fnWordBuyCoinInit bad row index 4 wordcount -3 coincount 100 ###"));
-    EXPECT_EQ(built->getList(eCREATURE_SHOP_OPEN_FIXED_TERM)->getItems().size(), built->getFixedTermSlots().size() + 1u);
+    EXPECT_EQ(built->getList(eCREATURE_SHOP_OPEN_FIXED_TERM)->getItems().size(),
+              built->getFixedTermSlots().size() + 1u);
 }
 
 // Ten letters for 500 coins, from a player holding `held`: what the tap opens, credits, takes and shows. One case a
