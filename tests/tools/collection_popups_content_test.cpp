@@ -274,3 +274,36 @@ TEST_F(BuiltCollectionPopups, TextsAreThereAndFitTheirRoom) {
     // The exchange mark, at half size, ends at 0.35 of the button: it must not hang off its left edge.
     EXPECT_GE(0.35f * button, 0.5f * frameSize("word.png").width);
 }
+
+// The put-back popup shows the icon of the placed copy: a fish in any colour and size, a decoration in the
+// colour its shop row sells (the second for a decoration of listed themes, else the third).
+TEST_F(BuiltCollectionPopups, EveryCreatureHasThePutBackIcon) {
+    const auto expectFile = [](const std::string& path) {
+        EXPECT_TRUE(eng::FileUtils::instance().isFileExist("img/" + path)) << path;
+    };
+    int fish = 0, decorations = 0;
+    loadTable("data/aquarium_fish.csv", {}, [&](const CCSVReader& reader, int row) {
+        const int kind = int(reader.getDataVal(row, "kind"));
+        const std::string name = reader.getDataChar(row, "fishfilename");
+        for (const char* colour : {"01", "02", "ad"})
+            for (const char* size : {"s", "m", "l"}) {
+                char path[160];
+                std::snprintf(path, sizeof path, "aquarium/fish/%02d_%s/%s_%s_%s/ico.png", kind, name.c_str(),
+                              name.c_str(), colour, size);
+                expectFile(path);
+            }
+        ++fish;
+    });
+    loadTable("data/aquarium_deco.csv", {}, [&](const CCSVReader& reader, int row) {
+        const char* themes = reader.getDataChar(row, "theme");
+        const std::string list = themes != nullptr ? themes : "-1";
+        const bool themed = !list.empty() && list != "-1";
+        char path[160];
+        std::snprintf(path, sizeof path, "aquarium/deco/%02d_deco/deco_%s/ico.png", int(reader.getDataVal(row, "Kind")),
+                      themed ? "02" : "ad");
+        expectFile(path);
+        ++decorations;
+    });
+    EXPECT_GT(fish, 0);
+    EXPECT_GT(decorations, 0);
+}
