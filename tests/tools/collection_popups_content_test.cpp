@@ -214,6 +214,7 @@ TEST_F(BuiltCollectionPopups, TextsAreThereAndFitTheirRoom) {
         {441, 44, 470, 1, "chest popup's title"},
         {293, 38, 560, 1, "OK on a one-button bar (630 wide)"},
         {353, 38, 560, 1, "level-up popup's button (630-wide bar)"},
+        {2, 38, 285, 1, "the confirming right button of a two-button bar, the buy confirmation's (315 wide)"},
         {3, 38, 285, 1, "put-back popup's left button (315 wide)"},
         {4, 38, 285, 1, "put-back popup's right button (315 wide)"},
         {19, 38, 285, 1, "theme unlock notice's left button (315 wide)"},
