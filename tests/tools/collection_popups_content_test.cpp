@@ -112,7 +112,7 @@ TEST_F(BuiltCollectionPopups, EveryPictureSoundParticleAndAnimationIsThere) {
     EXPECT_TRUE(world.logLines().empty()) << world.logLines().front();
 }
 
-// Where the Parts lay the pictures out, they must not stray over their neighbours or out of their frame.
+// Where the popups lay the pictures out, they must not stray over their neighbours or out of their frame.
 TEST_F(BuiltCollectionPopups, PicturesFitWhereThePopupsPlaceThem) {
     ASSERT_FALSE(themes.empty());
     for (const ThemeRow& theme : themes) {
