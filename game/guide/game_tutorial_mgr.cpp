@@ -64,8 +64,19 @@ GameTutorialMgr* GameTutorialMgr::createShareGameTutorialMgr() {
 
 GameTutorialMgr::~GameTutorialMgr() { removeArrows(); }
 
+// A store replaced behind the manager (new paths before the entry) is a new start: the step is read afresh.
 void GameTutorialMgr::fnStoredStepChanged() {
-    if (sm_pGameTutorialMgr != nullptr) sm_pGameTutorialMgr->m_bStoredStepRead = false;
+    GameTutorialMgr* self = sm_pGameTutorialMgr;
+    if (self == nullptr) return;
+    self->m_bStoredStepRead = false;
+    if (self->m_eTutorialNum == eTUTORIAL_NUM_NONE) return;
+    self->removeArrows();
+    self->stopActionByTag(kActionEndTag);
+    self->m_bAction = false;
+    self->m_figures.dropAll();
+    self->m_eTutorialNum = eTUTORIAL_NUM_NONE;
+    self->m_fStepTimer = 0.f;
+    self->m_fRevealDelay = 0.f;
 }
 
 int GameTutorialMgr::fnSaveData() const {

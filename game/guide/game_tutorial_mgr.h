@@ -59,7 +59,8 @@ public:
     void fnCrapAniFun();
 
     // The stored step is read once and kept; whoever changes it in the settings store other than through
-    // fnNextTutorial (a reloaded or replaced store) calls this so that the next check reads it again.
+    // fnNextTutorial (a reloaded or replaced store) calls this: the manager goes back to step 0 and reads the
+    // store again, as at a start.
     static void fnStoredStepChanged();
 
     // 0 before the tutorial has started, 10000 once finished.
