@@ -35,9 +35,10 @@ eng::Vec2 design(lumareef::TutorialPoint p) { return {p.x, p.y}; }
 
 // The free-standing arrow's bounce; its squash is scaled by the arrow's own scale when it starts late.
 void startFreeArrow(eng::Sprite* arrow, float scaleX, float scaleY) {
-    arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::JumpBy::create(0.8f, eng::Vec2(), kFreeArrowJump, 1), eng::ScaleTo::create(0.2f, 1.3f * scaleX, 0.7f * scaleY),
-        eng::ScaleTo::create(0.1f, 1.1f * scaleX, 0.9f * scaleY))));
+    eng::FiniteTimeAction* jump = eng::JumpBy::create(0.8f, eng::Vec2(), kFreeArrowJump, 1);
+    eng::FiniteTimeAction* squash = eng::ScaleTo::create(0.2f, 1.3f * scaleX, 0.7f * scaleY);
+    eng::FiniteTimeAction* settle = eng::ScaleTo::create(0.1f, 1.1f * scaleX, 0.9f * scaleY);
+    arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(jump, squash, settle)));
     if (eng::Sprite* glow = GameImageMgr::getShareGameImageMgr()->fnCreateImg(lumareef::GuideFigures::kArrowDown, false,
                                                                               false, false, false)) {
         glow->setAnchorPoint({0.f, 0.f});
@@ -198,7 +199,8 @@ eng::Node* GameTutorialMgr::targetNode(const TutorialStepRow& row) const {
 void GameTutorialMgr::hangStepArrow(const TutorialStepRow& row, eng::Node* target) {
     if (row.arrow == lumareef::TutorialArrow::None || target == nullptr) return;
     lumareef::GuideArrowSpec spec;
-    spec.kind = row.arrow == lumareef::TutorialArrow::Up ? lumareef::GuideArrowKind::Up : lumareef::GuideArrowKind::Down;
+    const bool up = row.arrow == lumareef::TutorialArrow::Up;
+    spec.kind = up ? lumareef::GuideArrowKind::Up : lumareef::GuideArrowKind::Down;
     spec.hidden = row.arrowShowAfterMove >= 0.f;  // shown by its own delay once the move is known, or by the tick
     if (row.arrowFollowsTargetScale) spec.targetScale = target->getScale();
     if (eng::RefPtr<eng::Sprite> arrow = m_figures.hangArrow(target, spec)) m_vArrows.push_back(std::move(arrow));
@@ -221,17 +223,20 @@ eng::Vec2 GameTutorialMgr::moveEnd(const TutorialStepRow& row, eng::Node* target
             const lumareef::TutorialPoint out = lumareef::kTutorialOutFromButton;
             return beside + eng::Vec2(right ? out.x : -out.x, out.y);
         }
-        case TutorialMoveTo::RightEdgeOwnY:
-            return {m_figures.designPoint(design(row.moveTarget)).x, character != nullptr ? character->getPositionY() : 0.f};
+        case TutorialMoveTo::RightEdgeOwnY: {
+            const float ownY = character != nullptr ? character->getPositionY() : 0.f;
+            return {m_figures.designPoint(design(row.moveTarget)).x, ownY};
+        }
     }
     return {};
 }
 
 float GameTutorialMgr::moveSeconds(const TutorialStepRow& row, eng::Vec2 to) const {
     const eng::Node* character = m_figures.character();
-    const eng::Vec2 from = row.timeFrom == lumareef::TutorialTimeFrom::Point ? m_figures.designPoint(design(row.timeFromPoint))
-                           : character != nullptr                             ? character->getPosition()
-                                                                              : to;
+    const bool fromPoint = row.timeFrom == lumareef::TutorialTimeFrom::Point;
+    const eng::Vec2 from = fromPoint              ? m_figures.designPoint(design(row.timeFromPoint))
+                           : character != nullptr ? character->getPosition()
+                                                  : to;
     const eng::Vec2 until =
         row.timeTo == lumareef::TutorialTimeTo::Point ? m_figures.designPoint(design(row.timeToPoint)) : to;
     return lumareef::GuideFigures::moveSeconds(from, until, row.speed);
@@ -350,8 +355,8 @@ void GameTutorialMgr::fnChangeLanguage() { m_figures.dropBalloon(); }
 
 void GameTutorialMgr::fnOtherArrowAction(eng::Node* target, float delay) {
     if (target == nullptr) return;
-    eng::Sprite* arrow =
-        GameImageMgr::getShareGameImageMgr()->fnCreateImg(lumareef::GuideFigures::kArrowDown, false, false, false, false);
+    GameImageMgr* images = GameImageMgr::getShareGameImageMgr();
+    eng::Sprite* arrow = images->fnCreateImg(lumareef::GuideFigures::kArrowDown, false, false, false, false);
     if (arrow == nullptr) return;
     const eng::Size& box = target->getContentSize();
     const float scale = target->getScale() != 0.f ? target->getScale() : 1.f;

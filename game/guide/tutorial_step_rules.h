@@ -31,82 +31,91 @@ struct TutorialPoint {
 
 inline constexpr float kTutorialNoDelay = -1.f;  // seconds: "at once" / "never" in the fields that say so
 
-struct TutorialStepRow {
-    eTUTORIAL_NUM step;
-    int text;  // language text; 0 keeps the last
-    bool catcher;
-    TutorialArrow arrow;
-    TutorialTarget target;  // of the arrow, and of the move where it goes by the target
-    float arrowShowAfterMove;  // seconds after the move has ended; kTutorialNoDelay: visible at once
-    bool arrowFollowsTargetScale;
-    const char* analytics;  // label sent as the step starts; null for none
-    // The character, in design units and seconds.
-    bool placed;
-    TutorialPoint place;
-    bool bubbleHiddenOnPlace;
-    float moveDelay;
-    TutorialMoveTo moveTo;
-    TutorialPoint moveTarget;
-    TutorialTimeFrom timeFrom;
-    TutorialPoint timeFromPoint;
-    TutorialTimeTo timeTo;
-    TutorialPoint timeToPoint;
-    float speed;  // design units a second
-    bool eased;
-    bool greetsAfterMove;
-    // The balloon.
-    float balloonAfterMove;  // kTutorialNoDelay: stays hidden
-    float balloonSoundWait;  // between showing the balloon at scale 0 and its sound and bounce
-    int balloonSounds;
-    // The step animation; while it runs the step waits and the arrows stay as they are.
-    bool animated;
-    bool animationNeedsTarget;  // without the target: no move and no animation
-    float animationEndsAfterMove;
-};
-
-inline constexpr float kTutorialSlowWalk = 252.f;
+inline constexpr float kTutorialSlowWalk = 252.f;  // design units a second
 inline constexpr float kTutorialWalk = 504.f;
 inline constexpr float kTutorialToButton = 100.f;
 inline constexpr float kTutorialArrowAfterMove = 2.f;
 inline constexpr float kTutorialPopIn = 0.6f;  // 0.3 + 0.2 + 0.1 of the balloon's bounce
 
+struct TutorialStepRow {
+    eTUTORIAL_NUM step = eTUTORIAL_NUM_NONE;
+    int text = 0;  // language text; 0 keeps the last
+    bool catcher = false;
+    TutorialArrow arrow = TutorialArrow::None;
+    TutorialTarget target = TutorialTarget::None;  // of the arrow, and of the move where it goes by the target
+    float arrowShowAfterMove = kTutorialNoDelay;    // seconds after the move has ended; none: visible at once
+    bool arrowFollowsTargetScale = false;
+    const char* analytics = nullptr;  // label sent as the step starts
+    // The character, in design units and seconds.
+    bool placed = false;
+    TutorialPoint place{};
+    bool bubbleHiddenOnPlace = false;
+    float moveDelay = 0.f;
+    TutorialMoveTo moveTo = TutorialMoveTo::Stay;
+    TutorialPoint moveTarget{};
+    TutorialTimeFrom timeFrom = TutorialTimeFrom::Current;
+    TutorialPoint timeFromPoint{};
+    TutorialTimeTo timeTo = TutorialTimeTo::MoveEnd;
+    TutorialPoint timeToPoint{};
+    float speed = kTutorialWalk;
+    bool eased = false;  // sine in
+    bool greetsAfterMove = false;
+    // The balloon.
+    float balloonAfterMove = kTutorialNoDelay;  // none: stays hidden
+    float balloonSoundWait = 0.f;  // between showing the balloon at scale 0 and its sound and bounce
+    int balloonSounds = 1;
+    // The step animation; while it runs the step waits and the arrows stay as they are.
+    bool animated = false;
+    bool animationNeedsTarget = false;  // without the target: no move and no animation
+    float animationEndsAfterMove = 0.f;
+};
+
 inline constexpr TutorialStepRow kTutorialSteps[] = {
-    {eTUTORIAL_NUM_GREETING, 361, true, TutorialArrow::None, TutorialTarget::None, kTutorialNoDelay, false, nullptr,
-     true, {864.f, 256.f}, false, 0.f, TutorialMoveTo::Point, {360.f, 256.f},
-     TutorialTimeFrom::Point, {864.f, 192.f}, TutorialTimeTo::Point, {360.f, 192.f}, kTutorialSlowWalk, true, false,
-     0.5f, 0.f, 1, true, false, 0.5f + kTutorialPopIn},
-    {eTUTORIAL_NUM_AQUARIUM_BTN, 362, false, TutorialArrow::Down, TutorialTarget::AquariumBtn, kTutorialArrowAfterMove, false, "1",
-     true, {360.f, 256.f}, false, 0.f, TutorialMoveTo::RightAboveTarget, {},
-     TutorialTimeFrom::Point, {360.f, 192.f}, TutorialTimeTo::MoveEnd, {}, kTutorialToButton, false, false,
-     0.2f, 0.f, 1, true, true, kTutorialArrowAfterMove},
-    {eTUTORIAL_NUM_SHOP_ENTER, 0, true, TutorialArrow::None, TutorialTarget::None, kTutorialNoDelay, false, "2",
-     false, {}, false, 0.f, TutorialMoveTo::Point, {-144.f, 256.f},
-     TutorialTimeFrom::Current, {}, TutorialTimeTo::Point, {-144.f, 192.f}, kTutorialWalk, false, false,
-     kTutorialNoDelay, 0.f, 1, true, false, 0.f},
-    {eTUTORIAL_NUM_FISH_SLOT, 366, false, TutorialArrow::Up, TutorialTarget::FishSlotBtn, kTutorialArrowAfterMove, false, nullptr,
-     true, {-144.f, 320.f}, true, 0.5f, TutorialMoveTo::Point, {360.f, 320.f},
-     TutorialTimeFrom::Point, {-144.f, 448.f}, TutorialTimeTo::Point, {360.f, 640.f}, kTutorialWalk, false, false,
-     0.2f, 0.f, 1, true, true, 0.f},
-    {eTUTORIAL_NUM_FISH_BUY, 0, false, TutorialArrow::Up, TutorialTarget::FishSlotBtn, kTutorialNoDelay, false, "3",
-     false, {}, false, 0.f, TutorialMoveTo::Point, {864.f, 320.f},
-     TutorialTimeFrom::Current, {}, TutorialTimeTo::Point, {864.f, 448.f}, kTutorialWalk, false, false,
-     kTutorialNoDelay, 0.f, 1, true, false, 0.f},
-    {eTUTORIAL_NUM_FATHER_FISH, 0, false, TutorialArrow::Down, TutorialTarget::FatherFish, 4.f, true, nullptr,
-     false, {}, false, 0.f, TutorialMoveTo::Stay, {},
-     TutorialTimeFrom::Current, {}, TutorialTimeTo::Point, {}, kTutorialWalk, false, false,
-     kTutorialNoDelay, 0.f, 1, false, false, 0.f},
-    {eTUTORIAL_NUM_ZOOM_TALK, 384, true, TutorialArrow::None, TutorialTarget::None, kTutorialNoDelay, false, "6",
-     true, {864.f, 640.f}, false, 0.f, TutorialMoveTo::Point, {360.f, 640.f},
-     TutorialTimeFrom::Point, {864.f, 192.f}, TutorialTimeTo::Point, {360.f, 192.f}, kTutorialSlowWalk, true, true,
-     0.5f, 2.5f, 1, true, false, 0.5f + 2.5f + kTutorialPopIn},
-    {eTUTORIAL_NUM_GAME_BTN, 369, false, TutorialArrow::Down, TutorialTarget::GameBtn, kTutorialArrowAfterMove, false, nullptr,
-     false, {}, false, 0.f, TutorialMoveTo::LeftAboveTarget, {},
-     TutorialTimeFrom::Current, {}, TutorialTimeTo::MoveEnd, {}, kTutorialWalk, false, false,
-     0.2f, 0.f, 2, true, true, kTutorialArrowAfterMove},
-    {eTUTORIAL_NUM_GAME_SLOT, 0, false, TutorialArrow::Down, TutorialTarget::GameSlotBtn, kTutorialNoDelay, false, nullptr,
-     false, {}, false, 0.5f, TutorialMoveTo::RightEdgeOwnY, {864.f, 896.f},
-     TutorialTimeFrom::Current, {}, TutorialTimeTo::MoveEnd, {}, kTutorialWalk, false, false,
-     kTutorialNoDelay, 0.f, 1, false, false, 0.f},
+    {.step = eTUTORIAL_NUM_GREETING, .text = 361, .catcher = true,
+     .placed = true, .place = {864.f, 256.f}, .moveTo = TutorialMoveTo::Point, .moveTarget = {360.f, 256.f},
+     .timeFrom = TutorialTimeFrom::Point, .timeFromPoint = {864.f, 192.f},
+     .timeTo = TutorialTimeTo::Point, .timeToPoint = {360.f, 192.f}, .speed = kTutorialSlowWalk, .eased = true,
+     .balloonAfterMove = 0.5f, .animated = true, .animationEndsAfterMove = 0.5f + kTutorialPopIn},
+    {.step = eTUTORIAL_NUM_AQUARIUM_BTN, .text = 362,
+     .arrow = TutorialArrow::Down, .target = TutorialTarget::AquariumBtn, .arrowShowAfterMove = kTutorialArrowAfterMove,
+     .analytics = "1",
+     .placed = true, .place = {360.f, 256.f}, .moveTo = TutorialMoveTo::RightAboveTarget,
+     .timeFrom = TutorialTimeFrom::Point, .timeFromPoint = {360.f, 192.f}, .speed = kTutorialToButton,
+     .balloonAfterMove = 0.2f, .animated = true, .animationNeedsTarget = true,
+     .animationEndsAfterMove = kTutorialArrowAfterMove},
+    {.step = eTUTORIAL_NUM_SHOP_ENTER, .catcher = true, .analytics = "2",
+     .moveTo = TutorialMoveTo::Point, .moveTarget = {-144.f, 256.f},
+     .timeTo = TutorialTimeTo::Point, .timeToPoint = {-144.f, 192.f},
+     .animated = true},
+    {.step = eTUTORIAL_NUM_FISH_SLOT, .text = 366,
+     .arrow = TutorialArrow::Up, .target = TutorialTarget::FishSlotBtn, .arrowShowAfterMove = kTutorialArrowAfterMove,
+     .placed = true, .place = {-144.f, 320.f}, .bubbleHiddenOnPlace = true,
+     .moveDelay = 0.5f, .moveTo = TutorialMoveTo::Point, .moveTarget = {360.f, 320.f},
+     .timeFrom = TutorialTimeFrom::Point, .timeFromPoint = {-144.f, 448.f},
+     .timeTo = TutorialTimeTo::Point, .timeToPoint = {360.f, 640.f},
+     .balloonAfterMove = 0.2f, .animated = true, .animationNeedsTarget = true},
+    {.step = eTUTORIAL_NUM_FISH_BUY, .arrow = TutorialArrow::Up, .target = TutorialTarget::FishSlotBtn,
+     .analytics = "3",
+     .moveTo = TutorialMoveTo::Point, .moveTarget = {864.f, 320.f},
+     .timeTo = TutorialTimeTo::Point, .timeToPoint = {864.f, 448.f},
+     .animated = true},
+    {.step = eTUTORIAL_NUM_FATHER_FISH, .arrow = TutorialArrow::Down, .target = TutorialTarget::FatherFish,
+     .arrowShowAfterMove = 4.f, .arrowFollowsTargetScale = true},
+    {.step = eTUTORIAL_NUM_ZOOM_TALK, .text = 384, .catcher = true, .analytics = "6",
+     .placed = true, .place = {864.f, 640.f}, .moveTo = TutorialMoveTo::Point, .moveTarget = {360.f, 640.f},
+     .timeFrom = TutorialTimeFrom::Point, .timeFromPoint = {864.f, 192.f},
+     .timeTo = TutorialTimeTo::Point, .timeToPoint = {360.f, 192.f}, .speed = kTutorialSlowWalk, .eased = true,
+     .greetsAfterMove = true,
+     .balloonAfterMove = 0.5f, .balloonSoundWait = 2.5f, .animated = true,
+     .animationEndsAfterMove = 0.5f + 2.5f + kTutorialPopIn},
+    {.step = eTUTORIAL_NUM_GAME_BTN, .text = 369,
+     .arrow = TutorialArrow::Down, .target = TutorialTarget::GameBtn, .arrowShowAfterMove = kTutorialArrowAfterMove,
+     .moveTo = TutorialMoveTo::LeftAboveTarget,
+     .balloonAfterMove = 0.2f, .balloonSounds = 2, .animated = true, .animationNeedsTarget = true,
+     .animationEndsAfterMove = kTutorialArrowAfterMove},
+    // The walk off is no step animation: the list's touches are not held back.
+    {.step = eTUTORIAL_NUM_GAME_SLOT, .arrow = TutorialArrow::Down, .target = TutorialTarget::GameSlotBtn,
+     .moveDelay = 0.5f, .moveTo = TutorialMoveTo::RightEdgeOwnY, .moveTarget = {864.f, 896.f}},
 };
 
 // The row of a step 1 to 9; null for any other.

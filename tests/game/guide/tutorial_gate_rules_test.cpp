@@ -47,7 +47,8 @@ TEST(TutorialGateRules, AnswersAndEffectsByCurrentAndAskedStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const lumareef::TutorialGateAnswer answer = lumareef::tutorialGate(c.current, c.asked, c.quiet, c.storedFinished);
+        const lumareef::TutorialGateAnswer answer =
+            lumareef::tutorialGate(c.current, c.asked, c.quiet, c.storedFinished);
         EXPECT_EQ(answer.allowed, c.allowed);
         EXPECT_EQ(answer.effect, c.effect);
         EXPECT_EQ(label(answer.analytics), label(c.analytics));
