@@ -9,6 +9,8 @@
 #include "core/game_label_mgr.h"
 #include "core/game_ui_mgr.h"
 #include "engine/label.h"
+#include "engine/log.h"
+#include "engine/node.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
@@ -33,6 +35,8 @@ constexpr float kAmountX = 134.f;
 const eng::Size kFrameSize{630.f, 395.f};
 const eng::Size kBarSize{630.f, 92.f};
 const eng::Vec2 kCoinCorner{60.f, 15.f};
+constexpr const char* kLinePicture = "popup/level_up/coin_bg.png";
+const eng::Size kLineFallbackSize{300.f, 80.f};
 
 }  // namespace
 
@@ -56,8 +60,13 @@ void GamePopupTreasureBoxResult::fnInit() {
     }
     if (frame == nullptr) return;
     const eng::Size frameSize = frame->getContentSize();
-    eng::Sprite* line = cs::shopImage("popup/level_up/coin_bg.png");
-    if (line == nullptr) return;
+    // Without its picture the line is an empty node of the same place, so the amount still shows.
+    eng::Node* line = cs::shopImage(kLinePicture);
+    if (line == nullptr) {
+        eng::log("### GamePopupTreasureBoxResult: no %s ###", kLinePicture);
+        line = eng::Node::create();
+        line->setContentSize(kLineFallbackSize);
+    }
     cs::place(line, eng::Vec2(0.5f, 0.5f), eng::Vec2(frameSize.width / 2.f, frameSize.height / 2.f), frame);
     if (eng::Sprite* coin = cs::shopImage("common/coin_137.png")) {
         cs::place(coin, eng::Vec2(0.f, 0.f), kCoinCorner, line);

@@ -29,7 +29,7 @@ constexpr float kAmountSize = 62.f;
 constexpr int kFireworksZ = 10000;
 const eng::Size kFrameSize{630.f, 395.f};
 const eng::Size kBarSize{630.f, 92.f};
-const eng::Color3B kAmountColour{255, 97, 64};
+const eng::Color4B kAmountColour{255, 97, 64, 255};
 
 }  // namespace
 
@@ -61,8 +61,7 @@ void GamePopupVIPGetCoin::fnInit() {
     m_pAmountLB = cs::shopLabel(dg::giftAmountText(dg::kDailyGiftCoins), kAmountSize);
     lumareef::treasure_box::Box label;
     if (m_pAmountLB != nullptr) {
-        m_pAmountLB->setColor(kAmountColour);
-        m_pAmountLB->setOpacity(255);
+        m_pAmountLB->setTextColor(kAmountColour);
         label = {m_pAmountLB->getContentSize().width, m_pAmountLB->getContentSize().height};
     }
     const dg::GiftLineLayout layout = dg::giftLineLayout(label);

@@ -31,7 +31,7 @@ eng::Node* addVipButtonContent(eng::ui::Button* button) {
     eng::Node* content = eng::Node::create();
     eng::Sprite* icon = creature_shop::shopFrame("ico_vip.png");
     eng::Label* caption = creature_shop::shopLabel(popupText(kCaptionText), kCaptionSize);
-    if (caption != nullptr) caption->setColor(eng::Color3B::white());
+    if (caption != nullptr) caption->setTextColor(eng::Color4B(255, 255, 255, 255));
     const Box buttonBox = boxOf(button);
     const ButtonContentLayout layout = buttonContentLayout(boxOf(icon), boxOf(caption), buttonBox);
     content->setContentSize(eng::Size(layout.node.width, layout.node.height));

@@ -32,11 +32,6 @@ protected:
         AquariumTest::SetUp();
         popuptest::writePopupSheet(world);
         world.writePng("img/aquarium/treasurebox/chest_lock.png", 150, 130);
-        // Popup pictures come from the popup sheets.
-        testkit::writeSheet(world, "img/popup/plist/popup_07.plist", "img/popup/plist/popup_07.png", 512, 128,
-                            {{"coin_bg.png", eng::Rect(0, 0, 300, 80)}});
-        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_07.plist",
-                                                                   "img/popup/plist/popup_07.png");
         world.writePng("img/common/coin_137.png", 137, 137);
         for (const char* name : {"bubble", "treasurebox_wait_effect", "treasurebox_open_bubble", "treasurebox_dust"})
             aquatest::writeParticle(world, std::string("img/Particles/") + name + ".plist");
@@ -44,6 +39,13 @@ protected:
         world.writeContent("img/aquarium/treasurebox/chest.atlas", skeltest::kAtlas);
         world.writeContent("language/Language_en.csv", "Index,Text\r\n31,Open\r\n165,Found\r\n293,OK\r\n"
                                                        "441,Treasure\r\n442,Open the chest?\r\n");
+    }
+    // The result's line picture comes from a loaded sheet, as popup pictures do.
+    void loadLinePicture() {
+        testkit::writeSheet(world, "img/popup/plist/popup_07.plist", "img/popup/plist/popup_07.png", 512, 128,
+                            {{"coin_bg.png", eng::Rect(0, 0, 320, 84)}});
+        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_07.plist",
+                                                                   "img/popup/plist/popup_07.png");
     }
     void TearDown() override { lumareef::setCoinCreditListener(nullptr); }
 
@@ -159,26 +161,38 @@ TEST_P(ChestPayment, PaysOncePerOpeningOfTheOfferAndFlushesIt) {
 INSTANTIATE_TEST_SUITE_P(Orders, ChestPayment, ::testing::ValuesIn(kPayCases),
                          [](const ::testing::TestParamInfo<PayCase>& info) { return std::string(info.param.name); });
 
+// The amount stands in the line picture, or in an empty line of the same place when the picture is missing.
 TEST_F(TreasureBoxPopupTest, TheResultShowsTheCreditedAmountAndItsOkOpensTheChest) {
-    Aquarium* aquarium = landed();
-    GamePopupTreasureBox* popup = tapChest(aquarium);
-    ASSERT_NE(popup, nullptr);
-    const int coins = user()->getCoinCount();
-    world.tap(popup->getOKBtn());
-    world.runFor(1.0);
-    GamePopupTreasureBoxResult* shown = result();
-    ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(popups()->fnGetTopPopupNumber(), ePOPUP_NUMBER_TREASURE_BOX_RESULT);
-    EXPECT_EQ(popups()->fnGetPopup(ePOPUP_NUMBER_TREASURE_BOX), nullptr) << "the offer is released";
-    ASSERT_NE(shown->getAmountLabel(), nullptr);
-    EXPECT_EQ(shown->getAmountLabel()->getString(), "+ " + std::to_string(user()->getCoinCount() - coins));
-    EXPECT_FALSE(shown->getCloseBtn()->isVisible());
-    EXPECT_EQ(shown->getPopupBG()->getOpacity(), 229);
-    world.tap(shown->getOKBtn());
-    EXPECT_EQ(aquarium->getTreasureBoxSpine()->getCurrent(0)->getAnimationName(), "open");
-    world.runFor(6.0);
-    EXPECT_EQ(aquarium->getTreasureBox(), nullptr);
-    EXPECT_EQ(result(), nullptr);
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "with the line picture" : "without it");
+        if (picture) loadLinePicture();
+        Aquarium* aquarium = landed();
+        GamePopupTreasureBox* popup = tapChest(aquarium);
+        ASSERT_NE(popup, nullptr);
+        const int coins = user()->getCoinCount();
+        world.tap(popup->getOKBtn());
+        world.runFor(1.0);
+        GamePopupTreasureBoxResult* shown = result();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(popups()->fnGetTopPopupNumber(), ePOPUP_NUMBER_TREASURE_BOX_RESULT);
+        EXPECT_EQ(popups()->fnGetPopup(ePOPUP_NUMBER_TREASURE_BOX), nullptr) << "the offer is released";
+        eng::Label* amount = shown->getAmountLabel();
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->getString(), "+ " + std::to_string(user()->getCoinCount() - coins));
+        ASSERT_NE(amount->getParent(), nullptr);
+        EXPECT_EQ(amount->getParent()->getParent(), shown->getPopupBG());
+        EXPECT_EQ(amount->getParent()->getPosition(), eng::Vec2(315.f, 197.5f));
+        EXPECT_EQ(amount->getParent()->getContentSize(), picture ? eng::Size(320.f, 84.f) : eng::Size(300.f, 80.f));
+        EXPECT_EQ(amount->getPosition(), eng::Vec2(134.f, picture ? 42.f : 40.f));
+        EXPECT_FALSE(shown->getCloseBtn()->isVisible());
+        EXPECT_EQ(shown->getPopupBG()->getOpacity(), 229);
+        world.tap(shown->getOKBtn());
+        EXPECT_EQ(aquarium->getTreasureBoxSpine()->getCurrent(0)->getAnimationName(), "open");
+        world.runFor(6.0);
+        EXPECT_EQ(aquarium->getTreasureBox(), nullptr);
+        EXPECT_EQ(result(), nullptr);
+        goThrough({eGAME_STATE_DATA_LOAD});
+    }
 }
 
 TEST_F(TreasureBoxPopupTest, DecliningRestartsTheWaitOnlyAndRemovesTheChest) {
