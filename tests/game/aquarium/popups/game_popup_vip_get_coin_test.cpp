@@ -88,6 +88,8 @@ TEST_F(DailyGiftTest, ShowsTheAmountAndTheButtonsContent) {
     EXPECT_EQ(popup->getPopupBG()->getOpacity(), 229);
     ASSERT_NE(popup->getAmountLabel(), nullptr);
     EXPECT_EQ(popup->getAmountLabel()->getString(), "X " + std::to_string(lumareef::daily_gift::kDailyGiftCoins));
+    EXPECT_EQ(popup->getAmountLabel()->getTextColor(), eng::Color4B(255, 97, 64, 255));
+    EXPECT_EQ(popup->getAmountLabel()->getPosition(), eng::Vec2(112.f, 41.f));
     ASSERT_NE(popup->getRewardLine(), nullptr);
     EXPECT_EQ(popup->getRewardLine()->getPosition(), eng::Vec2(315.f, 197.5f));
     EXPECT_EQ(popup->getRewardLine()->getContentSize().width,
