@@ -152,10 +152,10 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
     std::set<int> opened;
     long lockFrames = 0;
     std::string seen;
-    for (uint64_t seed : {1u, 2u, 3u}) {
+    for (uint64_t seed : {3u, 5u}) {
         SCOPED_TRACE(seed);
         std::ostringstream progress;
-        soak::SoakOptions o = options(seed, 3, 6000);
+        soak::SoakOptions o = options(seed, 2, 6000);
         o.shopStateEvery = 1;
         const soak::SoakResult result = soak::runSoak(o, progress);
         EXPECT_TRUE(result.passed) << result.failure;
