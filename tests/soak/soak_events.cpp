@@ -235,7 +235,8 @@ std::optional<SoakEvent> EventSource::menuEvent() {
 
 std::optional<SoakEvent> EventSource::trialOffer() {
     const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
-    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_LOCK_PUZZLE_GAME || below(3) != 0)
+    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_LOCK_PUZZLE_GAME || below(3) != 0 ||
+        popups->getLevelUpLock())
         return std::nullopt;
     SoakEvent e;
     e.kind = SoakEvent::Kind::Reward;
@@ -442,6 +443,8 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
         const int top = popups != nullptr ? int(popups->fnGetTopPopupNumber()) : 0;
         e.popup = below(3) == 0 ? 0 : std::max(top, 0);
+        // A popup's offer is taken through its button, which the level-up lock holds dead: no ad starts then.
+        if (e.popup != 0 && popups != nullptr && popups->getLevelUpLock()) return std::nullopt;
     } else {
         e.kind = SoakEvent::Kind::Memory;
         e.memory = kMemoryFigures[below(int(std::size(kMemoryFigures)))];

@@ -236,7 +236,7 @@ TEST_F(SoakTest, EverySessionReportsItsFramesAndHeap) {
 // 2 MB, so nothing the session keeps (the log capture, the host's records, caches) grows with time.
 TEST_F(SoakTest, TenMinutesOfGameTimeKeepTheHeapFlat) {
     if (!soak::heapInUse()) GTEST_SKIP() << "no heap figures from this build's allocator";
-    soak::SoakOptions o = options(21, 1, 10 * 60 * 60);
+    soak::SoakOptions o = options(22, 1, 10 * 60 * 60);
     o.damageEvery = 0;
     o.heapLimit = kFlatHeapLimit;
     std::ostringstream progress;
