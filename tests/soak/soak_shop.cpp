@@ -66,7 +66,8 @@ std::optional<eng::Vec2> reachablePoint(const eng::ui::Widget* widget) {
 
 std::vector<eng::ui::Button*> rowButtons(const GamePopupAquariumCreatureList& shop) {
     std::vector<eng::ui::Button*> out;
-    for (const auto* slots : {&shop.getFishSlots(), &shop.getEventSlots(), &shop.getFixedTermSlots()})
+    for (const auto* slots :
+         {&shop.getFishSlots(), &shop.getEventSlots(), &shop.getFixedTermSlots(), &shop.getWordBuyCoinSlots()})
         for (const GameAquariumUITapFishSlot* slot : *slots)
             for (int i = 0; i < kColumns; ++i)
                 for (eng::ui::Button* button : {slot->getBuyBtn(i), slot->getIconBtn(i)})

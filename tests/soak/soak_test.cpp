@@ -155,7 +155,7 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
     for (uint64_t seed : {3u, 5u}) {
         SCOPED_TRACE(seed);
         std::ostringstream progress;
-        soak::SoakOptions o = options(seed, 2, 6000);
+        soak::SoakOptions o = options(seed, 3, 6000);
         o.shopStateEvery = 1;
         const soak::SoakResult result = soak::runSoak(o, progress);
         EXPECT_TRUE(result.passed) << result.failure;
@@ -164,8 +164,8 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
     }
     for (int popup : opened) seen += " " + std::to_string(popup);
     for (ePOPUP_NUMBER popup : {ePOPUP_NUMBER_BUY_CREATURE, ePOPUP_NUMBER_LOCK_CREATURE,
-                                ePOPUP_NUMBER_LACK_OF_EVENT_COIN, ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT,
-                                ePOPUP_NUMBER_CREATURE_OVER_LIMIT}) {
+                                ePOPUP_NUMBER_LACK_OF_EVENT_COIN, ePOPUP_NUMBER_LACK_OF_WORD,
+                                ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, ePOPUP_NUMBER_CREATURE_OVER_LIMIT}) {
         SCOPED_TRACE(int(popup));
         EXPECT_TRUE(opened.count(int(popup))) << "opened by row taps:" << seen;
     }
