@@ -31,6 +31,7 @@ GameSession::GameSession(const SessionOptions& options) {
     store.reopen();
     for (const auto& [key, value] : options.settings) store.setIntegerForKey(key, value);
     for (const auto& [key, value] : options.textSettings) store.setStringForKey(key, value);
+    for (const auto& [key, value] : options.boolSettings) store.setBoolForKey(key, value);
     store.flush();
     eng::Clock::instance().setFixedNow(options.startTime);
     clockBase_ = options.startTime;

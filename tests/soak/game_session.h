@@ -27,6 +27,7 @@ struct SessionOptions {
     // Stored (and flushed) before the start, as the runner's --setting does.
     std::vector<std::pair<std::string, int32_t>> settings;
     std::vector<std::pair<std::string, std::string>> textSettings;
+    std::vector<std::pair<std::string, bool>> boolSettings;
     uint32_t gameSeed = 1;  // the game's shared random engine, as the runner seeds it
 };
 

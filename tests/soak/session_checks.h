@@ -35,6 +35,8 @@ public:
     int stateChanges() const { return changes_; }
     // The most fish the aquarium listed at once.
     int mostFish() const { return mostFish_; }
+    // The frames seen with the level-up lock set.
+    long levelUpLockFrames() const { return shop_.lockFrames(); }
 
 private:
     std::string checkStoreFile();

@@ -70,6 +70,7 @@ std::string ShopChecks::check() {
     lastFrame_ = frame;
     const std::vector<ePOPUP_NUMBER>& stack = popups->getPopupStack();
     const bool levelUpOpen = std::find(stack.begin(), stack.end(), ePOPUP_NUMBER_LEVEL_UP) != stack.end();
+    if (popups->getLevelUpLock()) ++lockFrames_;
     return lock_.observe(popups->getLevelUpLock(), hub->getExpActionCount() < GameBase::kExpSpriteCount, levelUpOpen);
 }
 

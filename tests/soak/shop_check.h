@@ -40,9 +40,12 @@ private:
 class ShopChecks {
 public:
     std::string check();
+    // The frames seen so far with the level-up lock set.
+    long lockFrames() const { return lockFrames_; }
 
 private:
     std::optional<OwnedCopies> owned_;
+    long lockFrames_ = 0;
     LevelUpLockCheck lock_;
     uint64_t lastFrame_ = 0;
 };

@@ -28,6 +28,7 @@
 #include "soak/soak_deco.h"
 #include "soak/soak_io.h"
 #include "soak/soak_shop.h"
+#include "soak/soak_shop_states.h"
 
 namespace soak {
 
@@ -45,6 +46,8 @@ constexpr const char* kPlacedFish = "1!1@1#0#1^2!2@2#0#1^4!2@1#1#^7!3@3#0#1^10!1
 constexpr const char* kPlacedDeco =
     "28!1@0@300#0#1%2@0@%3@0@^12!1@1@200#150#1%2@0@%3@0@^9!1@0@520#110#1%2@0@%3@0@^104!1@0@430#90#1%2@0@%3@0@";
 constexpr int32_t kChestDueSeconds = 400;
+// A row's notice or confirmation is on top within a few frames of the tap that opened it.
+constexpr int kShopTapWatchFrames = 3;
 
 // Touch steps of a gesture still to come, one per frame.
 struct TouchStep {
@@ -136,10 +139,16 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         options.textSettings.push_back({"AquariumDeco", kPlacedDeco});
         options.settings.push_back({"TreasureBoxTime", plan.startTime - kChestDueSeconds});
     }
+    if (const ShopState* state = findShopState(plan.shopState)) {
+        options.settings.insert(options.settings.end(), state->settings.begin(), state->settings.end());
+        options.textSettings.insert(options.textSettings.end(), state->textSettings.begin(),
+                                    state->textSettings.end());
+        options.boolSettings.push_back({kStartedBefore, true});
+    }
     SessionFigures figures;
     figures.heapStart = heapInUse();
     GameSession session(options);
-    EventSource source(plan.seed);
+    EventSource source(plan.seed, plan.shopState != 0);
     HeapWatch heap(heapLimit);
     std::vector<double> frameMicros;
     frameMicros.reserve(size_t(std::max(plan.frames, 0L)));  // grown during the session, it would count as heap
@@ -149,6 +158,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
     size_t nextReplay = 0;
     bool tapping = false;  // the gesture under way is a tap
     long shopRowTaps = 0;  // taps that reached a row button of the creature shop
+    int shopTapWatch = 0;  // frames left in which a popup on top counts as opened by the last row tap
+    std::set<int> shopOpened;
     for (long step = 0; step < plan.frames; ++step) {
         if (!gesture.empty()) {
             const TouchStep touch = gesture.front();
@@ -156,7 +167,10 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
             if (touch.phase == TouchStep::Phase::Move) session.touchMove(touch.at, 0);
             else if (touch.phase == TouchStep::Phase::Up) {
                 checker.touchEnding();
-                if (tapping && shopRowButtonPressed()) ++shopRowTaps;
+                if (tapping && shopRowButtonPressed()) {
+                    ++shopRowTaps;
+                    shopTapWatch = kShopTapWatchFrames;
+                }
                 session.touchUp(touch.at, 0);
             }
             else session.touchCancel(touch.at, 0);
@@ -182,6 +196,13 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         if (!startedUp) ++figures.startupFrames;
         else if (session.framesRun() != framesBefore)
             frameMicros.push_back(std::chrono::duration<double, std::micro>(frameEnd - frameStart).count());
+        if (shopTapWatch > 0) {
+            --shopTapWatch;
+            if (const int opened = popupOverTheShop(); opened != 0) {
+                shopOpened.insert(opened);
+                shopTapWatch = 0;
+            }
+        }
         if (hook) hook(step);
         std::string failed = checker.check();
         if (failed.empty() && session.framesRun() != framesBefore &&
@@ -205,7 +226,8 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                          " states=" + joined(checker.states()) + " popups=" + joined(checker.popups()) +
                          " changes=" + std::to_string(checker.stateChanges()) +
                          " fish=" + std::to_string(checker.mostFish()) +
-                         " shoptaps=" + std::to_string(shopRowTaps));
+                         " shoptaps=" + std::to_string(shopRowTaps) + " shopopened=" + joined(shopOpened) +
+                         " locks=" + std::to_string(checker.levelUpLockFrames()));
     // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
     writeLine(logFd, "figures " + describeFigures(figures));
     return 0;
@@ -274,7 +296,7 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
         if (index >= options.sessions && (options.seconds <= 0 || elapsed >= options.seconds)) break;
         const SessionPlan plan =
             planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery,
-                        options.nearEndEvery);
+                        options.nearEndEvery, options.shopStateEvery);
         if (plan.fresh) fs::remove(storePath, ec);
         const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
         const ChildRun run = runChild(plan, dataDir, options.hook, options.heapLimit);
@@ -307,6 +329,9 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             for (std::string kind; std::getline(popups, kind, ',');) result.popups.insert(std::stoi(kind));
             if (end.count("fish")) result.fish = std::max(result.fish, std::stoi(end.at("fish")));
             if (end.count("shoptaps")) result.shopRowTaps += std::stol(end.at("shoptaps"));
+            std::istringstream opened(end.count("shopopened") ? end.at("shopopened") : "");
+            for (std::string kind; std::getline(opened, kind, ',');) result.shopOpened.insert(std::stoi(kind));
+            if (end.count("locks")) result.levelUpLockFrames += std::stol(end.at("locks"));
             result.figures.push_back(parseFigures(fields(figuresLine, "figures")));
             if (options.progressEvery > 0)
                 progress << "soak: session " << index << " " << figuresText(result.figures.back()) << "\n";

@@ -42,6 +42,7 @@ struct SoakOptions {
     int progressEvery = 1;  // a progress line every so many passed sessions
     int damageEvery = 8;    // every so many sessions the content has damaged files (0: never)
     int nearEndEvery = 0;   // every so many sessions a new player one clear from every kind's end (0: by chance)
+    int shopStateEvery = 0; // every so many sessions a new player in one of the shop's stored states (0: by chance)
     size_t heapLimit = 0;   // bytes the heap may move after a session's first game minute (0: no check)
     FrameHook hook;
 };
@@ -54,6 +55,8 @@ struct SoakResult {
     std::set<int> popups;  // every popup kind seen open
     int fish = 0;          // the most fish an aquarium listed at once
     long shopRowTaps = 0;  // taps that reached a row button of the creature shop, over the sessions
+    std::set<int> shopOpened;     // the popups those taps opened over the shop
+    long levelUpLockFrames = 0;   // frames the level-up lock was set, over the sessions
     std::vector<SessionFigures> figures;  // each passed session's frame times and heap
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };

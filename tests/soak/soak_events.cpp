@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 #include "base/aquarium_enums.h"
@@ -234,7 +235,8 @@ std::optional<SoakEvent> EventSource::menuEvent() {
 
 std::optional<SoakEvent> EventSource::trialOffer() {
     const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
-    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_LOCK_PUZZLE_GAME || below(3) != 0)
+    if (popups == nullptr || popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_LOCK_PUZZLE_GAME || below(3) != 0 ||
+        popups->getLevelUpLock())
         return std::nullopt;
     SoakEvent e;
     e.kind = SoakEvent::Kind::Reward;
@@ -258,9 +260,26 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
     return touchEvent(*touch);
 }
 
+std::optional<SoakEvent> EventSource::shopOpening() {
+    const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+    if (popups == nullptr || GameSession::gameState() != eGAME_STATE_AQUARIUM || popups->getLevelUpLock() ||
+        popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_NONE ||
+        std::uniform_int_distribution<int>(0, 59)(shopRandom_) != 0)
+        return std::nullopt;
+    static const char* const kShopTabs[] = {"shopfish", "shopdeco", "shopevent", "shopword"};
+    SoakEvent e;
+    e.kind = SoakEvent::Kind::Open;
+    e.opener = kShopTabs[std::uniform_int_distribution<size_t>(0, std::size(kShopTabs) - 1)(shopRandom_)];
+    return e;
+}
+
 std::optional<SoakEvent> EventSource::shopEvent() {
-    if (!shopOnTop() || std::uniform_int_distribution<int>(0, 9)(shopRandom_) != 0) return std::nullopt;
-    const std::optional<AquariumTouch> touch = shopTouch(shopRandom_);
+    const bool notice = shopFocus_ && shopNoticeOnTop();
+    if (shopFocus_ && !notice && !shopOnTop()) return shopOpening();
+    const int chance = shopFocus_ ? 6 : 10;
+    if ((!notice && !shopOnTop()) || std::uniform_int_distribution<int>(0, chance - 1)(shopRandom_) != 0)
+        return std::nullopt;
+    const std::optional<AquariumTouch> touch = notice ? shopNoticeTouch(shopRandom_) : shopTouch(shopRandom_, shopFocus_);
     if (!touch) return std::nullopt;
     return touchEvent(*touch);
 }
@@ -378,6 +397,8 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
     }
     if (std::optional<SoakEvent> touch = aquariumEvent()) return touch;
     if (std::optional<SoakEvent> touch = shopEvent()) return touch;
+    // A player come to shop leaves the shop and its notices only by their own buttons.
+    if (shopFocus_ && (shopOnTop() || shopNoticeOnTop())) return std::nullopt;
     if (below(8) != 0) return std::nullopt;
     if (std::optional<SoakEvent> offer = trialOffer()) return offer;
     const int roll = below(100);
@@ -422,6 +443,8 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
         const int top = popups != nullptr ? int(popups->fnGetTopPopupNumber()) : 0;
         e.popup = below(3) == 0 ? 0 : std::max(top, 0);
+        // A popup's offer is taken through its button, which the level-up lock holds dead: no ad starts then.
+        if (e.popup != 0 && popups != nullptr && popups->getLevelUpLock()) return std::nullopt;
     } else {
         e.kind = SoakEvent::Kind::Memory;
         e.memory = kMemoryFigures[below(int(std::size(kMemoryFigures)))];

@@ -42,8 +42,10 @@ std::optional<SoakEvent> parseEvent(const std::string& line);
 // Draws the events from a random source of its own, apart from the game's shared engine.
 class EventSource {
 public:
-    explicit EventSource(uint64_t seed)
-        : random_(seed), aquariumRandom_(seed ^ 0xa9a41u), shopRandom_(seed ^ 0x54095u) {}
+    // With `shopFocus` the player has come to shop: the quiet aquarium's shop opens now and then, and while the shop
+    // or one of its notices is on top only their own touches come.
+    explicit EventSource(uint64_t seed, bool shopFocus = false)
+        : random_(seed), aquariumRandom_(seed ^ 0xa9a41u), shopRandom_(seed ^ 0x54095u), shopFocus_(shopFocus) {}
     // The next event for the game as it stands, or nothing for a quiet frame.
     std::optional<SoakEvent> next(const GameSession& session);
     std::mt19937_64& random() { return random_; }
@@ -62,12 +64,16 @@ private:
 
     // The aquarium's own events, apart from the others' stream (soak_aquarium.h); nothing outside it.
     std::optional<SoakEvent> aquariumEvent();
-    // The player's touches in the creature shop, from a stream of their own (soak_shop.h); nothing elsewhere.
+    // The player's touches in the creature shop and on the notices its rows open, from a stream of their own
+    // (soak_shop.h); nothing elsewhere.
     std::optional<SoakEvent> shopEvent();
+    // One of the shop's tabs opened from the quiet aquarium, now and then; nothing elsewhere.
+    std::optional<SoakEvent> shopOpening();
 
     std::mt19937_64 random_;
     std::mt19937_64 aquariumRandom_;
     std::mt19937_64 shopRandom_;
+    bool shopFocus_ = false;
 };
 
 // The openers of the popups that the aquarium's buttons and menus lead to, by name; false for another name.

@@ -7,6 +7,7 @@
 
 #include "soak/game_session.h"
 #include "soak/soak_io.h"
+#include "soak/soak_shop_states.h"
 
 namespace soak {
 
@@ -31,7 +32,8 @@ std::string describePlan(const SessionPlan& plan) {
            " start=" + std::to_string(plan.startTime) + " tz=" + plan.timeZone + " language=" + plan.language +
            " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
            " near_end=" + (plan.nearEnd ? "1" : "0") + " missions=" + (plan.missions ? "1" : "0") +
-           " fish=" + (plan.placedFish ? "1" : "0") + " deco=" + (plan.placedDeco ? "1" : "0");
+           " fish=" + (plan.placedFish ? "1" : "0") + " deco=" + (plan.placedDeco ? "1" : "0") +
+           " shop=" + std::to_string(plan.shopState);
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -52,11 +54,12 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     if (f.count("missions")) plan.missions = f.at("missions") == "1";
     if (f.count("fish")) plan.placedFish = f.at("fish") == "1";
     if (f.count("deco")) plan.placedDeco = f.at("deco") == "1";
+    if (f.count("shop")) plan.shopState = std::stoi(f.at("shop"));
     return plan;
 }
 
 SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery,
-                        int nearEndEvery) {
+                        int nearEndEvery, int shopStateEvery) {
     std::mt19937_64 random(mixSeed(seed, uint64_t(index), 0));
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     SessionPlan plan;
@@ -87,6 +90,19 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
     plan.placedFish = plan.fresh && (index % 8 == 0 || halfChance);
     // The first of them, and half the others, have decorated the aquarium too and find a treasure chest due.
     plan.placedDeco = plan.placedFish && (index % 8 == 0 || below(2) == 0);
+    // Half the new players who start from nothing stored but the tutorial come in one of the shop's states. Drawn
+    // from a stream of its own, so that the draws above stay what they were.
+    std::mt19937_64 shopRandom(mixSeed(seed, uint64_t(index), 2));
+    const int states = int(shopStates().size());
+    if (plan.tutorialDone && !plan.nearEnd && !plan.missions && !plan.placedFish &&
+        std::uniform_int_distribution<int>(0, 1)(shopRandom) == 0)
+        plan.shopState = 1 + std::uniform_int_distribution<int>(0, states - 1)(shopRandom);
+    if (shopStateEvery > 0 && index % shopStateEvery == shopStateEvery - 1) {
+        plan.fresh = true;
+        plan.tutorialDone = true;
+        plan.nearEnd = plan.missions = plan.placedFish = plan.placedDeco = false;
+        plan.shopState = 1 + (index / shopStateEvery) % states;
+    }
     return plan;
 }
 

@@ -21,6 +21,7 @@ struct SessionPlan {
     bool missions = false;      // every kind two clears short of its end: past the 20 that open the daily missions
     bool placedFish = false;    // fish stored as placed in theme 1, so the aquarium restores them
     bool placedDeco = false;    // with fish: decorations placed in theme 1 too, and a treasure chest due
+    int shopState = 0;          // a stored state for the shop's notices (soak_shop_states.h), 0 none
 };
 
 // One line, "plan key=value ...", and back.
@@ -28,9 +29,10 @@ std::string describePlan(const SessionPlan& plan);
 std::optional<SessionPlan> parsePlan(const std::string& line);
 // Session `index` of the soak of `seed`, going on from a clock at `previousEnd` (0 for none). Every
 // `damageEvery`-th session runs on damaged content (0: none); every `nearEndEvery`-th is a new player who finished
-// the tutorial one clear from the end of every kind (0: now and then by chance).
+// the tutorial one clear from the end of every kind (0: now and then by chance); every `shopStateEvery`-th is a
+// new player in one of the shop's stored states, in turn (0: now and then by chance).
 SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery = 8,
-                        int nearEndEvery = 0);
+                        int nearEndEvery = 0, int shopStateEvery = 0);
 
 // Independent streams of random numbers from one seed.
 uint64_t mixSeed(uint64_t seed, uint64_t a, uint64_t b);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "aquarium/aquarium.h"
@@ -30,6 +31,7 @@
 #include "soak/shop_check.h"
 #include "soak/soak.h"
 #include "soak/soak_aquarium.h"
+#include "soak/soak_shop_states.h"
 #include "soak/store_check.h"
 
 namespace {
@@ -102,7 +104,8 @@ TEST_F(SoakTest, PlayersOneClearFromTheEndReachTheCongratulations) {
 // popup's offer grants a trial, which the player's store then keeps.
 TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
     std::ostringstream progress;
-    soak::SoakOptions o = options(3, 3, 3000);
+    // A seed whose sessions meet a locked kind in the list and take its offer.
+    soak::SoakOptions o = options(4, 3, 3000);
     const fs::path granted = dir_ / "trial granted";
     o.hook = [granted](long) {
         GameUserData* user = GameUserData::sm_pGameUserData;
@@ -140,6 +143,51 @@ TEST_F(SoakTest, ShopTapsReachTheRowsOnSeveralSeeds) {
         EXPECT_TRUE(result.popups.count(ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST)) << progress.str();
         EXPECT_GE(result.shopRowTaps, 3) << progress.str();
     }
+}
+
+// New players in the shop's stored states: the soak's taps on the rows' real buttons open the buy confirmation
+// and each notice the rows lead to, a purchase raises the level so that the lock check meets a real lock, and
+// every check holds after each.
+TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
+    std::set<int> opened;
+    long lockFrames = 0;
+    std::string seen;
+    for (uint64_t seed : {3u, 5u}) {
+        SCOPED_TRACE(seed);
+        std::ostringstream progress;
+        soak::SoakOptions o = options(seed, 3, 6000);
+        o.shopStateEvery = 1;
+        const soak::SoakResult result = soak::runSoak(o, progress);
+        EXPECT_TRUE(result.passed) << result.failure;
+        opened.insert(result.shopOpened.begin(), result.shopOpened.end());
+        lockFrames += result.levelUpLockFrames;
+    }
+    for (int popup : opened) seen += " " + std::to_string(popup);
+    for (ePOPUP_NUMBER popup : {ePOPUP_NUMBER_BUY_CREATURE, ePOPUP_NUMBER_LOCK_CREATURE,
+                                ePOPUP_NUMBER_LACK_OF_EVENT_COIN, ePOPUP_NUMBER_LACK_OF_WORD,
+                                ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, ePOPUP_NUMBER_CREATURE_OVER_LIMIT}) {
+        SCOPED_TRACE(int(popup));
+        EXPECT_TRUE(opened.count(int(popup))) << "opened by row taps:" << seen;
+    }
+    EXPECT_GT(lockFrames, 0);
+}
+
+// Every shop state comes in turn to the sessions asked for, as new players past the tutorial, and its number
+// reads back from the plan's line.
+TEST(SoakPlanTest, ShopStatesComeInTurnAndReadBack) {
+    const int states = int(soak::shopStates().size());
+    for (int index = 0; index < 2 * states; ++index) {
+        SCOPED_TRACE(index);
+        const soak::SessionPlan plan = soak::planSession(6, index, 1000, index == 0 ? 0 : 1767700000, 0, 0, 1);
+        EXPECT_EQ(plan.shopState, 1 + index % states);
+        EXPECT_TRUE(plan.fresh && plan.tutorialDone);
+        EXPECT_FALSE(plan.placedFish || plan.nearEnd || plan.missions);
+        const std::optional<soak::SessionPlan> back = soak::parsePlan(soak::describePlan(plan));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->shopState, plan.shopState);
+    }
+    EXPECT_EQ(soak::findShopState(0), nullptr);
+    EXPECT_EQ(soak::findShopState(states + 1), nullptr);
 }
 
 TEST_F(SoakTest, ASessionReplaysExactly) {
@@ -188,7 +236,7 @@ TEST_F(SoakTest, EverySessionReportsItsFramesAndHeap) {
 // 2 MB, so nothing the session keeps (the log capture, the host's records, caches) grows with time.
 TEST_F(SoakTest, TenMinutesOfGameTimeKeepTheHeapFlat) {
     if (!soak::heapInUse()) GTEST_SKIP() << "no heap figures from this build's allocator";
-    soak::SoakOptions o = options(21, 1, 10 * 60 * 60);
+    soak::SoakOptions o = options(22, 1, 10 * 60 * 60);
     o.damageEvery = 0;
     o.heapLimit = kFlatHeapLimit;
     std::ostringstream progress;

@@ -3,11 +3,25 @@
 #include <iterator>
 
 #include "base/aquarium_enums.h"
+#include "data/game_data.h"
+#include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
 
 namespace hostsim {
 
 namespace {
+
+// The collection medal is shown for the table's first fish or decoration; none before the tables are read.
+tagAQUARIUMFISHDATA* firstFish() {
+    const GameData* data = GameData::sm_pGameData;
+    return data != nullptr && !data->fnGetAquariumFishData().empty() ? data->fnGetAquariumFishData().front().get()
+                                                                     : nullptr;
+}
+tagAQUARIUMDECODATA* firstDeco() {
+    const GameData* data = GameData::sm_pGameData;
+    return data != nullptr && !data->fnGetAquariumDecoData().empty() ? data->fnGetAquariumDecoData().front().get()
+                                                                     : nullptr;
+}
 
 const PopupOpener kOpeners[] = {
     {"theme", false, [](GamePopupMgr& p) { p.fnThemePopup(); }},
@@ -33,6 +47,8 @@ const PopupOpener kOpeners[] = {
      [](GamePopupMgr& p) { p.fnGamePopupAquariumCreatureList(eCREATURE_SHOP_OPEN_FIXED_TERM, false); }},
     {"review", false, [](GamePopupMgr& p) { p.fnGamePopupReview(); }},
     {"vipcoin", false, [](GamePopupMgr& p) { p.fnGamePopupVIPGetCoin(); }},
+    {"completefish", false, [](GamePopupMgr& p) { p.fnGamePopupCreatureComplete(firstFish(), nullptr); }},
+    {"completedeco", false, [](GamePopupMgr& p) { p.fnGamePopupCreatureComplete(nullptr, firstDeco()); }},
     {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
     {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
 };
