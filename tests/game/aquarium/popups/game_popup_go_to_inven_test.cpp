@@ -207,7 +207,9 @@ TEST_F(GoToInvenTest, AFishTheAquariumLetGoWhileTheQuestionWasOpenIsNeverTouched
     ASSERT_NE(popup, nullptr);
     aquarium->fnFishGotoInvenAction(fish);
     world.runFor(3.0);  // its flight ends and it leaves the scene
-    EXPECT_EQ(fish->getParent(), nullptr);
+    // Compared, never read: only the popup still holds it.
+    const auto& inCell = aquarium->fnFirstCellSprite()->getChildren();
+    EXPECT_EQ(std::find(inCell.begin(), inCell.end(), fish), inCell.end());
     EXPECT_EQ(fishCell().nCount, 1);
     const std::string saved = stored("AquariumFIsh");
     world.tap(popup->getRightHalfBtn());
