@@ -70,7 +70,7 @@ void GamePopupMgr::fnPopupDestroy() {
 }
 
 void GamePopupMgr::fnClearPendingLevelUp() {
-    m_nLevelUpLevel = 0;
+    m_nLevelUpCoins = 0;
     m_pLevelUpPuzzle = nullptr;
     m_pLevelUpFish = nullptr;
     m_pLevelUpDeco = nullptr;

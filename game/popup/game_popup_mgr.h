@@ -101,7 +101,7 @@ public:
     void fnGamePopupExit();
     void fnGamePopupTextPopup(std::string title, std::string text);
     // Stores the level-up as pending and opens it when it can.
-    bool fnGamePopupLevelUp(int level, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco,
+    bool fnGamePopupLevelUp(int coins, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish, tagAQUARIUMDECODATA* deco,
                             tagAQUARIUMBGDATA* theme);
     // Opens the pending level-up when the stack is empty; whether the level-up popup is (or stays) up.
     bool fnGamePopupLevelUpOpen();
@@ -254,7 +254,7 @@ private:
     // Bit k set while slot k holds a popup: the curtain, switched every frame, visits only those.
     uint64_t m_nBuiltKinds = 0;
     static_assert(lumareef::kLastPopupNumber < 64);
-    int m_nLevelUpLevel = 0;
+    int m_nLevelUpCoins = 0;
     tagPUZZLEGAMEINFO* m_pLevelUpPuzzle = nullptr;
     tagAQUARIUMFISHDATA* m_pLevelUpFish = nullptr;
     tagAQUARIUMDECODATA* m_pLevelUpDeco = nullptr;

@@ -232,11 +232,11 @@ void GamePopupMgr::fnGamePopupTextPopup(std::string title, std::string text) {
                                     fillBefore([&](GamePopupTextPopup* popup) { popup->fnUpdate(title, text); }));
 }
 
-bool GamePopupMgr::fnGamePopupLevelUp(int level, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish,
+bool GamePopupMgr::fnGamePopupLevelUp(int coins, tagPUZZLEGAMEINFO* puzzle, tagAQUARIUMFISHDATA* fish,
                                       tagAQUARIUMDECODATA* deco, tagAQUARIUMBGDATA* theme) {
     fnRequest(ePOPUP_NUMBER_LEVEL_UP);
     // A later level-up replaces one still waiting.
-    m_nLevelUpLevel = level;
+    m_nLevelUpCoins = coins;
     m_pLevelUpPuzzle = puzzle;
     m_pLevelUpFish = fish;
     m_pLevelUpDeco = deco;
@@ -252,7 +252,7 @@ bool GamePopupMgr::fnGamePopupLevelUpOpen() {
     fnRemovePopupObject(ePOPUP_NUMBER_LEVEL_UP);
     auto* popup = dynamic_cast<GamePopupLevelUp*>(lumareef::popupKind(ePOPUP_NUMBER_LEVEL_UP).build());
     if (popup == nullptr) return false;
-    popup->fnUpdate(m_nLevelUpLevel, m_pLevelUpPuzzle, m_pLevelUpFish, m_pLevelUpDeco, m_pLevelUpTheme);
+    popup->fnUpdate(m_nLevelUpCoins, m_pLevelUpPuzzle, m_pLevelUpFish, m_pLevelUpDeco, m_pLevelUpTheme);
     popup->setVisible(true);
     // Numbered once its frame exists, so that the rule on the event decoration reaches it.
     popup->fnSetPopupNumber(ePOPUP_NUMBER_LEVEL_UP);

@@ -1,18 +1,28 @@
-// GamePopupLevelGuide: the guide to what each level opens; for now a frame with a close button.
+// GamePopupLevelGuide: how much experience the next aquarium level still needs.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
+
+namespace eng {
+class Label;
+}
 
 class GamePopupLevelGuide : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_LEVEL_GUIDE, lumareef::PopupGate::LevelUpLock);
-    }
-    // Fills the guide after it is shown.
-    void fnUpdate() {}
+    // The curtain, the titled frame and the bottom bar.
+    GamePopupLevelGuide();
+
+    // Binds the buttons and adds the labels; once, after construction.
+    void fnInit();
+    // Shows the experience still missing; on every opening.
+    void fnUpdate();
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+
+    eng::Label* getExperienceLabel() const { return m_pExpLabel; }
 
     const char* typeName() const override { return "GamePopupLevelGuide"; }
+
+private:
+    eng::Label* m_pExpLabel = nullptr;  // child of the frame
 };

@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "aquarium/aquarium.h"
 #include "base/aquarium_enums.h"
+#include "core/game_base.h"
 #include "data/game_data.h"
 #include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
@@ -21,6 +23,25 @@ tagAQUARIUMDECODATA* firstDeco() {
     const GameData* data = GameData::sm_pGameData;
     return data != nullptr && !data->fnGetAquariumDecoData().empty() ? data->fnGetAquariumDecoData().front().get()
                                                                      : nullptr;
+}
+
+// The theme that opens at the player's level or, failing that, the nearest above it; null for none.
+tagAQUARIUMBGDATA* levelUpTheme() {
+    GameData* data = GameData::getShareGameData();
+    const int level = data->fnCurrentLevel(data->fnGetExp(true));
+    if (tagAQUARIUMBGDATA* theme = data->fnFindAquariumBGDataAtLevel(level)) return theme;
+    if (data->fnGetAquariumThemeData().empty()) data->fnAquariumThemeDataRead();
+    tagAQUARIUMBGDATA* next = nullptr;
+    for (const auto& theme : data->fnGetAquariumThemeData())
+        if (theme->nLimitLevel > level && (next == nullptr || theme->nLimitLevel < next->nLimitLevel))
+            next = theme.get();
+    return next;
+}
+
+// The aquarium's first placed fish, or null.
+FishBase* firstPlacedFish() {
+    const Aquarium* aquarium = GameBase::getShareGameBase()->getAquarium();
+    return aquarium != nullptr && !aquarium->getFishList().empty() ? aquarium->getFishList().front() : nullptr;
 }
 
 const PopupOpener kOpeners[] = {
@@ -49,6 +70,8 @@ const PopupOpener kOpeners[] = {
     {"vipcoin", false, [](GamePopupMgr& p) { p.fnGamePopupVIPGetCoin(); }},
     {"completefish", false, [](GamePopupMgr& p) { p.fnGamePopupCreatureComplete(firstFish(), nullptr); }},
     {"completedeco", false, [](GamePopupMgr& p) { p.fnGamePopupCreatureComplete(nullptr, firstDeco()); }},
+    {"levelup", false, [](GamePopupMgr& p) { p.fnGamePopupLevelUp(0, nullptr, nullptr, nullptr, levelUpTheme()); }},
+    {"putback", false, [](GamePopupMgr& p) { p.fnGoToInvenPopupView(firstPlacedFish(), nullptr); }},
     {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
     {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
 };

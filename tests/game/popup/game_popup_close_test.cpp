@@ -70,9 +70,10 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
             break;
         case Action::CloseButton:
-            // These have no close button of their own: they end by their answers.
+            // These have no close button of their own: they end by their answers (the level-up's OK goes on
+            // to the theme picker).
             if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP || kind == ePOPUP_NUMBER_REVIEW ||
-                kind == ePOPUP_NUMBER_OPINION)
+                kind == ePOPUP_NUMBER_OPINION || kind == ePOPUP_NUMBER_LEVEL_UP)
                 return Outcome::NotApplicable;
             // The chest's result and the daily gift hide their close buttons: their OK buttons end them.
             if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN)

@@ -230,7 +230,7 @@ TEST_F(GamePopupMgrTest, ALevelUpWaitsForTheEmptyStackAndALaterOneReplacesIt) {
     EXPECT_EQ(stack(), (Stack{ePOPUP_NUMBER_LEVEL_UP}));
     auto* levelUp = dynamic_cast<GamePopupLevelUp*>(popup(ePOPUP_NUMBER_LEVEL_UP));
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(levelUp->getLevel(), 3);
+    EXPECT_EQ(levelUp->getRewardCoins(), 3);
     EXPECT_EQ(levelUp->getPopupNumber(), ePOPUP_NUMBER_LEVEL_UP);
     EXPECT_FALSE(popups->fnLevelUpPending());
     // Opening it refreshed the hidden puzzle list, creature shop and theme popup, none of them on the stack.
@@ -248,7 +248,7 @@ TEST_F(GamePopupMgrTest, ALevelUpWaitsForTheEmptyStackAndALaterOneReplacesIt) {
     settle();
     EXPECT_EQ(popup(ePOPUP_NUMBER_LEVEL_UP), nullptr);
     EXPECT_TRUE(popups->fnGamePopupLevelUpOpen());
-    EXPECT_EQ(dynamic_cast<GamePopupLevelUp*>(popup(ePOPUP_NUMBER_LEVEL_UP))->getLevel(), 5);
+    EXPECT_EQ(dynamic_cast<GamePopupLevelUp*>(popup(ePOPUP_NUMBER_LEVEL_UP))->getRewardCoins(), 5);
 }
 
 TEST_F(GamePopupMgrTest, ALevelUpWithoutAThemeRecordNeverOpens) {
