@@ -72,7 +72,8 @@ GamePopupTheme::GamePopupTheme() {
 GamePopupTheme::~GamePopupTheme() {
     for (GamePopupThemeScrollItem* item : m_vecItem) delete item;
     m_vecItem.clear();
-    user()->fnNewOpenRedDotAtThemeImgInit();
+    // At shutdown the player records may already be gone; a new one must not be built for this.
+    if (GameUserData::sm_pGameUserData != nullptr) user()->fnNewOpenRedDotAtThemeImgInit();
 }
 
 void GamePopupTheme::fnInit() {
