@@ -285,9 +285,19 @@ TEST_F(ThemePickerTest, TheNoticesButtonsCloseItOrGoToTheShopsFishTabOverNeither
         GamePopupThemeUnlockInfo* popup = notice();
         ASSERT_NE(popup, nullptr);
         const size_t requested = popups->fnGetRequestedPopups().size();
+        const size_t sounds = world.audioCalls().size();
         press(c.shop ? popup->getRightHalfBtn() : c.close ? popup->getCloseBtn() : popup->getLeftHalfBtn());
         if (c.shop) {
-            // Both close before the shop opens: it is the one popup left on the stack.
+            // Both close before the shop opens, as their sounds tell.
+            std::vector<std::string> order;
+            for (size_t i = sounds; i < world.audioCalls().size(); ++i) {
+                const std::string& file = world.audioCalls()[i].file;
+                if (file.rfind("sound/Popup_", 0) == 0) order.push_back(file);
+            }
+            const std::vector<std::string> closesThenOpens = {"sound/Popup_close.ogg", "sound/Popup_close.ogg",
+                                                              "sound/Popup_open.ogg"};
+            EXPECT_EQ(order, closesThenOpens);
+            // It is the one popup left on the stack.
             const std::vector<ePOPUP_NUMBER> stack = {ePOPUP_NUMBER_AQUARIUM_CREATURE_LIST};
             EXPECT_EQ(popups->getPopupStack(), stack);
             ASSERT_EQ(popups->fnGetRequestedPopups().size(), requested + 1);
