@@ -339,5 +339,16 @@ TEST_F(ThemePickerTest, ButtonsActOnlyOnTopAndNotUnderTheLevelUpLock) {
     popups->setLevelUpLock(false);
 }
 
+TEST_F(ThemePickerTest, ATapOnAThemeCompletesAPendingScreenChangeAtOnce) {
+    open();
+    GameBase* hub = GameBase::getShareGameBase();
+    // A restart under its curtain, asked just before the tap; its own timer would apply it much later.
+    hub->fnViewChangeCreate(eGAME_STATE_TITLE, eCHANGE_SCREEN_RESET);
+    ASSERT_FALSE(hub->isViewChangeApplied());
+    tapTheme(kOpenTheme);
+    EXPECT_TRUE(hub->isViewChangeApplied());
+    EXPECT_EQ(picker()->getChosenTheme(), eAQUARIUM_THEME(kOpenTheme));
+}
+
 }  // namespace
 }  // namespace themetest
