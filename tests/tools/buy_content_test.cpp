@@ -2,7 +2,6 @@
 // each text fitting where it stands in every language.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,48 +9,25 @@
 #include <vector>
 
 #include "aquarium/popups/creature_buy_notice_rules.h"
+#include "built_pack.h"
 #include "data/table_loader.h"
 #include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/sprite_frame.h"
 #include "support/world.h"
 
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
-
+using builtpack::frame;
+using builtpack::languageRows;
 using lumareef::loadTable;
 namespace shop = lumareef::creature_shop;
 
 namespace {
 
-const char* const kLanguages[] = {"en", "ko",     "ja", "de",    "fr", "it", "ru",
-                                  "es", "es_419", "pt", "pt_BR", "zh", "zt", "ar"};
-
 class BuiltBuyContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
-        for (int sheet = 1; sheet <= 6; ++sheet) {
-            char plist[64];
-            std::snprintf(plist, sizeof plist, "img/popup/plist/popup_%02d.plist", sheet);
-            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(plist);
-        }
-    }
-
-    // A popup picture named with its folder is the sheet frame of its file name.
-    static const eng::SpriteFrame* frame(std::string name) {
-        if (const size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-        return eng::SpriteFrameCache::instance().getSpriteFrameByName(name);
-    }
-
-    static std::map<int, std::string> languageRows(const std::string& code) {
-        std::map<int, std::string> rows;
-        loadTable("language/Language_" + code + ".csv", {}, [&](const CCSVReader& reader, int row) {
-            const char* text = reader.getDataChar(row, "Text");
-            rows.emplace(int(reader.getDataVal(row, "Index")), text ? text : "");
-        });
-        return rows;
+        builtpack::useBuiltRoot();
+        builtpack::loadPopupSheets();
     }
 
     static std::vector<int> nameTexts(const char* table) {
@@ -145,7 +121,7 @@ TEST_F(BuiltBuyContent, TextsAreThereAndFitTheirRoom) {
         EXPECT_LE(label->getContentSize().width, c.room);
         EXPECT_LE(label->getStringNumLines(), c.maxLines);
     };
-    for (const char* code : kLanguages) {
+    for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = languageRows(code);
         const auto text = [&](int index) -> std::optional<std::string> {

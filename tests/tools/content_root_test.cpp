@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "built_pack.h"
 #include "data/table_loader.h"
 #include "engine/file_utils.h"
 #include "engine/label.h"
@@ -16,22 +17,16 @@
 #include "skeleton/skeleton_animation.h"
 #include "support/world.h"
 
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
-
 namespace fs = std::filesystem;
+using builtpack::languageRows;
 using lumareef::loadTable;
 
 namespace {
 
-const char* const kLanguages[] = {"en", "ko",     "ja", "de",    "fr", "it", "ru",
-                                  "es", "es_419", "pt", "pt_BR", "zh", "zt", "ar"};
-
 // A world whose content root is the built pack.
 class BuiltContentRoot : public ::testing::Test {
 protected:
-    void SetUp() override { eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT); }
+    void SetUp() override { builtpack::useBuiltRoot(); }
     testkit::World world;
 };
 
@@ -68,15 +63,6 @@ void expectSolvedBoard(int width, int height, const std::string& dots) {
     for (size_t i = 0; i < owner.size(); ++i) EXPECT_NE(owner[i], -1) << "cell " << i << " is in no group";
 }
 
-std::map<int, std::string> languageRows(const std::string& code) {
-    std::map<int, std::string> rows;
-    loadTable("language/Language_" + code + ".csv", {}, [&](const CCSVReader& reader, int row) {
-        const char* text = reader.getDataChar(row, "Text");
-        rows.emplace(int(reader.getDataVal(row, "Index")), text ? text : "");
-    });
-    return rows;
-}
-
 }  // namespace
 
 TEST_F(BuiltContentRoot, NumberLinkStagesDecipherToSolvedBoards) {
@@ -101,7 +87,7 @@ TEST_F(BuiltContentRoot, EveryLanguageTableHoldsTheEnglishIndices) {
     const std::map<int, std::string> english = languageRows("en");
     ASSERT_FALSE(english.empty());
     for (const auto& [index, text] : english) EXPECT_FALSE(text.empty()) << "English text " << index;
-    for (const char* code : kLanguages) {
+    for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         std::set<int> indices, expected;
         for (const auto& [index, text] : languageRows(code)) {
@@ -130,7 +116,7 @@ TEST_F(BuiltContentRoot, FramedTextsAreThereAndFitTheirRoom) {
         {195, 30, 420, "shop row's lock bar (488 wide, the puzzle icon beside the label)"},
         {580, 20, 340, "word strip's timer caption (512-wide bar, the remaining time at its right end)"},
     };
-    for (const char* code : kLanguages) {
+    for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = languageRows(code);
         for (const Case& c : cases) {

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "aquarium/popups/creature_shop_tables_rules.h"
+#include "built_pack.h"
 #include "data/table_loader.h"
 #include "engine/file_utils.h"
 #include "engine/sprite_frame.h"
 #include "support/world.h"
-
-#ifndef LUMAREEF_CONTENT_ROOT
-#error "link content_root_path for LUMAREEF_CONTENT_ROOT"
-#endif
 
 using lumareef::loadTable;
 namespace shop = lumareef::creature_shop;
@@ -31,12 +28,8 @@ struct SampleEvent {
 class BuiltShopContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
-        for (int sheet = 1; sheet <= 6; ++sheet) {
-            char plist[64];
-            std::snprintf(plist, sizeof plist, "img/popup/plist/popup_%02d.plist", sheet);
-            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(plist);
-        }
+        builtpack::useBuiltRoot();
+        builtpack::loadPopupSheets();
         loadTable("data/event.csv", {}, [&](const CCSVReader& reader, int row) {
             const char* folder = reader.getDataChar(row, "FolderName");
             events.push_back({int(reader.getDataVal(row, "EventSkin")), int(reader.getDataVal(row, "eventkind")),
@@ -44,10 +37,8 @@ protected:
         });
     }
 
-    // A popup picture named with its folder is the sheet frame of its file name.
-    static void expectFrame(std::string name) {
-        if (const size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-        EXPECT_NE(eng::SpriteFrameCache::instance().getSpriteFrameByName(name), nullptr) << "frame " << name;
+    static void expectFrame(const std::string& name) {
+        EXPECT_NE(builtpack::frame(name), nullptr) << "frame " << name;
     }
     static void expectFile(const std::string& path) {
         EXPECT_TRUE(eng::FileUtils::instance().isFileExist("img/" + path)) << path;

@@ -21,6 +21,24 @@ constexpr std::array<GroupColour, 3> kStockButtonColours{{
 }};
 constexpr Rgb kOtherStockButtonColour{100, 199, 205};
 
+struct SkinPicture {
+    int32_t skin = 0;
+    const char* pattern = nullptr;
+};
+constexpr const char* kHalloweenRow = "eventskin/%s/creature_shop_slot_bg_01_hal.png";
+constexpr const char* kNewYearRow = "eventskin/%s/creature_shop_slot_bg_01_new_year.png";
+constexpr const char* kChristmasRow = "eventskin/%s/creature_shop_slot_bg_01_christ.png";
+constexpr std::array<SkinPicture, 8> kExchangeRowDecorations{{
+    {1, kHalloweenRow},
+    {2, kChristmasRow},
+    {3, kNewYearRow},
+    {4, kChristmasRow},
+    {5, kChristmasRow},
+    {6, kChristmasRow},
+    {8, kChristmasRow},
+    {9, kChristmasRow},
+}};
+
 }  // namespace
 
 Rgb wordStockButtonColour(int32_t group) {
@@ -64,6 +82,12 @@ BounceTick wordBounceTick(bool lettersEnough, bool captionRunsAction) {
 }
 
 bool exchangeRowBad(const ExchangeRow& row) { return row.wordcount < 1 || row.coincount < 1; }
+
+const char* exchangeRowDecoration(int32_t eventSkin) {
+    for (const SkinPicture& row : kExchangeRowDecorations)
+        if (row.skin == eventSkin) return row.pattern;
+    return nullptr;
+}
 
 ExchangeDecision exchangeTap(const ExchangeFacts& facts) {
     ExchangeDecision decision;

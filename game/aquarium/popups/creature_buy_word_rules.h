@@ -17,6 +17,7 @@
 namespace lumareef::creature_shop {
 
 // --- the word column ---
+inline constexpr int32_t kWordPriceType = 2;  // a cell's price type when it is paid in letters
 struct WordColumnFacts {
     bool eventRunning = false;
     bool letterPriced = false;  // the column's cell has the word price type
@@ -65,6 +66,9 @@ struct ExchangeRow {
 };
 // A row that gives nothing or asks nothing is bad content and is not listed.
 bool exchangeRowBad(const ExchangeRow& row);
+// The event picture behind a letters-for-coins row by EventSkin, a pattern filled with the event's folder; null for
+// the skins that have none (7, 10, 11 and any unknown one).
+const char* exchangeRowDecoration(int32_t eventSkin);
 
 struct ExchangeFacts {
     bool touchEnded = true;

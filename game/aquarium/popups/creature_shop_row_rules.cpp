@@ -70,7 +70,8 @@ RowView fishRowView(const FishRow& row, const RowFacts& facts) {
         const Column& column = columns.items[std::size_t(i)];
         const int32_t cellIndex = int32_t(column.size) - 1;
         const Cell& cell = row.cells[std::size_t(cellIndex)];
-        if (facts.eventRunning && cell.wordPrice) {
+        // A waiting copy of a letter-priced size is placed through the ordinary button.
+        if (facts.eventRunning && cell.wordPrice && cell.stock < 1) {
             ColumnView word;
             word.column = column.column;
             word.cellIndex = cellIndex;

@@ -35,7 +35,9 @@ struct FilledText {
 struct ColumnView {
     int32_t column = 0;
     int32_t cellIndex = 0;       // size − 1 for a fish, colour − 1 for a decoration
-    bool wordColumn = false;     // a letter-priced fish during an event: the word column stands here instead
+    // A letter-priced fish during an event with no copy waiting: the word button stands here instead, shown with
+    // the row, without stock text or price.
+    bool wordColumn = false;
     bool buyShown = false;
     std::optional<FilledText> stockText;  // shown instead of the price while copies wait
     std::optional<int32_t> price;         // the price node, shown while none waits

@@ -1,9 +1,11 @@
-// GameAquariumUITapFishSlot: building a fish row, its refresh and its per-frame remaining time.
+// GameAquariumUITapFishSlot: building a fish row (with the word column of a letter-priced size) or a letters-for-coins
+// row, its refresh, and per frame the remaining time and the word caption's bounce.
 #include "aquarium/popups/game_aquarium_ui_tap_fish_slot.h"
 
 #include <algorithm>
 #include <string>
 
+#include "aquarium/popups/creature_buy_word_rules.h"
 #include "aquarium/popups/creature_shop_facts.h"
 #include "aquarium/popups/creature_shop_nodes.h"
 #include "aquarium/popups/creature_shop_tabs_rules.h"
@@ -13,7 +15,10 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
+#include "data/records/event_records.h"
 #include "data/records/puzzle_records.h"
+#include "data/records/user_records.h"
+#include "engine/action_interval.h"
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
@@ -22,6 +27,7 @@
 #include "engine/ui/list_view.h"
 #include "guide/game_guide_mgr.h"
 #include "guide/game_tutorial_mgr.h"
+#include "engine/log.h"
 #include "popup/plain_popup.h"
 
 namespace cs = lumareef::creature_shop;
@@ -40,6 +46,8 @@ const eng::Color4B kWhite{255, 255, 255, 255};
 const eng::Color4B kExpColour{59, 86, 85, 255};
 const eng::Color3B kSeparator{179, 215, 218};
 const eng::Color3B kLockBar{217, 220, 221};
+const eng::Color4B kExchangeTitle{81, 159, 165, 255};
+constexpr const char* kWordButtonFrame = "creature_shop_event02.png";
 
 GameData* data() { return GameData::getShareGameData(); }
 
@@ -54,6 +62,32 @@ const tagEVENTINFO* ownEvent(const GamePopupAquariumCreatureList* shop, int grou
     return event;
 }
 
+// The word column's facts: the cell, the letters held and the running event's letter colours.
+cs::WordColumnFacts wordColumnFacts(const tagEVENTINFO& event, const tagAQUARIUMFISHCELL& cell, int group) {
+    cs::WordColumnFacts facts;
+    facts.eventRunning = true;
+    facts.letterPriced = cell.nPriceType == cs::kWordPriceType;
+    facts.stock = cell.nCount;
+    facts.group = group;
+    facts.wordPrice = cell.strWordPrice;
+    facts.heldLetters = [](const std::string& letter) {
+        return int32_t(GameUserData::getShareGameUserData()->fnGetWordEventWordCount(letter));
+    };
+    facts.letterColour = [&event](const std::string& spell) -> std::optional<cs::Rgb> {
+        for (const auto& letter : event.letters)
+            if (letter->spell == spell) return cs::Rgb{letter->colour.r, letter->colour.g, letter->colour.b};
+        return std::nullopt;
+    };
+    return facts;
+}
+
+eng::Label* whiteLabel(const std::string& text, float size) {
+    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreateTTF(
+        text, "", size, eng::Size(), eng::TextHAlignment::Left, eng::TextVAlignment::Center);
+    if (label != nullptr) label->setTextColor(kWhite);
+    return label;
+}
+
 }  // namespace
 
 GameAquariumUITapFishSlot::GameAquariumUITapFishSlot() { setContentSize(eng::Size(kRowWidth, kRowHeight)); }
@@ -65,6 +99,8 @@ GameAquariumUITapFishSlot::~GameAquariumUITapFishSlot() {
         std::find(m_pBuyBtn.begin(), m_pBuyBtn.end(), tutorial->getAquariumFishSlotBtn()) != m_pBuyBtn.end())
         tutorial->setAquariumFishSlotBtn(nullptr);
     fnDestroyArrow();
+    for (tagWORDINFO* letter : m_vecWordPrice) delete letter;
+    m_vecWordPrice.clear();
     if (m_pBG != nullptr) m_pBG->removeFromParentAndCleanup(true);
     if (m_pNameLB != nullptr) m_pNameLB->removeFromParentAndCleanup(true);
 }
@@ -88,22 +124,39 @@ bool GameAquariumUITapFishSlot::fnInit(GamePopupAquariumCreatureList* shop, eng:
         if (m_pRedDot != nullptr) m_pRedDot->setVisible(false);
     }
 
-    m_pBG = cs::shopNineSlice("popup/creature_shop/creature_shop_slot_bg.png", eng::Rect(0.f, 0.f, 68.f, 68.f),
-                              eng::Rect(21.f, 23.f, 25.f, 24.f));
+    m_pBG = fnCreateBackground();
     if (m_pBG != nullptr) fnBuildBackground();
     setLocalZOrder(-int(fish->eKind));
     list->pushBackCustomItem(this);
     return true;
 }
 
+eng::Scale9Sprite* GameAquariumUITapFishSlot::fnCreateBackground() {
+    eng::Scale9Sprite* bg = cs::shopNineSlice("popup/creature_shop/creature_shop_slot_bg.png",
+                                              eng::Rect(0.f, 0.f, 68.f, 68.f), eng::Rect(21.f, 23.f, 25.f, 24.f));
+    if (bg == nullptr) return nullptr;
+    bg->setContentSize(eng::Size(kRowWidth, kBackgroundHeight));
+    bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    bg->setPosition(eng::Vec2(265.f, 125.f));
+    bg->setColor(cs::colour3(cs::kRowBackground));
+    return bg;
+}
+
+void GameAquariumUITapFishSlot::fnBuildTimeBox(const tagEVENTINFO& event) {
+    const eng::Size bg = m_pBG->getContentSize();
+    m_pTimeBox = cs::shopImage(lumareef::formatText("eventskin/%s/time_bg.png", {event.FolderName}));
+    cs::place(m_pTimeBox, eng::Vec2(1.f, 1.f), eng::Vec2(bg.width - 10.f, bg.height - 10.f), m_pBG);
+    if (m_pTimeBox == nullptr) return;
+    m_pTimeLB = cs::shopLabel("00:00", 32.f);
+    const eng::Size box = m_pTimeBox->getContentSize();
+    if (m_pTimeLB != nullptr) m_pTimeLB->setTextColor(kWhite);
+    cs::place(m_pTimeLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(box.width * 0.5f, box.height * 0.5f), m_pTimeBox);
+}
+
 void GameAquariumUITapFishSlot::fnBuildBackground() {
     tagAQUARIUMFISHDATA* fish = m_pFish;
     const int group = int(fish->eEventType);
     GamePopupAquariumCreatureList* shop = m_pShop;
-    m_pBG->setContentSize(eng::Size(kRowWidth, kBackgroundHeight));
-    m_pBG->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_pBG->setPosition(eng::Vec2(265.f, 125.f));
-    m_pBG->setColor(cs::colour3(cs::kRowBackground));
     const eng::Size bg = m_pBG->getContentSize();
 
     if (group == 1) {
@@ -112,17 +165,7 @@ void GameAquariumUITapFishSlot::fnBuildBackground() {
     } else if (const tagEVENTINFO* event = ownEvent(shop, group)) {
         cs::place(cs::shopImage(lumareef::formatText(cs::eventRowBackground(event->EventSkin), {event->FolderName})),
                   eng::Vec2(0.5f, 0.5f), eng::Vec2(bg.width * 0.5f, bg.height * 0.5f), m_pBG);
-        if (event->eventkind != cs::kWordEventKind) {
-            m_pTimeBox = cs::shopImage(lumareef::formatText("eventskin/%s/time_bg.png", {event->FolderName}));
-            cs::place(m_pTimeBox, eng::Vec2(1.f, 1.f), eng::Vec2(bg.width - 10.f, bg.height - 10.f), m_pBG);
-            if (m_pTimeBox != nullptr) {
-                m_pTimeLB = cs::shopLabel("00:00", 32.f);
-                const eng::Size box = m_pTimeBox->getContentSize();
-                if (m_pTimeLB != nullptr) m_pTimeLB->setTextColor(kWhite);
-                cs::place(m_pTimeLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(box.width * 0.5f, box.height * 0.5f),
-                          m_pTimeBox);
-            }
-        }
+        if (event->eventkind != cs::kWordEventKind) fnBuildTimeBox(*event);
     }
     if (data()->fnCurrentEventCheck(fish)) {
         m_pSaleMark = cs::shopImage("popup/roulette/creature_shop_sale.png");
@@ -161,7 +204,10 @@ void GameAquariumUITapFishSlot::fnBuildColumn(int column, int size, float& iconS
     const int group = int(m_pFish->eEventType);
     const cs::GroupStyle& style = cs::groupStyle(group);
     const tagEVENTINFO* event = m_pShop->getEventInfo();
-    const bool wordColumn = event != nullptr && cell != nullptr && cell->nPriceType == 2;
+    const bool letterPriced = cell != nullptr && cell->nPriceType == cs::kWordPriceType;
+    // Ordinary unless a running event prices this size in letters.
+    const cs::WordColumn word =
+        event != nullptr && letterPriced ? cs::wordColumn(wordColumnFacts(*event, *cell, group)) : cs::WordColumn{};
 
     const std::string icon = lumareef::formatText(
         "aquarium/fish/%02d_%s/%s_%s_%s/ico.png",
@@ -178,8 +224,8 @@ void GameAquariumUITapFishSlot::fnBuildColumn(int column, int size, float& iconS
         }
         button->setScale(iconScale);
         button->setTag(index);
-        // A letter-priced size is bought through the word button, which its own issue adds.
-        if (!wordColumn) button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
+        if (letterPriced) button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBWordBtn(s, e); });
+        else button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
         cs::place(button, eng::Vec2(0.5f, 0.5f), eng::Vec2(x + 89.f, 138.f), m_pBG);
     }
 
@@ -202,13 +248,16 @@ cs::shopPicture(style.ownedBox);
     if (m_pOwnedLB[std::size_t(index)] != nullptr) m_pOwnedLB[std::size_t(index)]->setTextColor(kWhite);
     cs::place(m_pOwnedLB[std::size_t(index)], eng::Vec2(0.5f, 0.5f), eng::Vec2(x + 92.f, 240.f), this, 10);
 
-    if (wordColumn) return;
+    if (word.button == cs::WordColumnButton::Word) {
+        fnBuildWordColumn(index, word);
+        return;
+    }
     eng::ui::Button* buy = cs::shopPictureButton("popup/creature_shop/buy_btn.png", true);
     m_pBuyBtn[std::size_t(index)] = buy;
     if (buy == nullptr) return;
     buy->ignoreContentAdaptWithSize(false);
     buy->setContentSize(eng::Size(kBuyWidth, kBuyHeight));
-    buy->setColor(cs::colour3(style.buyButton));
+    buy->setColor(cs::colour3(word.ordinaryColour.value_or(style.buyButton)));
     buy->setPressedActionEnabled(true);
     buy->setTag(index);
     buy->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
@@ -222,6 +271,83 @@ cs::shopPicture(style.ownedBox);
     GameTutorialMgr* tutorial = GameTutorialMgr::getShareGameTutorialMgr();
     if (index == 2 && int(m_pFish->eKind) == cs::kTutorialFishKind && !tutorial->fnTutorialTouchCheck(eTUTORIAL_NUM_NONE, false))
         tutorial->setAquariumFishSlotBtn(buy);
+}
+
+void GameAquariumUITapFishSlot::fnBuildWordColumn(int index, const cs::WordColumn& word) {
+    // The word button stands at the bottom centre whatever the column: letter-priced fish come in one size.
+    eng::ui::Button* button = cs::shopFrameButton(kWordButtonFrame);
+    m_pBuyBtn[std::size_t(index)] = button;
+    for (const auto& [letter, count] : word.wordPrice) m_vecWordPrice.push_back(new tagWORDINFO{letter, count});
+    m_bWordBuyCheck = word.lettersEnough;
+    if (button == nullptr) return;
+    button->setPressedActionEnabled(false);
+    button->setTag(index);
+    button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBWordBtn(s, e); });
+    cs::place(button, eng::Vec2(0.5f, 0.f), eng::Vec2(m_pBG->getContentSize().width * 0.5f, 0.f), m_pBG);
+    fnWordCaption(button);
+    const eng::Size size = button->getContentSize();
+    const tagAQUARIUMFISHCELL* cell = cs::shopFishCell(*m_pFish, index + 1);
+    m_pWordPriceLB = whiteLabel(cell != nullptr ? cell->strWordPrice : std::string(), 30.f);
+    if (m_pWordPriceLB == nullptr) return;
+    cs::place(m_pWordPriceLB, eng::Vec2(0.f, 0.5f), eng::Vec2(size.width * 0.1f, size.height * 0.5f), button);
+    const int letters = m_pWordPriceLB->getStringLength();
+    for (int i = 0; i < letters && std::size_t(i) < word.letterColours.size(); ++i)
+        if (eng::Sprite* letter = m_pWordPriceLB->getLetter(i))
+            letter->setColor(cs::colour3(word.letterColours[std::size_t(i)]));
+}
+
+void GameAquariumUITapFishSlot::fnWordCaption(eng::Node* button) {
+    const eng::Size size = button->getContentSize();
+    m_pWordLB = cs::shopLabel(lumareef::popupText(cs::kWordCaptionText), 30.f);
+    if (m_pWordLB != nullptr) m_pWordLB->setTextColor(kWhite);
+    cs::place(m_pWordLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width * 0.85f, size.height * 0.5f), button);
+}
+
+bool GameAquariumUITapFishSlot::fnWordBuyCoinInit(GamePopupAquariumCreatureList* shop, eng::ui::ListView* list,
+                                                  tagEVENTWORDBUYCOIN* row) {
+    if (shop == nullptr || list == nullptr || row == nullptr) return false;
+    if (cs::exchangeRowBad(cs::ExchangeRow{row->wordcount, row->coincount})) {
+        eng::log("### fnWordBuyCoinInit bad row index %d wordcount %d coincount %d ###", row->index, row->wordcount,
+                 row->coincount);
+        return false;
+    }
+    m_pShop = shop;
+    m_pWordBuyCoin = row;
+    m_pNameLB = cs::shopLabel(
+        lumareef::formatText("%d %s", {row->coincount, lumareef::popupText(row->nameindex)}), 30.f);
+    if (m_pNameLB != nullptr) {
+        m_pNameLB->setTextColor(kExchangeTitle);
+        cs::place(m_pNameLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(265.f, 286.f), this);
+    }
+    m_pBG = fnCreateBackground();
+    if (m_pBG != nullptr) {
+        const eng::Size bg = m_pBG->getContentSize();
+        const tagEVENTINFO* event = shop->getEventInfo();
+        const char* decoration = event != nullptr ? cs::exchangeRowDecoration(event->EventSkin) : nullptr;
+        if (decoration != nullptr)
+            cs::place(cs::shopImage(lumareef::formatText(decoration, {event->FolderName})), eng::Vec2(0.5f, 0.5f),
+                      eng::Vec2(bg.width * 0.5f, bg.height * 0.5f), m_pBG);
+        if (event != nullptr && event->eventkind != cs::kWordEventKind) fnBuildTimeBox(*event);
+        if (eng::ui::Button* button = cs::shopFrameButton(kWordButtonFrame)) {
+            button->setPressedActionEnabled(false);
+            button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBWordBuyCoinBtn(s, e); });
+            cs::place(button, eng::Vec2(0.5f, 0.f), eng::Vec2(bg.width * 0.5f, 0.f), m_pBG);
+            m_pBuyBtn[std::size_t(cs::kWordFishSize - 1)] = button;
+            const eng::Size size = button->getContentSize();
+            eng::Sprite* letters = cs::shopFrame("word.png");
+            if (letters != nullptr) letters->setScale(0.5f);
+            cs::place(letters, eng::Vec2(1.f, 0.5f), eng::Vec2(size.width * 0.35f, size.height * 0.5f), button);
+            cs::place(whiteLabel(lumareef::formatText("%d", {row->wordcount}), 38.f), eng::Vec2(0.f, 0.5f),
+                      eng::Vec2(size.width * 0.36f, size.height * 0.5f), button);
+            fnWordCaption(button);
+        }
+        cs::place(cs::shopFrame(row->image), eng::Vec2(0.5f, 0.5f), eng::Vec2(bg.width * 0.5f, bg.height * 0.59f),
+                  m_pBG);
+        addChild(m_pBG);
+    }
+    setLocalZOrder(-row->index);
+    list->pushBackCustomItem(this);
+    return true;
 }
 
 void GameAquariumUITapFishSlot::fnBuildPriceNode(int index, int price) {
@@ -314,7 +440,7 @@ bool GameAquariumUITapFishSlot::fnUpdate(int totalClears) {
         for (const cs::ColumnView& column : view.columns) {
             const std::size_t i = std::size_t(column.cellIndex);
             if (eng::ui::Button* buy = m_pBuyBtn[i]) {
-                buy->setVisible(column.buyShown);
+                buy->setVisible(column.buyShown || column.wordColumn);
                 if (m_pStockLB[i] != nullptr) {
                     m_pStockLB[i]->setVisible(column.stockText.has_value());
                     if (column.stockText) {
@@ -349,11 +475,34 @@ bool GameAquariumUITapFishSlot::fnUpdate(int totalClears) {
 
 void GameAquariumUITapFishSlot::fnTick(float /*dt*/) {
     const tagEVENTINFO* event = m_pShop != nullptr ? m_pShop->getEventInfo() : nullptr;
-    if (event == nullptr || m_pTimeLB == nullptr) return;
-    m_pTimeLB->setString(cs::remainingTimeText(event->end, int64_t(eng::Clock::instance().now())));
-    const float width = m_pTimeLB->getContentSize().width;
-    if (width > 0.f && m_pTimeBox != nullptr)
-        m_pTimeLB->setScale(std::min(0.85f * m_pTimeBox->getContentSize().width / width, 1.f));
+    if (event != nullptr && m_pTimeLB != nullptr) {
+        m_pTimeLB->setString(cs::remainingTimeText(event->end, int64_t(eng::Clock::instance().now())));
+        const float width = m_pTimeLB->getContentSize().width;
+        if (width > 0.f && m_pTimeBox != nullptr)
+            m_pTimeLB->setScale(std::min(0.85f * m_pTimeBox->getContentSize().width / width, 1.f));
+    }
+    fnWordBounce();
+}
+
+void GameAquariumUITapFishSlot::fnWordBounce() {
+    if (m_pWordLB == nullptr) return;
+    switch (cs::wordBounceTick(m_bWordBuyCheck, m_pWordLB->getNumberOfRunningActions() > 0)) {
+        case cs::BounceTick::None: return;
+        case cs::BounceTick::StopAtScaleOne:
+            m_pWordLB->stopAllActions();
+            m_pWordLB->setScale(1.f);
+            return;
+        case cs::BounceTick::Start: {
+            m_pWordLB->stopAllActions();
+            m_pWordLB->setScale(1.f);
+            std::vector<eng::FiniteTimeAction*> steps;
+            for (const cs::BounceStep& step : cs::kWordBounce)
+                steps.push_back(eng::ScaleTo::create(step.seconds, step.scale));
+            steps.push_back(eng::DelayTime::create(cs::kWordBouncePause));
+            m_pWordLB->runAction(eng::Sequence::create(steps));
+            return;
+        }
+    }
 }
 
 void GameAquariumUITapFishSlot::fnDestroyArrow() {

@@ -100,6 +100,7 @@ GamePopupAquariumCreatureList::~GamePopupAquariumCreatureList() {
     removeSlots(m_vecFishSlot);
     removeSlots(m_vecDecoSlot);
     removeSlots(m_vecFixedTermSlot);
+    removeSlots(m_vecWordBuyCoinSlot);
     removeSlots(m_vecEventSlot);
     if (m_pTabBar != nullptr) m_pTabBar->removeFromParentAndCleanup(true);
     m_pTabBar = nullptr;
@@ -265,10 +266,21 @@ void GamePopupAquariumCreatureList::fnFillEventList() {
 }
 
 void GamePopupAquariumCreatureList::fnFillFixedTermList() {
-    // The letters-for-coins rows that follow the fish of a word event come with the word column's rows.
-    for (const int kind : cs::fixedTermList(cs::allFishFacts(), listFacts(getEventInfo())).fishKinds)
+    const tagEVENTINFO* event = getEventInfo();
+    cs::ListFacts facts = listFacts(event);
+    if (event != nullptr && event->eventkind == cs::kWordEventKind)
+        facts.wordExchangeRows = data()->fnGetEventWordBuyCoinDataCount();
+    const cs::FixedTermList rows = cs::fixedTermList(cs::allFishFacts(), facts);
+    for (const int kind : rows.fishKinds)
         fnAddFishSlot(eCREATURE_SHOP_OPEN_FIXED_TERM,
                       data()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind)), m_vecFixedTermSlot);
+    // The letters-for-coins rows follow the fish, by the exchange table's index.
+    for (int index = 1; index <= rows.exchangeRows; ++index) {
+        auto* slot = eng::createAutoreleased<GameAquariumUITapFishSlot>();
+        if (slot != nullptr && slot->fnWordBuyCoinInit(this, getList(eCREATURE_SHOP_OPEN_FIXED_TERM),
+                                                       data()->fnGetEventWordBuyCoinAtIndex(index)))
+            m_vecWordBuyCoinSlot.push_back(slot);
+    }
 }
 
 // --- the word strip ---

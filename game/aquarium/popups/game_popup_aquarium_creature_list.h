@@ -71,6 +71,7 @@ public:
     const std::vector<GameAquariumUITapDecoSlot*>& getDecoSlots() const { return m_vecDecoSlot; }
     const std::vector<GameAquariumUITapFishSlot*>& getEventSlots() const { return m_vecEventSlot; }
     const std::vector<GameAquariumUITapFishSlot*>& getFixedTermSlots() const { return m_vecFixedTermSlot; }
+    const std::vector<GameAquariumUITapFishSlot*>& getWordBuyCoinSlots() const { return m_vecWordBuyCoinSlot; }
     const char* typeName() const override { return "GamePopupAquariumCreatureList"; }
 
 private:

@@ -205,3 +205,24 @@ TEST(CreatureBuyWordRules, TenLettersForFiveHundredCoins) {
     held.guideAllows = [] { return false; };
     EXPECT_EQ(exchangeTap(held).action, ExchangeAction::Nothing);
 }
+
+TEST(CreatureBuyWordRules, AnExchangeRowsEventPictureBySkin) {
+    struct Case {
+        int32_t skin;
+        const char* pattern;  // null: none
+    };
+    const Case cases[] = {
+        {1, "eventskin/%s/creature_shop_slot_bg_01_hal.png"},   {2, "eventskin/%s/creature_shop_slot_bg_01_christ.png"},
+        {3, "eventskin/%s/creature_shop_slot_bg_01_new_year.png"}, {4, "eventskin/%s/creature_shop_slot_bg_01_christ.png"},
+        {5, "eventskin/%s/creature_shop_slot_bg_01_christ.png"}, {6, "eventskin/%s/creature_shop_slot_bg_01_christ.png"},
+        {7, nullptr},                                            {8, "eventskin/%s/creature_shop_slot_bg_01_christ.png"},
+        {9, "eventskin/%s/creature_shop_slot_bg_01_christ.png"}, {10, nullptr},
+        {11, nullptr},                                           {0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        const char* got = exchangeRowDecoration(c.skin);
+        EXPECT_EQ(got == nullptr ? std::string("none") : std::string(got),
+                  c.pattern == nullptr ? std::string("none") : std::string(c.pattern));
+    }
+}

@@ -150,6 +150,14 @@ TEST(CreatureShopRowRules, WordPricedColumnsDuringAnEvent) {
     ASSERT_NE(medium, nullptr);
     EXPECT_TRUE(medium->wordColumn);
     EXPECT_FALSE(medium->buyShown);
+    // A copy waiting in the inventory is placed through the ordinary button, showing the count.
+    row.cells[1].stock = 1;
+    const RowView withCopy = fishRowView(row, facts);
+    const ColumnView* waiting = columnOfSize(withCopy, 2);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->wordColumn);
+    EXPECT_TRUE(waiting->buyShown);
+    EXPECT_EQ(waiting->stockText, (FilledText{180, 1}));
 }
 
 TEST(CreatureShopRowRules, FirstPurchaseArrowOnOneRowOnly) {
