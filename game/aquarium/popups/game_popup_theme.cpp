@@ -106,7 +106,10 @@ void GamePopupTheme::fnUpdate(eAQUARIUM_THEME theme) {
     const int level = currentLevel();
     for (GamePopupThemeScrollItem* item : m_vecItem) item->fnUpdate(level, theme);
     m_eChosenTheme = theme;
-    if (!getNotGuidePlay()) GameGuideMgr::getShareGameGuideMgr()->fnGuideSetting(eGUIDE_KIND_THEME);
+    if (!getNotGuidePlay()) {
+        for (GamePopupThemeScrollItem* item : m_vecItem) item->fnStartBubbles();
+        GameGuideMgr::getShareGameGuideMgr()->fnGuideSetting(eGUIDE_KIND_THEME);
+    }
     setNotGuidePlay(false);
 }
 

@@ -20,8 +20,8 @@ public:
 
     // Binds the buttons and builds the rows from the theme table.
     void fnInit();
-    // Refreshes the items for the player's level with that theme chosen; starts the theme guide unless this is
-    // the hidden build for the red dots.
+    // Refreshes the items for the player's level with that theme chosen; unless this is the hidden build for the
+    // red dots, sets the markers' bubbles rising and starts the theme guide.
     void fnUpdate(eAQUARIUM_THEME theme);
 
     void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);

@@ -95,10 +95,18 @@ void GamePopupThemeScrollItem::fnBuildChoice() {
     for (int i = 0; i < kBubbles; ++i) {
         eng::Sprite* bubble = picture(kBubblePicture);
         if (bubble == nullptr) continue;
+        bubble->setVisible(false);  // until they rise
         m_pChoice->addChild(bubble);
-        // The rise starts from the marker's own area, so the bubble needs its parent first.
-        GameCommonActionMgr::getShareGameCommonActionMgr()->fnCreateRepeatBubbleAction(bubble);
+        m_vecBubble.push_back(bubble);
     }
+}
+
+void GamePopupThemeScrollItem::fnStartBubbles() {
+    if (m_bBubblesRising) return;
+    m_bBubblesRising = true;
+    // The rise starts from the marker's own area, so each bubble has its parent already.
+    for (eng::Sprite* bubble : m_vecBubble)
+        GameCommonActionMgr::getShareGameCommonActionMgr()->fnCreateRepeatBubbleAction(bubble);
 }
 
 void GamePopupThemeScrollItem::fnBuildLock() {

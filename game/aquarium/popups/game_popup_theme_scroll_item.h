@@ -2,6 +2,8 @@
 // selection marker, the lock with the opening level, the name (or the "not yet available" text) and the red dot.
 #pragma once
 
+#include <vector>
+
 #include "base/aquarium_enums.h"
 #include "engine/types.h"
 #include "engine/ui/widget.h"
@@ -30,6 +32,9 @@ public:
     // The lock, the marker and the red dot for the player's level and the chosen theme.
     void fnUpdate(int level, eAQUARIUM_THEME chosen);
     void CBBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Sets the marker's bubbles rising, once. Each rise draws from the shared random source, so a picker that
+    // is only built hidden for its red dots leaves them still and the aquarium's own draws unchanged.
+    void fnStartBubbles();
 
     eng::ui::Button* getBtn() const { return m_pBtn; }
     eng::Node* getChoice() const { return m_pChoice; }
@@ -37,6 +42,7 @@ public:
     eng::Label* getTitleLB() const { return m_pTitleLB; }
     eng::Label* getNotYetLB() const { return m_pNotYetLB; }
     eng::Sprite* getRedDot() const { return m_pRedDot; }
+    const std::vector<eng::Sprite*>& getBubbles() const { return m_vecBubble; }
     tagAQUARIUMBGDATA* getThemeData() const { return m_pThemeData; }
     int getLevel() const { return m_nLevel; }
 
@@ -55,4 +61,6 @@ private:
     eng::Sprite* m_pRedDot = nullptr;
     tagAQUARIUMBGDATA* m_pThemeData = nullptr;  // a content record, not owned
     int m_nLevel = 0;
+    std::vector<eng::Sprite*> m_vecBubble;  // children of the marker
+    bool m_bBubblesRising = false;
 };

@@ -217,12 +217,19 @@ TEST_F(ThemePickerTest, AnOpeningStartsTheThemeGuideAndTheHiddenBuildNever) {
     EXPECT_FALSE(guide->m_bGuideShown[eGUIDE_KIND_THEME]);
     EXPECT_FALSE(eng::SettingsStore::instance().getBoolForKey("guide_00"));
     EXPECT_EQ(storedRedDot(kOpenTheme), 1) << "the hidden build binds the dots";
+    // Its bubbles stay still: their rise would draw from the random source the aquarium shares.
+    for (GamePopupThemeScrollItem* each : picker()->getItems()) {
+        ASSERT_EQ(each->getBubbles().size(), 6u);
+        for (const eng::Sprite* bubble : each->getBubbles()) EXPECT_EQ(testkit::World::runningActions(bubble), 0u);
+    }
 
     picker()->setTag(0x7e);
     GamePopupTheme* shown = open();
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(shown->getTag(), 0x7e) << "the opening replaces the old object";
     EXPECT_TRUE(shown->isVisible());
+    for (GamePopupThemeScrollItem* each : shown->getItems())
+        for (const eng::Sprite* bubble : each->getBubbles()) EXPECT_EQ(testkit::World::runningActions(bubble), 1u);
     EXPECT_TRUE(guide->m_bGuideShown[eGUIDE_KIND_THEME]);
     EXPECT_TRUE(eng::SettingsStore::instance().getBoolForKey("guide_00"));
 }
