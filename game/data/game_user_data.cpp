@@ -166,7 +166,7 @@ void GameUserData::fnLaterStartNewDay() {
     // Read one after the other: each may log a bad stored value, and the log keeps their order.
     const int32_t lastVIPReward = readSetting(userkeys::kLastVIPDailyRewardTimestamp);
     const int32_t lastVIPRewardDay = readSettingInRange(userkeys::kVIPDailyRewardDay, 0, 31, 0);
-    m_bVIPDailyReward = isNewDay(lastVIPReward, lastVIPRewardDay, now);
+    m_bVIPDailyReward = isCoinGiftDay(lastVIPReward, lastVIPRewardDay, now);
 
     if (!tutorialFinished()) m_bAttence = true;
 

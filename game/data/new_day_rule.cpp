@@ -13,4 +13,8 @@ bool isNewDay(int32_t storedTime, int32_t storedDay, int32_t now) {
     return int64_t(now) - int64_t(storedTime) >= kSecondsPerDay;
 }
 
+bool isCoinGiftDay(int32_t storedTime, int32_t storedDay, int32_t now) {
+    return storedTime < now && storedDay != localDayOfMonth(now);
+}
+
 }  // namespace lumareef

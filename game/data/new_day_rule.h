@@ -15,4 +15,9 @@ int localDayOfMonth(int32_t time);
 // time, so that a return on the same day of a later month still counts.
 bool isNewDay(int32_t storedTime, int32_t storedDay, int32_t now);
 
+// The daily coin gift compares the day of the month only: never when the stored time is not earlier than now,
+// otherwise when the local day of the month of now differs from `storedDay`. A return on the same day of a
+// later month finds it taken.
+bool isCoinGiftDay(int32_t storedTime, int32_t storedDay, int32_t now);
+
 }  // namespace lumareef

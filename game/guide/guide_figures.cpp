@@ -174,7 +174,7 @@ void GuideFigures::layoutBalloon() {
     m_pTail->setPosition(size.width * 0.5f, 3.f);
 }
 
-void GuideFigures::popInBalloon(float delay, int sounds) {
+void GuideFigures::popInBalloon(float delay, int sounds, float soundWait) {
     if (!m_pBalloon) return;
     m_pBalloon->stopAllActions();
     m_pBalloon->setScale(0.f);
@@ -182,6 +182,7 @@ void GuideFigures::popInBalloon(float delay, int sounds) {
     std::vector<eng::FiniteTimeAction*> steps;
     if (delay > 0.f) steps.push_back(eng::DelayTime::create(delay));
     steps.push_back(eng::Show::create());
+    if (soundWait > 0.f) steps.push_back(eng::DelayTime::create(soundWait));
     for (int i = 0; i < sounds; ++i) steps.push_back(eng::CallFunc::create(&GuideFigures::playBalloonSound));
     steps.push_back(eng::ScaleTo::create(0.3f, 1.1f));
     steps.push_back(eng::ScaleTo::create(0.2f, 0.9f));

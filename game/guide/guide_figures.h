@@ -104,8 +104,9 @@ public:
     void setText(int languageIndex);
     // Sizes the balloon around its label by the label service's language; skipped without label or balloon.
     void layoutBalloon();
-    // Hidden at scale 0, then after `delay` shown with its sound (played `sounds` times at once) and a bounce.
-    void popInBalloon(float delay, int sounds);
+    // Hidden at scale 0, then after `delay` shown with its sound (played `sounds` times at once) and a bounce;
+    // `soundWait` seconds may stand between the showing and the sound.
+    void popInBalloon(float delay, int sounds, float soundWait = 0.f);
     void hideBalloon();
 
     // --- character ---

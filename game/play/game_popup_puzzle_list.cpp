@@ -98,6 +98,10 @@ GamePopupPuzzleListItem* GamePopupPuzzleListItem::create() {
 
 GamePopupPuzzleListItem::~GamePopupPuzzleListItem() {
     for (tagPUZZLEITEMUI* cell : m_vecItem) {
+        // Another list (the daily puzzle choice) may have registered its own cell since.
+        GameTutorialMgr* tutorial = GameTutorialMgr::sm_pGameTutorialMgr;
+        if (tutorial != nullptr && cell->Btn != nullptr && tutorial->getGameSlotBtn() == cell->Btn)
+            tutorial->setGameSlotBtn(nullptr);
         if (cell->Btn != nullptr) cell->Btn->removeFromParentAndCleanup(true);
         delete cell;
     }
@@ -126,6 +130,8 @@ tagPUZZLEITEMUI* GamePopupPuzzleListItem::fnSettingPuzzleGame(tagPUZZLEGAMEINFO*
     button->setTag(int(kind->eIndex));
     button->addTouchEventListener([this](eng::Ref* s, TouchEventType e) { CBBtn(s, e); });
     addChild(button);
+    if (kind->eIndex == eGAME_NAME(0) && !tutorialFinished())
+        GameTutorialMgr::getShareGameTutorialMgr()->setGameSlotBtn(button);
 
     if (eng::Label* name = label(lumareef::popupText(kind->nPuzzleName), 28.f, eng::TextVAlignment::Bottom)) {
         name->setAnchorPoint(eng::Vec2(0.5f, 0.f));

@@ -1,55 +1,90 @@
-// GamePopupTreasureBox: decline or open the landed chest; the reward display comes later.
+// GamePopupTreasureBox: building the chest offer, its decline and the payment its open button or a delivered
+// offer makes.
 #include "aquarium/popups/game_popup_treasure_box.h"
 
 #include "aquarium/aquarium.h"
+#include "aquarium/popups/creature_notice_frame.h"
+#include "aquarium/popups/creature_shop_nodes.h"
+#include "aquarium/popups/treasure_box_nodes.h"
+#include "aquarium/popups/treasure_box_rules.h"
 #include "core/game_base.h"
-#include "core/game_button_mgr.h"
-#include "core/game_sound.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/user_settings.h"
+#include "engine/label.h"
+#include "engine/scale9_sprite.h"
+#include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
 
-void GamePopupTreasureBox::fnInit() {
-    lumareef::buildPlainPopup(this, "");
-    fnOneBtnBGCreate(eng::Size(630.f, 92.f), eng::Color3B(255, 176, 11), eng::Color3B(85, 85, 85));
-    if (eng::ui::Button* close = getCloseBtn())
-        close->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType event) { CBCloseBtn(sender, event); });
-    if (eng::ui::Button* open = getOKBtn())
-        open->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType event) { fnADSBtn(sender, event); });
-}
+namespace tb = lumareef::treasure_box;
+namespace cs = lumareef::creature_shop;
 
 namespace {
 
-bool acts(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!lumareef::popupButtonActs(ePOPUP_NUMBER_TREASURE_BOX, event, lumareef::PopupGate::TutorialAndLevelUpLock))
-        return false;
-    GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
-    return true;
-}
+using TouchEventType = eng::ui::Widget::TouchEventType;
+
+constexpr int kTitleText = 441;
+constexpr int kLineText = 442;
+constexpr float kLineSize = 36.f;
+constexpr float kChestScale = 1.3f;
+const eng::Size kFrameSize{630.f, 542.f};
+const eng::Size kBarSize{630.f, 92.f};
+const eng::Vec2 kChestPosition{315.f, 330.f};
+const eng::Vec2 kLinePosition{315.f, 165.f};
 
 }  // namespace
 
-void GamePopupTreasureBox::CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
-    if (!acts(sender, event)) return;
-    GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_TREASURE_BOX);
-    GameUserData::getShareGameUserData()->fnTreasureBoxUpdate(false);
-    if (Aquarium* aquarium = GameBase::getShareGameBase()->getAquarium()) aquarium->fnTreasureBoxNotOpenAction();
+GamePopupTreasureBox::GamePopupTreasureBox() {
+    fnCreateCurtain();
+    fnCreatePopupBG(lumareef::popupText(kTitleText), kFrameSize, eng::Color3B::white(), true, 0.f,
+                    eng::Color3B::white());
+    fnOneBtnBGCreate(kBarSize, eng::Color3B(58, 77, 84), eng::Color3B(85, 85, 85));
 }
 
-void GamePopupTreasureBox::fnADSBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event) {
-    if (!acts(sender, event)) return;
-    fnCompleteWatchRewardADS();
+void GamePopupTreasureBox::fnInit() {
+    if (eng::ui::Button* close = getCloseBtn())
+        close->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBCloseBtn(sender, event); });
+    if (eng::ui::Button* open = getOKBtn()) {
+        open->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { fnADSBtn(sender, event); });
+        m_pButtonContent = tb::addVipButtonContent(open);
+    }
+    eng::Scale9Sprite* frame = getPopupBG();
+    if (frame == nullptr) return;
+    m_pChest = cs::shopImage("aquarium/treasurebox/chest_lock.png");
+    if (m_pChest != nullptr) {
+        cs::place(m_pChest, eng::Vec2(0.5f, 0.5f), kChestPosition, frame);
+        m_pChest->setScale(kChestScale);
+    }
+    m_pLineLabel = cs::noticeLabel(this, lumareef::popupText(kLineText), kLineSize, kLinePosition);
+}
+
+void GamePopupTreasureBox::CBCloseBtn(eng::Ref* sender, TouchEventType event) {
+    if (!cs::noticeButtonActs(ePOPUP_NUMBER_TREASURE_BOX, sender, event)) return;
+    GameBase* hub = GameBase::getShareGameBase();
+    const tb::DeclineSteps steps = tb::declineSteps(m_bPaid, hub->getAquarium() != nullptr);
     GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_TREASURE_BOX);
+    if (steps.restartWait) GameUserData::getShareGameUserData()->fnTreasureBoxUpdate(false);
+    if (steps.removeChest)
+        if (Aquarium* aquarium = hub->getAquarium()) aquarium->fnTreasureBoxNotOpenAction();
+}
+
+void GamePopupTreasureBox::fnADSBtn(eng::Ref* sender, TouchEventType event) {
+    if (!cs::noticeButtonActs(ePOPUP_NUMBER_TREASURE_BOX, sender, event)) return;
+    const tb::ChestSteps steps = tb::chestSteps(tb::ChestTrigger::OpenButton, m_bPaid);
+    if (steps.pay) fnPay();
+    if (steps.closeOffer) GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_TREASURE_BOX);
 }
 
 void GamePopupTreasureBox::fnCompleteWatchRewardADS() {
+    const tb::ChestSteps steps = tb::chestSteps(tb::ChestTrigger::DeliveredOffer, m_bPaid);
+    if (steps.pay) fnPay();
+    if (steps.closeOffer) GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(ePOPUP_NUMBER_TREASURE_BOX);
+}
+
+void GamePopupTreasureBox::fnPay() {
+    m_bPaid = true;
     const int coins = GameData::getShareGameData()->fnTreasureBoxRewardADSCoinVlew();
     GameBase* hub = GameBase::getShareGameBase();
     GameUserData* user = GameUserData::getShareGameUserData();

@@ -11,6 +11,7 @@ namespace {
 constexpr int32_t kHour = 3600;
 constexpr int32_t kJan5Noon = testkit::kDefaultNow;  // 2026-01-05 12:00 UTC
 constexpr int32_t kFeb5Morning = 1770282000;         // 2026-02-05 09:00 UTC
+constexpr int32_t kMar5Morning = 1772701200;         // 2026-03-05 09:00 UTC
 constexpr int32_t kNov1EarlyEdt = 1793507400;        // 2026-11-01 00:30 EDT; that local day has 25 hours
 constexpr const char* kNewYorkZone = "EST5EDT,M3.2.0,M11.1.0";
 
@@ -21,18 +22,21 @@ struct DayCase {
     int32_t storedDay;   // day of the month of the last gift
     int32_t now;
     bool newDay;
+    bool coinGiftDue;  // the daily coin gift compares the day of the month only
 };
 
 const DayCase kDayCases[] = {
-    {"same day, later hour", "UTC0", kJan5Noon, 5, kJan5Noon + 6 * kHour, false},
-    {"next day", "UTC0", kJan5Noon, 5, kJan5Noon + 21 * kHour, true},
-    {"gift of today not yet taken", "UTC0", kJan5Noon, 4, kJan5Noon + 6 * kHour, true},
-    {"same day of a later month", "UTC0", kJan5Noon, 5, kFeb5Morning, true},
-    {"same day of the month a whole day later", kNewYorkZone, kNov1EarlyEdt, 1, kNov1EarlyEdt + 86400, true},
-    {"same day of the month, a second short of a day", kNewYorkZone, kNov1EarlyEdt, 1, kNov1EarlyEdt + 86399, false},
-    {"clock set back to another day", "UTC0", kJan5Noon + 48 * kHour, 7, kJan5Noon, false},
-    {"clock set back a month to the same day", "UTC0", kFeb5Morning, 5, kJan5Noon, false},
-    {"stored time equals now", "UTC0", kJan5Noon, 4, kJan5Noon, false},
+    {"same day, later hour", "UTC0", kJan5Noon, 5, kJan5Noon + 6 * kHour, false, false},
+    {"next day", "UTC0", kJan5Noon, 5, kJan5Noon + 21 * kHour, true, true},
+    {"gift of today not yet taken", "UTC0", kJan5Noon, 4, kJan5Noon + 6 * kHour, true, true},
+    {"same day of a later month", "UTC0", kJan5Noon, 5, kFeb5Morning, true, false},
+    {"the 5th of March after the 5th of February", "UTC0", kFeb5Morning, 5, kMar5Morning, true, false},
+    {"same day of the month a whole day later", kNewYorkZone, kNov1EarlyEdt, 1, kNov1EarlyEdt + 86400, true, false},
+    {"same day of the month, a second short of a day", kNewYorkZone, kNov1EarlyEdt, 1, kNov1EarlyEdt + 86399, false,
+     false},
+    {"clock set back to another day", "UTC0", kJan5Noon + 48 * kHour, 7, kJan5Noon, false, false},
+    {"clock set back a month to the same day", "UTC0", kFeb5Morning, 5, kJan5Noon, false, false},
+    {"stored time equals now", "UTC0", kJan5Noon, 4, kJan5Noon, false, false},
 };
 
 class UserDataDay : public testdata::UserDataTest {
@@ -71,8 +75,8 @@ TEST_F(UserDataDay, ANewDayResetsTheDailyStateOnlyWhenItBegins) {
         EXPECT_EQ(store().getBoolForKey("RouletteADSFree"), c.newDay);
         EXPECT_EQ(store().getBoolForKey("AquariumRouletteAction"), c.newDay);
         EXPECT_EQ(store().getIntegerForKey("PlayingDay"), c.newDay ? 4 : 3);
-        // The daily VIP coins follow the same rule on their own pair of keys.
-        EXPECT_EQ(data->getVIPDailyReward(), c.newDay);
+        // The daily VIP coins have their own pair of keys and their own rule.
+        EXPECT_EQ(data->getVIPDailyReward(), c.coinGiftDue);
         // Every start records itself for tomorrow's test, whatever the rule said.
         EXPECT_EQ(store().getIntegerForKey("LastLoginTimestamp"), c.now);
         EXPECT_EQ(store().getIntegerForKey("LastVIPDailyRewardTimestamp"), c.now);

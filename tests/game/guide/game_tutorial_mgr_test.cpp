@@ -61,10 +61,11 @@ TEST_F(TutorialGate, AStepMovedOnIsAnsweredAndStoredAtOnce) {
     GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_END);
     EXPECT_TRUE(finished());
     EXPECT_EQ(store().getIntegerForKey(kKey), eTUTORIAL_NUM_END);
-    // A finished tutorial is final, whatever the store says later.
-    store().setIntegerForKey(kKey, eTUTORIAL_NUM_FATHER_FISH);
-    GameTutorialMgr::fnStoredStepChanged();
+    // A finished tutorial is final: no step is taken again.
+    GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM_FATHER_FISH);
     EXPECT_TRUE(finished());
+    EXPECT_EQ(GameTutorialMgr::getShareGameTutorialMgr()->getTutorialNum(), eTUTORIAL_NUM_END);
+    EXPECT_EQ(store().getIntegerForKey(kKey), eTUTORIAL_NUM_END);
 }
 
 TEST_F(TutorialGate, ANewManagerReadsTheStoreAfresh) {

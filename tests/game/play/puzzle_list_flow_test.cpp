@@ -113,6 +113,9 @@ TEST_F(PuzzleListTest, TheTapsGates) {
         if (c.covered) popups->fnGamePopupTextPopup("title", "text");
         eng::SettingsStore::instance().setIntegerForKey("Tutorial", c.tutorialStep);
         GameTutorialMgr::fnStoredStepChanged();
+        // The tutorial stands at the stored step, as in a running game.
+        if (c.tutorialStep > 0 && c.tutorialStep < 10)
+            GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM(c.tutorialStep));
         guide->m_eGuideKind = c.guide;
         popups->setLevelUpLock(c.levelUpLock);
         tapCell(c.kind);

@@ -53,6 +53,9 @@ TEST_P(AquariumPanelGuardTest, TheHandlerOpensItsPopupExactlyWhenTheGuardPasses)
     const GuardCase& c = GetParam();
     eng::SettingsStore::instance().setIntegerForKey("Tutorial", c.facts.tutorial);
     GameTutorialMgr::fnStoredStepChanged();
+    // The tutorial stands at the stored step, as in a running game.
+    if (c.facts.tutorial > 0 && c.facts.tutorial < 10)
+        GameTutorialMgr::getShareGameTutorialMgr()->fnNextTutorial(eTUTORIAL_NUM(c.facts.tutorial));
     build();
     GameGuideMgr::getShareGameGuideMgr()->m_eGuideKind = c.facts.guide;
     if (c.facts.popup) popups->fnGamePopupTextPopup("title", "text");
