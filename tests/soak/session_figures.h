@@ -22,15 +22,15 @@ struct FrameTimes {
 };
 FrameTimes summarizeFrameTimes(std::vector<double> micros);
 
-// The heap sampled once a game second, everything counted (the texture cache holds its decoded pixels to a
-// budget). After the first game minute its floor must stay flat: the lowest sample of each ten game seconds may
-// not stand more than `limitBytes` above the lowest sample before them. A popup open for a few seconds is a
-// bump, not growth; what a leak keeps raises every later floor. A limit of 0 only records.
+// The heap sampled once a game second (the caller leaves out the texture cache's bounded files and pixels). After
+// the first game minute its floor must stay flat: the lowest sample of each game minute may not stand more than
+// `limitBytes` above the lowest sample before them. A popup or the shop open for a while is a bump, not growth;
+// what a leak keeps raises every later floor. A limit of 0 only records.
 class HeapWatch {
 public:
     static constexpr long kFramesPerSample = 60;
     static constexpr long kSettleFrames = 60 * 60;
-    static constexpr long kWindowFrames = 60 * 10;
+    static constexpr long kWindowFrames = 60 * 60;
 
     explicit HeapWatch(size_t limitBytes = 0) : limit_(limitBytes) {}
     // After the session's `frame`-th frame of game time (from 1), with the heap then in use, in bytes; "" while

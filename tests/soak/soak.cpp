@@ -36,6 +36,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The heap less what the texture cache keeps: its files (bounded by the pack) and its decoded pixels (bounded by
+// its budget) fill as a session meets more pictures, which is not growth with time.
+std::optional<size_t> heapBesideTextures() {
+    const std::optional<size_t> heap = heapInUse();
+    if (!heap) return heap;
+    const eng::TextureCache& cache = eng::TextureCache::instance();
+    const size_t textures = cache.pixelBytes() + cache.fileBytes();
+    return *heap > textures ? *heap - textures : 0;
+}
+
 constexpr long kHousekeepingSteps = 600;
 constexpr size_t kEventsInReport = 40;
 constexpr int kCheckFailed = 3;
@@ -207,7 +217,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         std::string failed = checker.check();
         if (failed.empty() && session.framesRun() != framesBefore &&
             session.framesRun() % HeapWatch::kFramesPerSample == 0)
-            failed = heap.sample(session.framesRun(), heapInUse());
+            failed = heap.sample(session.framesRun(), heapBesideTextures());
         if (!failed.empty()) {
             for (const std::string& line : checker.recentLog()) writeLine(logFd, "log " + line);
             writeLine(logFd, "FAIL " + std::to_string(step) + " " + failed);
