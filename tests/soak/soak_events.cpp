@@ -275,7 +275,20 @@ std::optional<SoakEvent> EventSource::shopOpening() {
 
 std::optional<SoakEvent> EventSource::shopEvent() {
     const bool notice = shopFocus_ && shopNoticeOnTop();
-    if (shopFocus_ && !notice && !shopOnTop()) return shopOpening();
+    if (shopFocus_ && !notice && !shopOnTop()) {
+        if (std::optional<SoakEvent> opening = shopOpening()) return opening;
+        // A player come to shop closes what stands in the way (a level-up, the theme picker it leads to, the
+        // day's popups) with the back key, now and then.
+        const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
+        if (popups != nullptr && GameSession::gameState() == eGAME_STATE_AQUARIUM &&
+            popups->fnGetTopPopupNumber() != ePOPUP_NUMBER_NONE &&
+            std::uniform_int_distribution<int>(0, 29)(shopRandom_) == 0) {
+            SoakEvent back;
+            back.kind = SoakEvent::Kind::Back;
+            return back;
+        }
+        return std::nullopt;
+    }
     const int chance = shopFocus_ ? 6 : 10;
     if ((!notice && !shopOnTop()) || std::uniform_int_distribution<int>(0, chance - 1)(shopRandom_) != 0)
         return std::nullopt;

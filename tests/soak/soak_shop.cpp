@@ -134,7 +134,8 @@ std::optional<AquariumTouch> shopTouch(std::mt19937_64& random, bool browses) {
         for (eCREATURE_SHOP_OPEN tab : kTabs)
             if (eng::ui::Button* button = shop->getTabBtn(tab)) tabs.push_back(button);
         at = anyReachable(tabs, random);
-    } else if (roll < 19) {
+    } else if (roll < 19 || (browses && std::uniform_int_distribution<int>(0, 3)(random) != 0)) {
+        // A player come to shop browses on rather than leave.
         return listDrag(*shop, random, browses);
     } else {
         at = reachablePoint(shop->getCloseBtn());

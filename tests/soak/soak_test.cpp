@@ -170,11 +170,9 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
     std::set<int> opened;
     long lockFrames = 0;
     std::string seen;
-    // The creature-limit notice (41) is left out for now: since the level-up popup shows for real, the walks of the
-    // full-aquarium state no longer reach the one-per-player decoration's second colour.
-    const ePOPUP_NUMBER notices[] = {ePOPUP_NUMBER_BUY_CREATURE, ePOPUP_NUMBER_LOCK_CREATURE,
+    const ePOPUP_NUMBER notices[] = {ePOPUP_NUMBER_BUY_CREATURE,       ePOPUP_NUMBER_LOCK_CREATURE,
                                      ePOPUP_NUMBER_LACK_OF_EVENT_COIN, ePOPUP_NUMBER_LACK_OF_WORD,
-                                     ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT};
+                                     ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT, ePOPUP_NUMBER_CREATURE_OVER_LIMIT};
     const auto allSeen = [&] {
         return lockFrames > 0 && std::all_of(std::begin(notices), std::end(notices),
                                              [&](ePOPUP_NUMBER popup) { return opened.count(int(popup)) != 0; });
