@@ -50,7 +50,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
     if (paused) setPaused(owner, true);
     owner.actions.push_back(action);
-    order_.push_back({action, target, &owner, owner.paused, false});
+    order_.push_back({action, target, &owner, owner.paused});
     action->run_ = order_.size();
     ++target->listedActions_;
     ++running_;
@@ -61,7 +61,7 @@ void ActionManager::detach(size_t run) {
     std::erase(r.owner->actions, r.action);
     r.owner = nullptr;
     r.action->run_ = 0;
-    r.held = updating_;
+    if (updating_) heldRuns_.push_back(run);
     firstStopped_ = std::min(firstStopped_, run);
     --r.target->listedActions_;
     --running_;
@@ -114,16 +114,26 @@ void ActionManager::stopAll(const std::vector<Action*>& actions) {
     compactIfSparse();
 }
 
-void ActionManager::compact() {
+// The places are those of the runs' starts, so sorting them gives the start order. The references are copied out
+// first: a release may destroy a node whose destructor stops more actions.
+void ActionManager::releaseHeld() {
+    std::sort(heldRuns_.begin(), heldRuns_.end());
+    releasing_.clear();
+    for (size_t run : heldRuns_) releasing_.push_back({order_[run].action, order_[run].target});
+    heldRuns_.clear();
     std::vector<Held> held;
+    held.swap(releasing_);
+    for (const Held& h : held) release(h);
+    held.clear();
+    if (releasing_.empty()) releasing_.swap(held);
+}
+
+void ActionManager::compact() {
     // The runs before the first stopped one stay where they are.
     size_t kept = std::min(firstStopped_, order_.size());
     for (size_t i = kept; i < order_.size(); ++i) {
         const Run& run = order_[i];
-        if (run.owner == nullptr) {
-            if (run.held) held.push_back({run.action, run.target});
-            continue;
-        }
+        if (run.owner == nullptr) continue;
         if (kept != i) {
             order_[kept] = run;
             order_[kept].action->run_ = kept + 1;
@@ -133,13 +143,11 @@ void ActionManager::compact() {
     order_.resize(kept);
     stopped_ = 0;
     firstStopped_ = kNoneStopped;
-    // Out of the order before any release, which may destroy a node whose destructor comes back here.
-    for (const Held& h : held) release(h);
 }
 
-// Between updates stopped runs pile up only until they outnumber the running ones.
+// Stopped runs pile up only until they are a quarter of the running ones, so the update skips few of them.
 void ActionManager::compactIfSparse() {
-    if (!updating_ && stopped_ > 64 && stopped_ > running_) compact();
+    if (!updating_ && stopped_ > 64 && stopped_ * 4 > running_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -219,7 +227,8 @@ void ActionManager::update(float dt) {
         if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
     }
     updating_ = false;
-    if (stopped_ > 0) compact();
+    if (!heldRuns_.empty()) releaseHeld();
+    compactIfSparse();
 }
 
 size_t ActionManager::getNumberOfRunningActions() const { return running_; }
