@@ -66,6 +66,10 @@ private:
     void stopRun(size_t run);
     void stopAll(const std::vector<Action*>& actions);
     static void release(const Held& held);
+    template <bool prefetch>
+    void stepRuns(size_t from, size_t to, float dt);
+    static constexpr size_t kPrefetchAhead = 8;   // runs
+    static constexpr size_t kPrefetchFrom = 1024;  // runs listed
     // Releases what the update kept for the runs it stopped, in start order.
     void releaseHeld();
     // Drops stopped runs from the start order. Each moved run rewrites its action's place, so it waits until

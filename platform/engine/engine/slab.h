@@ -61,7 +61,7 @@ public:
         if (fromSlab(size))
             slab_.deallocate(p);
         else
-            ::operator delete(p, size);
+            ::operator delete(p);
     }
     const Slab& slab() const { return slab_; }
 

@@ -210,6 +210,23 @@ void ActionManager::resumeTarget(Node* target) {
     }
 }
 
+// Steps the runs in [from, to). With `prefetch`, each run's action and target are asked for a few runs before
+// its step (a hint only, harmless for a stopped run's freed action); the caller keeps from + ahead in range.
+template <bool prefetch>
+void ActionManager::stepRuns(size_t from, size_t to, float dt) {
+    for (size_t i = from; i < to; ++i) {
+        if constexpr (prefetch) {
+            __builtin_prefetch(order_[i + kPrefetchAhead].action);
+            __builtin_prefetch(order_[i + kPrefetchAhead].target);
+        }
+        if (order_[i].owner == nullptr || order_[i].paused) continue;
+        Action* action = order_[i].action;
+        action->step(dt);
+        // The step may have stopped this run (and even restarted the action in a new one).
+        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
+    }
+}
+
 void ActionManager::update(float dt) {
     if (updating_) {
         logActionError("the action manager was updated from inside its own update");
@@ -219,16 +236,18 @@ void ActionManager::update(float dt) {
     // Actions started during this update wait for the next one. The order only grows meanwhile,
     // so indices stay put (a step may start actions and move the storage).
     const size_t count = order_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (order_[i].owner == nullptr || order_[i].paused) continue;
-        Action* action = order_[i].action;
-        action->step(dt);
-        // The step may have stopped this run (and even restarted the action in a new one).
-        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
+    // Many runs' actions and targets do not stay in the cache from one frame to the next.
+    if (count >= kPrefetchFrom) {
+        stepRuns<true>(0, count - kPrefetchAhead, dt);
+        stepRuns<false>(count - kPrefetchAhead, count, dt);
+    } else {
+        stepRuns<false>(0, count, dt);
     }
     updating_ = false;
     if (!heldRuns_.empty()) releaseHeld();
-    compactIfSparse();
+    // Cleared at once when few runs have to move, as when the frame's stopped runs were among the latest.
+    if (stopped_ > 0 && (order_.size() - firstStopped_ <= 4 * stopped_ + 64 || stopped_ * 4 > running_))
+        compact();
 }
 
 size_t ActionManager::getNumberOfRunningActions() const { return running_; }
