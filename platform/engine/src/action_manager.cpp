@@ -245,8 +245,10 @@ void ActionManager::update(float dt) {
     }
     updating_ = false;
     if (!heldRuns_.empty()) releaseHeld();
-    // Cleared at once when few runs have to move, as when the frame's stopped runs were among the latest.
-    if (stopped_ > 0 && (order_.size() - firstStopped_ <= 4 * stopped_ + 64 || stopped_ * 4 > running_))
+    // Cleared at once while the list is short or few runs have to move (the frame's stopped runs were among the
+    // latest); otherwise once the stopped runs are a quarter of the running ones.
+    if (stopped_ > 0 && (order_.size() < kPrefetchFrom || order_.size() - firstStopped_ <= 4 * stopped_ + 64 ||
+                         stopped_ * 4 > running_))
         compact();
 }
 
