@@ -72,8 +72,8 @@ private:
     static constexpr size_t kPrefetchFrom = 1024;  // runs listed
     // Releases what the update kept for the runs it stopped, in start order.
     void releaseHeld();
-    // Drops stopped runs from the start order. Each moved run rewrites its action's place, so it waits until
-    // the stopped runs are a good share of the list rather than running after every frame that stops one.
+    // Drops stopped runs from the start order. Each moved run rewrites its action's place, so a long list with
+    // many runs to move waits until a quarter of it is stopped rather than after every frame that stops one.
     void compact();
     void compactIfSparse();
 
