@@ -26,6 +26,8 @@ constexpr const char* kCoinPicture = "ui/ico_common_01.png";
 constexpr float kDegreesToRadians = 0.017453289f;
 constexpr int kFastBubbleZOrder = 10000;
 constexpr int kHeartZOrder = 100000;
+constexpr size_t kPrefetchAhead = 8;   // records
+constexpr size_t kPrefetchFrom = 1024;  // bubbles swayed
 const eng::Vec2 kCentre{0.5f, 0.5f};
 
 bool lowSpecification() { return GameUserData::getShareGameUserData()->m_bLowSpecification; }
@@ -194,7 +196,12 @@ void GameCommonActionMgr::fnDestroyImg(eng::Node* node) {
 // their order, rather than an erase from the middle for each.
 void GameCommonActionMgr::fnTick(float /*dt*/) {
     size_t kept = 0;
+    // Thousands of bubbles' sprites do not stay in the cache from one frame to the next: each is then asked for
+    // a few records before it is swayed.
+    const size_t count = m_vecFastMoveBubble.size();
+    const size_t prefetchEnd = count >= kPrefetchFrom ? count - kPrefetchAhead : 0;
     for (size_t i = 0; i < m_vecFastMoveBubble.size(); ++i) {
+        if (i < prefetchEnd) __builtin_prefetch(m_vecFastMoveBubble[i + kPrefetchAhead].pBubble.get());
         tagFASTMOVEBUBBLE& record = m_vecFastMoveBubble[i];
         eng::Sprite* bubble = record.pBubble.get();
         if (bubble->getNumberOfRunningActions() > 0) {

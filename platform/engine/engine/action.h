@@ -40,14 +40,17 @@ protected:
     Action() = default;
 
     Node* target_ = nullptr;  // not retained: the action manager retains it while the action runs
-    bool done_ = false;       // set by the kinds that finish; a repeat-forever never does
 
 private:
     friend class ActionManager;
 
-    int tag_ = kInvalidTag;
     // 1 + the place of this action's run in the action manager's start order; 0 while not running.
     size_t run_ = 0;
+    int tag_ = kInvalidTag;
+
+protected:
+    // Last, so that the kinds' first flags fill the space after it: a move is then 80 bytes.
+    bool done_ = false;  // set by the kinds that finish; a repeat-forever never does
 };
 
 // An action with a known length in seconds.
@@ -83,9 +86,9 @@ protected:
     void setWait() { wait_ = true; }
 
 private:
-    double duration_ = 0.0;
     bool splitsTime_ = false;
     bool wait_ = false;
+    double duration_ = 0.0;
 };
 
 // Runs over its duration. Elapsed time is kept as a double so n frames of dt reach exactly n*dt; the first

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/slab.h"
 
 namespace eng {
 
@@ -19,6 +20,11 @@ public:
     void update(float t) override;
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
+
+    // Each rising bubble runs one: moves come from a slab, as sprites do (a move-to, larger, from the heap).
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size);
+    static const Slab& storage();
 
 protected:
     Vec2 delta_;

@@ -42,7 +42,6 @@ private:
         Node* target;    // retained with the action
         Target* owner;   // null once stopped
         bool paused;     // the owner's flag, kept here so a step need not look at the owner
-        bool held;       // stopped during an update: released at the compaction after it
     };
     // Per target: its running actions in start order and the paused flag. Kept while the target
     // runs actions or is paused; addresses stay stable (node-based map).
@@ -67,7 +66,14 @@ private:
     void stopRun(size_t run);
     void stopAll(const std::vector<Action*>& actions);
     static void release(const Held& held);
-    // Drops stopped runs from the start order and releases what the update kept for them.
+    template <bool prefetch>
+    void stepRuns(size_t from, size_t to, float dt);
+    static constexpr size_t kPrefetchAhead = 8;   // runs
+    static constexpr size_t kPrefetchFrom = 1024;  // runs listed
+    // Releases what the update kept for the runs it stopped, in start order.
+    void releaseHeld();
+    // Drops stopped runs from the start order. Each moved run rewrites its action's place, so a long list with
+    // many runs to move waits until a quarter of it is stopped rather than after every frame that stops one.
     void compact();
     void compactIfSparse();
 
@@ -77,6 +83,8 @@ private:
     size_t stopped_ = 0;  // stopped runs still in order_
     static constexpr size_t kNoneStopped = size_t(-1);
     size_t firstStopped_ = kNoneStopped;  // the lowest place of those
+    std::vector<size_t> heldRuns_;  // places of the runs stopped during this update, released after it
+    std::vector<Held> releasing_;   // storage kept for releaseHeld
     bool updating_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/slab.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
 
@@ -48,6 +49,12 @@ public:
     static Sprite* createWithSpriteFrameName(std::string_view name);
 
     const char* typeName() const override { return "Sprite"; }
+
+    // Bubbles and trails make and drop sprites by the thousand a second: their storage is a slab of its own, so
+    // the ones alive at once lie together and a finished one's place is taken by the next.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size);
+    static const Slab& storage();
 
     Texture2D* getTexture() const { return texture_.get(); }
     virtual void setTexture(Texture2D* texture);

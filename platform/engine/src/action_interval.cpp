@@ -31,6 +31,17 @@ void shortTurn(float from, float to, float& start, float& delta) {
 
 // ---- MoveBy / MoveTo ----
 
+namespace {
+ObjectSlab& moveSlab() {
+    static ObjectSlab* slab = new ObjectSlab(sizeof(MoveBy), 256);  // never destroyed: actions may outlive statics
+    return *slab;
+}
+}  // namespace
+
+void* MoveBy::operator new(size_t size) { return moveSlab().allocate(size); }
+void MoveBy::operator delete(void* p, size_t size) { moveSlab().deallocate(p, size); }
+const Slab& MoveBy::storage() { return moveSlab().slab(); }
+
 MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createAutoreleased<MoveBy>(duration, delta); }
 
 bool MoveBy::init(float duration, const Vec2& delta) {

@@ -50,7 +50,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     // A paused target (explicitly, or not yet in the running scene) keeps its new actions waiting too.
     if (paused) setPaused(owner, true);
     owner.actions.push_back(action);
-    order_.push_back({action, target, &owner, owner.paused, false});
+    order_.push_back({action, target, &owner, owner.paused});
     action->run_ = order_.size();
     ++target->listedActions_;
     ++running_;
@@ -61,7 +61,7 @@ void ActionManager::detach(size_t run) {
     std::erase(r.owner->actions, r.action);
     r.owner = nullptr;
     r.action->run_ = 0;
-    r.held = updating_;
+    if (updating_) heldRuns_.push_back(run);
     firstStopped_ = std::min(firstStopped_, run);
     --r.target->listedActions_;
     --running_;
@@ -114,16 +114,26 @@ void ActionManager::stopAll(const std::vector<Action*>& actions) {
     compactIfSparse();
 }
 
-void ActionManager::compact() {
+// The places are those of the runs' starts, so sorting them gives the start order. The references are copied out
+// first: a release may destroy a node whose destructor stops more actions.
+void ActionManager::releaseHeld() {
+    std::sort(heldRuns_.begin(), heldRuns_.end());
+    releasing_.clear();
+    for (size_t run : heldRuns_) releasing_.push_back({order_[run].action, order_[run].target});
+    heldRuns_.clear();
     std::vector<Held> held;
+    held.swap(releasing_);
+    for (const Held& h : held) release(h);
+    held.clear();
+    if (releasing_.empty()) releasing_.swap(held);
+}
+
+void ActionManager::compact() {
     // The runs before the first stopped one stay where they are.
     size_t kept = std::min(firstStopped_, order_.size());
     for (size_t i = kept; i < order_.size(); ++i) {
         const Run& run = order_[i];
-        if (run.owner == nullptr) {
-            if (run.held) held.push_back({run.action, run.target});
-            continue;
-        }
+        if (run.owner == nullptr) continue;
         if (kept != i) {
             order_[kept] = run;
             order_[kept].action->run_ = kept + 1;
@@ -133,13 +143,11 @@ void ActionManager::compact() {
     order_.resize(kept);
     stopped_ = 0;
     firstStopped_ = kNoneStopped;
-    // Out of the order before any release, which may destroy a node whose destructor comes back here.
-    for (const Held& h : held) release(h);
 }
 
-// Between updates stopped runs pile up only until they outnumber the running ones.
+// Stopped runs pile up only until they are a quarter of the running ones, so the update skips few of them.
 void ActionManager::compactIfSparse() {
-    if (!updating_ && stopped_ > 64 && stopped_ > running_) compact();
+    if (!updating_ && stopped_ > 64 && stopped_ * 4 > running_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -202,6 +210,23 @@ void ActionManager::resumeTarget(Node* target) {
     }
 }
 
+// Steps the runs in [from, to). With `prefetch`, each run's action and target are asked for a few runs before
+// its step (a hint only, harmless for a stopped run's freed action); the caller keeps from + ahead in range.
+template <bool prefetch>
+void ActionManager::stepRuns(size_t from, size_t to, float dt) {
+    for (size_t i = from; i < to; ++i) {
+        if constexpr (prefetch) {
+            __builtin_prefetch(order_[i + kPrefetchAhead].action);
+            __builtin_prefetch(order_[i + kPrefetchAhead].target);
+        }
+        if (order_[i].owner == nullptr || order_[i].paused) continue;
+        Action* action = order_[i].action;
+        action->step(dt);
+        // The step may have stopped this run (and even restarted the action in a new one).
+        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
+    }
+}
+
 void ActionManager::update(float dt) {
     if (updating_) {
         logActionError("the action manager was updated from inside its own update");
@@ -211,15 +236,20 @@ void ActionManager::update(float dt) {
     // Actions started during this update wait for the next one. The order only grows meanwhile,
     // so indices stay put (a step may start actions and move the storage).
     const size_t count = order_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (order_[i].owner == nullptr || order_[i].paused) continue;
-        Action* action = order_[i].action;
-        action->step(dt);
-        // The step may have stopped this run (and even restarted the action in a new one).
-        if (order_[i].owner != nullptr && action->isDone()) stopRun(i);
+    // Many runs' actions and targets do not stay in the cache from one frame to the next.
+    if (count >= kPrefetchFrom) {
+        stepRuns<true>(0, count - kPrefetchAhead, dt);
+        stepRuns<false>(count - kPrefetchAhead, count, dt);
+    } else {
+        stepRuns<false>(0, count, dt);
     }
     updating_ = false;
-    if (stopped_ > 0) compact();
+    if (!heldRuns_.empty()) releaseHeld();
+    // Cleared at once while the list is short or few runs have to move (the frame's stopped runs were among the
+    // latest); otherwise once the stopped runs are a quarter of the running ones.
+    if (stopped_ > 0 && (order_.size() < kPrefetchFrom || order_.size() - firstStopped_ <= 4 * stopped_ + 64 ||
+                         stopped_ * 4 > running_))
+        compact();
 }
 
 size_t ActionManager::getNumberOfRunningActions() const { return running_; }

@@ -12,6 +12,11 @@ namespace {
 
 Rect wholeTexture(const Texture2D* texture) { return Rect(Vec2(), texture->getContentSize()); }
 
+ObjectSlab& spriteSlab() {
+    static ObjectSlab* slab = new ObjectSlab(sizeof(Sprite), 64);  // never destroyed: sprites may outlive statics
+    return *slab;
+}
+
 template <class Init>
 Sprite* makeSprite(Init&& init) {
     auto* sprite = new Sprite();
@@ -24,6 +29,10 @@ Sprite* makeSprite(Init&& init) {
 }
 
 }  // namespace
+
+void* Sprite::operator new(size_t size) { return spriteSlab().allocate(size); }
+void Sprite::operator delete(void* p, size_t size) { spriteSlab().deallocate(p, size); }
+const Slab& Sprite::storage() { return spriteSlab().slab(); }
 
 Sprite* Sprite::create() {
     return makeSprite([](Sprite* s) { return s->initWithTexture(nullptr, Rect(), false); });

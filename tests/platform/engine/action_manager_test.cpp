@@ -612,3 +612,83 @@ TEST_F(ActionManagerTest, EachNodesCountFollowsEveryWayItsActionsEnd) {
         EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
     }
 }
+
+namespace {
+
+// Notes its name when it dies, so a test reads the order the manager let go of its targets in.
+class Obituary : public Node {
+public:
+    static Obituary* create(const std::string& name, Events* deaths) {
+        Obituary* o = createAutoreleased<Obituary>();
+        o->name_ = name;
+        o->deaths_ = deaths;
+        return o;
+    }
+    ~Obituary() override { deaths_->push_back(name_); }
+
+private:
+    std::string name_;
+    Events* deaths_ = nullptr;
+};
+
+}  // namespace
+
+// Runs stopped inside a frame stay listed until many have piled up, but what they hold is let go at the end of
+// that frame, in the order the runs were started (not the order they were stopped in).
+TEST_F(ActionManagerTest, TargetsHeldOnlyByRunsStoppedInAFrameDieAtItsEndInStartOrder) {
+    Events dead;
+    Obituary* a = Obituary::create("a", &dead);
+    Obituary* b = Obituary::create("b", &dead);
+    Obituary* c = Obituary::create("c", &dead);
+    for (Node* n : {static_cast<Node*>(a), static_cast<Node*>(b), static_cast<Node*>(c)}) scene->addChild(n);
+    Events steps;
+    a->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([a, b, c] {
+                                      c->removeFromParent();
+                                      b->removeFromParent();
+                                      a->removeFromParent();
+                                  })));
+    b->runAction(Stepper::create("b", &steps));
+    c->runAction(Stepper::create("c", &steps));
+    frames(15);
+    EXPECT_TRUE(dead.empty());
+    frames(1);
+    EXPECT_EQ(dead, (Events{"a", "b", "c"}));
+    EXPECT_EQ(ActionManager::instance().getNumberOfRunningActions(), 0u);
+    frames(1);
+    EXPECT_EQ(Ref::liveCount(), baseline);
+}
+
+// Actions ending every frame, some stopped by tag between frames: the list is cleared of the stopped runs only
+// now and then, and in between and after each clearing every run steps in start order and is found by its tag.
+TEST_F(ActionManagerTest, RunsEndingEveryFrameKeepTheStartOrderAcrossClearings) {
+    constexpr int kNodes = 200;
+    std::vector<Node*> nodes;
+    Events steps;
+    for (int i = 0; i < kNodes; ++i) {
+        Node* n = addNode();
+        n->runAction(Stepper::create("s" + std::to_string(i), &steps, float(i % 10 + 1) / 64));
+        n->runAction(Stepper::create("L" + std::to_string(i), &steps))->setTag(5);
+        nodes.push_back(n);
+    }
+    for (int f = 1; f <= 12; ++f) {
+        SCOPED_TRACE(f);
+        if (f == 4 || f == 8)
+            for (int i = f / 4; i < kNodes; i += 3) nodes[size_t(i)]->stopActionByTag(5);
+        steps.clear();
+        frames(1);
+        Events expected;
+        size_t running = 0;
+        for (int i = 0; i < kNodes; ++i) {
+            const bool shortOne = f <= i % 10 + 1;
+            const bool longOne = !((f >= 4 && i % 3 == 1) || (f >= 8 && i % 3 == 2));
+            if (shortOne) expected.push_back("s" + std::to_string(i));
+            if (longOne) expected.push_back("L" + std::to_string(i));
+            const size_t left = size_t(f < i % 10 + 1) + size_t(longOne);
+            running += left;
+            ASSERT_EQ(nodes[size_t(i)]->getNumberOfRunningActions(), left) << i;
+            ASSERT_EQ(nodes[size_t(i)]->getActionByTag(5) != nullptr, longOne) << i;
+        }
+        ASSERT_EQ(steps, expected);
+        ASSERT_EQ(ActionManager::instance().getNumberOfRunningActions(), running);
+    }
+}
