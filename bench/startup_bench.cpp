@@ -162,6 +162,13 @@ void aquariumFrame(benchmark::State& state, bool filled, bool bursting, int fish
         for (FishBase* fish : aquarium->getFishList()) fish->setContinuousArrival(5);
     };
     if (bursting) rearmBursts();
+    // The experience of many fish just placed can pass a level: its popup comes once the panel's bar has caught
+    // up, and is closed before the measure, which is of the aquarium alone.
+    if (fishCount > 0) {
+        for (int f = 0; f < 600; ++f) game.frame();
+        closeAllPopups(game);
+        if (bursting) rearmBursts();
+    }
     for (int f = 0; f < 120; ++f) game.frame();
     // The panel would hide after two idle minutes of game time; kept shown so that it ticks in every frame.
     GameUIMgr* ui = GameUIMgr::getShareGameUIMgr();
