@@ -17,8 +17,11 @@ for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
-  # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers.
-  TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-3} bash scripts/test-binaries.sh "$preset"
+  # Every test executable whole, in one process, shuffled: no test may lean on another's leftovers. Three
+  # orders in the quick build; one under the sanitizers, which are there for memory faults, not for orders.
+  rounds=3
+  [ "$preset" = asan ] && rounds=1
+  TEST_SEED=${TEST_SEED:-1} TEST_REPEAT=${TEST_REPEAT:-$rounds} bash scripts/test-binaries.sh "$preset"
   # Every benchmark program once, with a tiny minimum time (only the default preset builds them); then the
   # instruction counts under callgrind (the cold start, the aquarium frames), each within its budget.
   if [ "$preset" = default ]; then
