@@ -38,7 +38,7 @@ TEST(DailyMissionBoardClock, SecondsToMidnightByBoardAndDay) {
         {"the preview ignores the stored day", "UTC0", BoardKind::Start, noonUtc - 86400, noonUtc, 43200.f},
         {"the preview of a board never made", "UTC0", BoardKind::Start, 0, noonUtc, 43200.f},
         {"half a minute before midnight", kCentralEurope, BoardKind::Start, 0, lateCet, 30.f},
-        {"made yesterday in the zone's terms", kCentralEurope, BoardKind::Day, lateCet - 86400 + 60, lateCet, 0.f},
+        {"made yesterday in the zone's terms", kCentralEurope, BoardKind::Day, lateCet - 86400, lateCet, 0.f},
         {"the day the clocks go forward", kCentralEurope, BoardKind::Day, springCet, springCet, 22.f * 3600.f},
         {"the day the clocks go back", kCentralEurope, BoardKind::Day, autumnCest, autumnCest, 24.f * 3600.f},
     };

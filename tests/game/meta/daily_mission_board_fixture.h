@@ -79,15 +79,21 @@ protected:
         GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_01.plist",
                                                                    "img/popup/plist/popup_01.png");
         flowtest::setTutorialFinished(true);
+        if (writeEvent()) GameData::fnClassDestroy();  // the content instance reads the running events when built
         user = GameUserData::getShareGameUserData();
         data = GameData::getShareGameData();
         popups = lumareef::hubPopupMgr();
         goThrough({eGAME_STATE_AQUARIUM});
     }
 
-    // The day's board made from `Pipe` stages now, with the first `cleared` steps cleared.
-    void makeBoard(int cleared = 0) {
+    // Writes the event table of a test that runs under an event; true when it wrote one.
+    virtual bool writeEvent() { return false; }
+
+    // The day's board made from `Pipe` stages now, on board `allClearCount`, with the steps up to `cleared`
+    // of that board cleared.
+    void makeBoard(int cleared = 0, int allClearCount = 0) {
         data->fnSetDailyMissionChoisePuzzle({eGAME_NAME_PIPE});
+        user->setDailyMissionAllClearCount(allClearCount);
         for (tagDAILYMISSIONINFO* step : data->fnGetDailyMissionData()) step->cleared = step->stage <= cleared;
     }
 

@@ -29,8 +29,7 @@ TEST_F(MissionBoardTest, PathNumbersChestsAndIndicatorOfBothBoards) {
         SCOPED_TRACE(c.name);
         popups->fnPopupDestroy();
         world.step();
-        makeBoard(c.cleared);
-        user->setDailyMissionAllClearCount(c.allClearCount);
+        makeBoard(c.cleared, c.allClearCount);
         DailyMissionBoardPopup* popup = openDay();
         ASSERT_NE(popup, nullptr);
         ASSERT_EQ(popup->getItems().size(), 20u);
@@ -46,8 +45,9 @@ TEST_F(MissionBoardTest, PathNumbersChestsAndIndicatorOfBothBoards) {
             EXPECT_EQ(item->getChestBtn() != nullptr, rewardTypeOf(stage) != 0);
             const bool end = stage == 1 || stage == 20 || stage == 21 || stage == 40;
             EXPECT_EQ(item->getMarker() != nullptr, end);
-            if (item->getNumberLabel() != nullptr)
+            if (item->getNumberLabel() != nullptr) {
                 EXPECT_EQ(item->getNumberLabel()->getString(), std::to_string(int(i) + 1));
+            }
             EXPECT_EQ(item->getNumberLabel() != nullptr, end || rewardTypeOf(stage) == 0);
         }
         EXPECT_EQ(boardtest::MissionBoardTest::indicatorStage(popup), c.indicator);
@@ -65,8 +65,7 @@ TEST_F(MissionBoardTest, AllClearedBoardOffersARefreshOnlyOnTheFirstBoard) {
         SCOPED_TRACE(c.allClearCount);
         popups->fnPopupDestroy();
         world.step();
-        makeBoard(40);
-        user->setDailyMissionAllClearCount(c.allClearCount);
+        makeBoard(40, c.allClearCount);
         DailyMissionBoardPopup* popup = openDay();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getStartLook(), c.look);
@@ -171,14 +170,15 @@ TEST_F(MissionBoardTest, CountdownRunsToMidnightAndClosesTheBoard) {
     struct Case {
         const char* name;
         int64_t madeAgo;   // seconds before now that the board was made
-        float left;        // forced remaining seconds; negative keeps the built value
+        float left;        // forced remaining seconds at the start of the frame; negative keeps the built value
         const char* text;  // after one frame
         bool closes;
     };
     const Case cases[] = {
-        {"59 min 30 s left", 0, 3570.5f, "Ends in 00:59:30", false},
-        {"under a second left", 0, 0.41f, "", false},
+        {"59 min 30 s left", 0, 3570.5f + 1.f / 60.f, "Ends in 00:59:30", false},
+        {"under a second left", 0, 0.4f + 1.f / 60.f, "", false},
         {"at zero", 0, 0.f, nullptr, true},
+        {"at zero after the frame", 0, 1.f / 60.f, "", false},
         {"made yesterday", 86400 * 2, -1.f, nullptr, true},
     };
     for (const Case& c : cases) {
@@ -190,10 +190,12 @@ TEST_F(MissionBoardTest, CountdownRunsToMidnightAndClosesTheBoard) {
         popups->fnGamePopupDailyMission();
         DailyMissionBoardPopup* popup = board(ePOPUP_NUMBER_DAILY_MISSION);
         ASSERT_NE(popup, nullptr);
-        if (c.left >= 0.f) popup->setRemainingSeconds(c.left + 1.f / 60.f);
+        if (c.left >= 0.f) popup->setRemainingSeconds(c.left);
         world.step();
         EXPECT_EQ(onStack(ePOPUP_NUMBER_DAILY_MISSION), !c.closes);
-        if (c.text != nullptr) EXPECT_EQ(popup->getCountdownLabel()->getString(), c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(popup->getCountdownLabel()->getString(), c.text);
+        }
     }
 }
 

@@ -33,7 +33,9 @@ TEST_F(MissionStartTest, WithoutStepsInMemoryShowsTheTableNotTheStoredBoard) {
         SCOPED_TRACE(i);
         EXPECT_EQ(item->getStep()->stage, int(i) + 1);
         EXPECT_FALSE(item->getStep()->cleared);
-        if (item->getChestBtn() != nullptr) EXPECT_NE(item->getChestSpine(), nullptr) << "a closed chest";
+        if (item->getChestBtn() != nullptr) {
+            EXPECT_NE(item->getChestSpine(), nullptr) << "a closed chest";
+        }
     }
     EXPECT_EQ(indicatorStage(popup), 1);
     EXPECT_EQ(popup->getStartLook(), StartLook::Play);
@@ -84,14 +86,12 @@ TEST_F(MissionStartTest, OpenedHalfAMinuteBeforeMidnightCountsDownAndCloses) {
 
 class MissionStartEventTest : public MissionStartTest {
 protected:
-    void SetUp() override {
-        MissionStartTest::SetUp();
+    bool writeEvent() override {
         world.writeContent("data/event.csv",
                            "StartYear,StartMonth,StartDay,EndYear,EndMonth,EndDay,EventSkin,eventkind,index,TitleIndex,"
                            "FolderName,eventwordkind\r\n2025,1,1,2027,12,31,3,1,5,9001,winter,0\r\n");
-        GameData::fnClassDestroy();  // the content instance reads the running events when built
-        data = GameData::getShareGameData();
-        user->setFixedTermEventVersion(4);
+        GameUserData::getShareGameUserData()->setFixedTermEventVersion(4);
+        return true;
     }
 };
 
