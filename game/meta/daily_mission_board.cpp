@@ -41,6 +41,7 @@ constexpr int kStartText = 643;
 constexpr int kRefreshText = 644;
 constexpr int kOverFrame = 20;
 constexpr float kRowOfTags = 0.825f;
+const eng::Size kBoardSize{510.f, 560.f};
 // The step pictures are the result panel's; the aquarium does not load that sheet by itself.
 constexpr const char* kBoardSheet = "img/ui/daily_mission.plist";
 constexpr const char* kBoardSheetTexture = "img/ui/daily_mission.png";
@@ -133,6 +134,11 @@ void DailyMissionBoardPopup::fnBuildCaptionAndTags() {
 
 void DailyMissionBoardPopup::fnBuildPath(const tagDAILYMISSIONINFO* current) {
     m_pBoardBG = cell::sheetImage("daily_back02.png");
+    if (m_pBoardBG == nullptr) {
+        // Without its picture the path still stands where the picture would be.
+        m_pBoardBG = eng::Node::create();
+        m_pBoardBG->setContentSize(kBoardSize);
+    }
     placeIn(m_pPopupBG, m_pBoardBG, eng::Vec2(0.5f, 0.5f), eng::Vec2(315.f, 575.f));
     const std::vector<tagDAILYMISSIONINFO*> steps = board::boardTraits(m_eKind).currentFromTable
                                                         ? data()->fnGetDailyMissionStartData()
@@ -140,7 +146,7 @@ void DailyMissionBoardPopup::fnBuildPath(const tagDAILYMISSIONINFO* current) {
     std::vector<bool> cleared;
     for (size_t i = 0; i < steps.size(); ++i) {
         GamePopupDailyMissionItem* item = GamePopupDailyMissionItem::create();
-        if (m_pBoardBG == nullptr || !item->fnInit(this, steps[i])) continue;  // the autorelease frees it
+        if (!item->fnInit(this, steps[i])) continue;  // the autorelease frees it
         const board::BoardPoint at = board::boardItemPosition(int(i));
         item->setPosition(eng::Vec2(at.x, at.y));
         m_pBoardBG->addChild(item);

@@ -32,7 +32,7 @@ public:
 
     lumareef::mission_board::BoardKind getBoardKind() const { return m_eKind; }
     const std::vector<GamePopupDailyMissionItem*>& getItems() const { return m_vecItems; }
-    eng::Sprite* getBoardBG() const { return m_pBoardBG; }
+    eng::Node* getBoardBG() const { return m_pBoardBG; }
     eng::Label* getCountdownLabel() const { return m_pCountdownLB; }
     eng::Label* getCaptionLabel() const { return m_pCaptionLB; }
     eng::ui::Button* getStartBtn() const { return m_pStartBtn; }
@@ -48,7 +48,7 @@ private:
 
     // The items are children of the board picture, which owns them.
     std::vector<GamePopupDailyMissionItem*> m_vecItems;
-    eng::Sprite* m_pBoardBG = nullptr;
+    eng::Node* m_pBoardBG = nullptr;  // the board picture, or a bare node of its size when it is missing
     eng::Label* m_pCountdownLB = nullptr;
     eng::ui::Button* m_pStartBtn = nullptr;
     std::string m_strCountdownCaption;
