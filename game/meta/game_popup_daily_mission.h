@@ -1,19 +1,15 @@
-// GamePopupDailyMission: the daily mission board; for now a frame with a close button.
+// GamePopupDailyMission: the day's mission board; its start plays the current step, and once every step is
+// cleared it offers a fresh board for a watched reward.
 #pragma once
 
-#include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
+#include "meta/daily_mission_board.h"
 
-class GamePopupDailyMission : public GamePopupBase {
+class GamePopupDailyMission : public DailyMissionBoardPopup {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_DAILY_MISSION, lumareef::PopupGate::LevelUpLock);
-    }
-    void fnTick(float /*dt*/) {}
-    // Pays an accepted reward offer; the board stays open.
-    void fnCompleteWatchRewardADS() override {}
+    GamePopupDailyMission() : DailyMissionBoardPopup(lumareef::mission_board::BoardKind::Day) {}
+
+    // The refresh was paid for: the cleared board is thrown away and the puzzle choice opens.
+    void fnCompleteWatchRewardADS() override;
 
     const char* typeName() const override { return "GamePopupDailyMission"; }
 };

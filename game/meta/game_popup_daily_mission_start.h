@@ -1,25 +1,18 @@
-// GamePopupDailyMissionStart: the start of the day's missions; for now a frame that can announce a fixed-term event.
+// GamePopupDailyMissionStart: the start-of-day preview of the mission board before the puzzles are chosen; its
+// start leads to the choice, and a new fixed-term event is announced over it once per version.
 #pragma once
 
-#include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
+#include "meta/daily_mission_board.h"
+#include "meta/daily_mission_board_item.h"
 
-struct tagEVENTINFO;
+using GamePopupDailyMissionStartItem = GamePopupDailyMissionItem;
 
-class GamePopupDailyMissionStart : public GamePopupBase {
+class GamePopupDailyMissionStart : public DailyMissionBoardPopup {
 public:
-    // Builds the frame and holds the event running now; the close button closes the popup, with no follow-up.
-    void fnInit();
-    // The fixed-term event the popup holds; null for none.
-    virtual tagEVENTINFO* getEventInfo() const { return m_pEventInfo; }
-    virtual void setEventInfo(tagEVENTINFO* event) { m_pEventInfo = event; }
-    // Every manager tick while the object exists, shown or not.
-    void fnTick(float /*dt*/) {}
+    GamePopupDailyMissionStart() : DailyMissionBoardPopup(lumareef::mission_board::BoardKind::Start) {}
+
     // Hands the held fixed-term event, when there is one, to its announcement.
     void fnFixedTermEventNotification();
 
     const char* typeName() const override { return "GamePopupDailyMissionStart"; }
-
-private:
-    tagEVENTINFO* m_pEventInfo = nullptr;  // a content record; valid until the content is reloaded
 };

@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "guide/game_tutorial_mgr.h"
+#include "play/daily_mission_cell_nodes.h"
 #include "play/daily_mission_payout.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
@@ -30,7 +31,6 @@ using lumareef::MissionBubbleRow;
 using lumareef::MissionCurrency;
 using TouchEventType = eng::ui::Widget::TouchEventType;
 
-constexpr float kBoxScale = 0.68f;
 constexpr int kBoxZOrder = 1;
 constexpr int kNumberZOrder = 5;
 constexpr float kOpenDelay = 2.f;        // from the box's opening to its payout
@@ -38,32 +38,20 @@ constexpr float kSpineEndLead = 3.f;     // the button shows again this long bef
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kTileIndicatorLag = 1.f;  // a tile's pop (0.7 s) plus 0.3 s
 
-GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 void playSound(const char* name) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, 0); }
 
 eng::Color3B colourOf(lumareef::MissionRgb c) { return eng::Color3B(c.r, c.g, c.b); }
 
-eng::Label* makeLabel(const std::string& text, float size) {
-    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        text, "", size, eng::Size(), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (label != nullptr) label->setTextColor(eng::Color4B(255, 255, 255, 255));
-    return label;
-}
+using lumareef::mission_cell::setBoxPictureOpacity;
+using lumareef::mission_cell::sheetImage;
 
-eng::Sprite* sheetImage(const char* name) { return images()->fnCreateImgAtCash(name, false); }
+eng::Label* makeLabel(const std::string& text, float size) { return lumareef::mission_cell::whiteLabel(text, size); }
 
 // Scale to 1.3, 1, 1.1, 0.92, 1.02 and 1 over 0.7 s.
 eng::ActionInterval* pop() {
     return eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
                                   eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 0.92f),
                                   eng::ScaleTo::create(0.1f, 1.02f), eng::ScaleTo::create(0.1f, 1.f)});
-}
-
-// The closed box is an invisible button under its chest skeleton: only the button's own pictures fade, so
-// that the skeleton and the bubble on it stay seen.
-void setBoxPictureOpacity(eng::ui::Button* button, uint8_t opacity) {
-    for (eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
-        if (picture != nullptr) picture->setOpacity(opacity);
 }
 
 eng::FiniteTimeAction* after(float seconds, std::function<void()> then) {
@@ -116,71 +104,21 @@ bool GameResultDailyMissionItem::fnInit(GameResultDailyMission* panel, tagDAILYM
 }
 
 eng::ui::Button* GameResultDailyMissionItem::makeBoxButton(const lumareef::MissionBoxPictures& pictures) {
-    eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        pictures.button, pictures.button, pictures.button, eng::ui::Widget::TextureResType::LOCAL, false, true);
-    if (button == nullptr) return nullptr;
-    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    button->setScale(kBoxScale);
-    setBoxPictureOpacity(button, pictures.buttonShown ? 255 : 0);
-    button->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) { CBPresentBoxBtn(sender, type); });
+    eng::ui::Button* button = lumareef::mission_cell::makeBoxButton(pictures);
+    if (button != nullptr)
+        button->addTouchEventListener([this](eng::Ref* sender, TouchEventType type) { CBPresentBoxBtn(sender, type); });
     return button;
 }
 
 void GameResultDailyMissionItem::makeBoxSpine(const lumareef::MissionBoxPictures& pictures) {
-    if (pictures.skeletonJson == nullptr || m_pBoxBtn == nullptr) return;
-    m_pBoxSpine = images()->fnCreateSpine(pictures.skeletonJson, pictures.skeletonAtlas, 1.f);
-    if (m_pBoxSpine == nullptr) return;
-    m_pBoxSpine->setSkin("normal");
-    m_pBoxSpine->setAnimation(0, "normal", true);
-    const eng::Size size = m_pBoxBtn->getContentSize();
-    m_pBoxSpine->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
-    m_pBoxBtn->addChild(m_pBoxSpine);
+    m_pBoxSpine = lumareef::mission_cell::addBoxSpine(m_pBoxBtn, pictures);
 }
 
 void GameResultDailyMissionItem::buildBubble(MissionBubbleRow row) {
     if (m_pBubble != nullptr) m_pBubble->removeFromParentAndCleanup(true);
-    m_pBubble = nullptr;
-    if (m_pBoxBtn == nullptr || (m_pBubble = sheetImage("daily_speech bubble.png")) == nullptr) return;
-    const eng::Size button = m_pBoxBtn->getContentSize();
-    m_pBubble->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    m_pBubble->setPosition(eng::Vec2(button.width - 40.f, button.height));
-    m_pBubble->setScale(0.9f / kBoxScale);
-    m_pBubble->setGlobalZOrder(1.f);
-    m_pBubble->setVisible(false);
-    m_pBoxBtn->addChild(m_pBubble);
-
     const tagEVENTINFO* event = m_pPanel->getEventInfo();
-    const lumareef::MissionBubbleLook look =
-        lumareef::missionBubbleOf(rewardFacts(), row, event != nullptr ? event->FolderName : std::string());
-    if (look.icon == MissionCurrency::None) return;
-    eng::Sprite* icon = look.iconFromSheet ? sheetImage(look.iconPath.c_str())
-                                           : images()->fnCreateImg(look.iconPath, false, false, false, false);
-    if (icon == nullptr) return;
-    eng::Node* content = eng::Node::create();
-    icon->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    icon->setGlobalZOrder(1.f);
-    const eng::Size raw = icon->getContentSize();
-    const float side = look.fitHeight ? raw.height : raw.width;
-    if (side > 0.f) icon->setScale(look.iconSize / side);
-    content->addChild(icon);
-    const eng::Size iconSize(raw.width * icon->getScaleX(), raw.height * icon->getScaleY());
-    eng::Size labelSize;
-    if (look.countShown) {
-        if (eng::Label* count = makeLabel(lumareef::formatText("%d", {look.count}), 24.f)) {
-            count->setGlobalZOrder(1.f);
-            count->setAnchorPoint(eng::Vec2(0.f, 0.5f));
-            count->setPosition(eng::Vec2(iconSize.width + look.gap, iconSize.height * 0.5f));
-            content->addChild(count);
-            labelSize = count->getContentSize();
-        }
-    }
-    const eng::Size size(iconSize.width + labelSize.width + look.gap, std::max(iconSize.height, labelSize.height));
-    content->setContentSize(size);
-    content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    const eng::Size bubble = m_pBubble->getContentSize();
-    content->setScale(size.width > 0.f ? std::min(1.f, 0.9f * bubble.width / size.width) : 1.f);
-    content->setPosition(eng::Vec2(bubble.width * 0.5f, bubble.height * 0.5f + look.lift));
-    m_pBubble->addChild(content);
+    m_pBubble = lumareef::mission_cell::addBubble(
+        m_pBoxBtn, lumareef::missionBubbleOf(rewardFacts(), row, event != nullptr ? event->FolderName : std::string()));
 }
 
 void GameResultDailyMissionItem::CBPresentBoxBtn(eng::Ref* sender, TouchEventType type) {

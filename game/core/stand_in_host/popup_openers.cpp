@@ -74,6 +74,7 @@ const PopupOpener kOpeners[] = {
     {"putback", false, [](GamePopupMgr& p) { p.fnGoToInvenPopupView(firstPlacedFish(), nullptr); }},
     {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
     {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
+    {"dailymissionstart", false, [](GamePopupMgr& p) { p.fnGamePopupDailyMissionStart(); }},
 };
 
 }  // namespace

@@ -297,7 +297,8 @@ TEST_F(GamePopupCloseTest, ClosingAllClosesEveryEntryBottomFirstWithNoFollowUp) 
 }
 
 TEST_F(GamePopupCloseTest, ADeliveredRewardClosesThePopupUnlessItsKindStaysOpen) {
-    const std::set<int> staysOpen = {42, 46, 49, 50, 51, 52, 53, 54, 55};
+    // The mission board (49) is left open by the manager too, but closes itself for the puzzle choice.
+    const std::set<int> staysOpen = {42, 46, 50, 51, 52, 53, 54, 55};
     for (const popuptest::OpenCase& c : popuptest::openCases()) {
         SCOPED_TRACE(c.kind);
         clearPopups();
