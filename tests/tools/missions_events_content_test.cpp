@@ -21,33 +21,19 @@
 #include "skeleton/skeleton_animation.h"
 #include "support/world.h"
 
-using builtpack::frame;
+using builtpack::frameSize;
 using lumareef::loadTable;
 
 namespace {
-
-struct SampleEvent {
-    int skin = 0;
-    int kind = 0;
-    std::string folder;
-};
 
 class BuiltMissionsAndEvents : public ::testing::Test {
 protected:
     void SetUp() override {
         builtpack::useBuiltRoot();
         builtpack::loadPopupSheets();
-        loadTable("data/event.csv", {}, [&](const CCSVReader& reader, int row) {
-            const char* folder = reader.getDataChar(row, "FolderName");
-            events.push_back({int(reader.getDataVal(row, "EventSkin")), int(reader.getDataVal(row, "eventkind")),
-                              folder != nullptr ? folder : ""});
-        });
+        events = builtpack::sampleEvents();
     }
 
-    static eng::Size frameSize(const std::string& name) {
-        const eng::SpriteFrame* found = frame(name);
-        return found != nullptr ? found->getOriginalSize() : eng::Size(0.f, 0.f);
-    }
     static bool hasFile(const std::string& path) { return eng::FileUtils::instance().isFileExist(path); }
     static eng::Size labelSize(const std::string& shown, float fontSize) {
         eng::Label* label = eng::Label::createWithSystemFont(shown, "", fontSize);
@@ -55,7 +41,7 @@ protected:
     }
 
     testkit::World world;
-    std::vector<SampleEvent> events;
+    std::vector<builtpack::SampleEvent> events;
 };
 
 // The order of the placeholders of a format, e.g. "ds" for "%d ... %s".
@@ -273,7 +259,7 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
 // Every sample event brings the pictures of its skin folder.
 TEST_F(BuiltMissionsAndEvents, EachSampleEventHasItsSkinFolder) {
     ASSERT_FALSE(events.empty());
-    for (const SampleEvent& event : events) {
+    for (const builtpack::SampleEvent& event : events) {
         SCOPED_TRACE(event.folder);
         ASSERT_FALSE(event.folder.empty());
         for (const char* picture : {"icon_candy.png", "introduce.png", "popup_pumpkin.png"})
