@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/table_loader.h"
 #include "engine/file_utils.h"
@@ -38,6 +39,29 @@ inline void loadPopupSheets() {
 inline const eng::SpriteFrame* frame(std::string name) {
     if (const size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
     return eng::SpriteFrameCache::instance().getSpriteFrameByName(name);
+}
+
+// A frame's size, or zero when no loaded sheet holds it.
+inline eng::Size frameSize(const std::string& name) {
+    const eng::SpriteFrame* found = frame(name);
+    return found != nullptr ? found->getOriginalSize() : eng::Size(0.f, 0.f);
+}
+
+// The sample events of data/event.csv: their skin, kind and skin folder.
+struct SampleEvent {
+    int skin = 0;
+    int kind = 0;
+    std::string folder;
+};
+
+inline std::vector<SampleEvent> sampleEvents() {
+    std::vector<SampleEvent> events;
+    lumareef::loadTable("data/event.csv", {}, [&](const CCSVReader& reader, int row) {
+        const char* folder = reader.getDataChar(row, "FolderName");
+        events.push_back({int(reader.getDataVal(row, "EventSkin")), int(reader.getDataVal(row, "eventkind")),
+                          folder != nullptr ? folder : ""});
+    });
+    return events;
 }
 
 // Index to text, as the game's reader gives them ("%n" already a line feed).

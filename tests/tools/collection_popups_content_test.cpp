@@ -22,6 +22,7 @@
 #include "support/world.h"
 
 using builtpack::frame;
+using builtpack::frameSize;
 using lumareef::loadTable;
 
 namespace {
@@ -56,10 +57,6 @@ protected:
         });
     }
 
-    static eng::Size frameSize(const char* name) {
-        const eng::SpriteFrame* found = frame(name);
-        return found != nullptr ? found->getOriginalSize() : eng::Size(0.f, 0.f);
-    }
     static float width(const std::string& shown, float fontSize) {
         eng::Label* label = eng::Label::createWithSystemFont(shown, "", fontSize);
         return label != nullptr ? label->getContentSize().width : 1e9f;

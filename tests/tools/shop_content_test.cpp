@@ -19,22 +19,12 @@ namespace shop = lumareef::creature_shop;
 
 namespace {
 
-struct SampleEvent {
-    int skin = 0;
-    int kind = 0;
-    std::string folder;
-};
-
 class BuiltShopContent : public ::testing::Test {
 protected:
     void SetUp() override {
         builtpack::useBuiltRoot();
         builtpack::loadPopupSheets();
-        loadTable("data/event.csv", {}, [&](const CCSVReader& reader, int row) {
-            const char* folder = reader.getDataChar(row, "FolderName");
-            events.push_back({int(reader.getDataVal(row, "EventSkin")), int(reader.getDataVal(row, "eventkind")),
-                              folder != nullptr ? folder : ""});
-        });
+        events = builtpack::sampleEvents();
     }
 
     static void expectFrame(const std::string& name) {
@@ -50,7 +40,7 @@ protected:
     }
 
     testkit::World world;
-    std::vector<SampleEvent> events;
+    std::vector<builtpack::SampleEvent> events;
 };
 
 }  // namespace
@@ -68,7 +58,7 @@ TEST_F(BuiltShopContent, TabsPanelsAndEventRowsOfEverySampleEvent) {
         SCOPED_TRACE(group);
         expectFrame(shop::groupStyle(group).ownedBox);
     }
-    for (const SampleEvent& event : events) {
+    for (const builtpack::SampleEvent& event : events) {
         SCOPED_TRACE(event.folder);
         for (const bool fourTabs : {false, true})
             for (const eCREATURE_SHOP_OPEN tab : {eCREATURE_SHOP_OPEN_FISH, eCREATURE_SHOP_OPEN_DECO,
