@@ -42,6 +42,7 @@ const ButtonRule& buttonRule(PanelButton button) { return kButtonRules[std::size
 GuardResult panelGuard(PanelButton button, bool touchEnded, GuardQueries& queries) {
     const ButtonRule& rule = buttonRule(button);
     if (!touchEnded && !rule.anyEvent) return GuardResult::Refused;
+    if (queries.screenChanging()) return GuardResult::Refused;
     if (rule.shortGuard) return queries.popupOpen() ? GuardResult::Refused : GuardResult::Acts;
     GuardResult passed = GuardResult::Acts;
     if (!queries.tutorialAllows(0)) {

@@ -26,6 +26,9 @@ enum class PanelButton : int32_t {
 class GuardQueries {
 public:
     virtual ~GuardQueries() = default;
+    // The curtain of a screen change is up: the panel is about to go, and a popup opened now would stand over
+    // the next screen.
+    virtual bool screenChanging() = 0;
     // The tutorial lets this touch through at that step (0: the tutorial is finished).
     virtual bool tutorialAllows(int32_t step) = 0;
     // Ends the guides a touch ends; true when the guide left running is none or the play guide.

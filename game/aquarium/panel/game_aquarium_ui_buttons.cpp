@@ -31,6 +31,10 @@ class ManagerQueries final : public lumareef::aquarium_panel::GuardQueries {
 public:
     explicit ManagerQueries(bool endsPlayGuide) : m_endsPlayGuide(endsPlayGuide) {}
 
+    bool screenChanging() override {
+        const eGAME_STATE state = GameBase::getShareGameBase()->getGameState();
+        return state == eGAME_STATE_VIEW_CHANGE || state == eGAME_STATE_AQUARIUM_CHANGE;
+    }
     bool tutorialAllows(int32_t step) override {
         return GameTutorialMgr::getShareGameTutorialMgr()->fnTutorialTouchCheck(eTUTORIAL_NUM(step), false);
     }

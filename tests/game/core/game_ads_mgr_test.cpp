@@ -53,15 +53,16 @@ TEST_F(GameADSMgrTest, TheRewardIsDeliveredOnTheFifthTickAndMostAskersAreRelease
     struct Case {
         ePOPUP_NUMBER kind;
         const char* value;
-        bool released;
+        bool released;  // by the manager, at the delivery
+        bool staysOpen;  // a kind left to its own completion may close itself (the board makes way for 48)
     };
     const Case cases[] = {
-        {ePOPUP_NUMBER_TREASURE_BOX, "0", true},
-        {ePOPUP_NUMBER_LOCK_PUZZLE_GAME, "3", true},
-        {ePOPUP_NUMBER_LACK_OF_COIN, "3", true},
-        {ePOPUP_NUMBER_ROULETTE, "4", false},
-        {ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, "5", false},
-        {ePOPUP_NUMBER_DAILY_MISSION, "6", false},
+        {ePOPUP_NUMBER_TREASURE_BOX, "0", true, false},
+        {ePOPUP_NUMBER_LOCK_PUZZLE_GAME, "3", true, false},
+        {ePOPUP_NUMBER_LACK_OF_COIN, "3", true, false},
+        {ePOPUP_NUMBER_ROULETTE, "4", false, true},
+        {ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, "5", false, true},
+        {ePOPUP_NUMBER_DAILY_MISSION, "6", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -82,9 +83,10 @@ TEST_F(GameADSMgrTest, TheRewardIsDeliveredOnTheFifthTickAndMostAskersAreRelease
         EXPECT_EQ(ads()->getDeliveryCountdown(), 0);
         EXPECT_EQ(ads()->getPopupNumber(), ePOPUP_NUMBER_NONE);
         EXPECT_EQ(popup(c.kind) == nullptr, c.released);
-        EXPECT_EQ(onStack(c.kind), !c.released);
-        if (!c.released) {
+        EXPECT_EQ(onStack(c.kind), c.staysOpen);
+        if (c.staysOpen) {
             settle();
+            ASSERT_NE(popup(c.kind), nullptr);
             EXPECT_TRUE(popup(c.kind)->isVisible());
         }
         // Nothing more is delivered.
