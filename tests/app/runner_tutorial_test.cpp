@@ -11,18 +11,11 @@
 namespace {
 
 using runnertest::find;
+using runnertest::openedPopups;
 using runnertest::TraceLine;
 
 constexpr double kSeconds = 80;
 constexpr int kTutorialFishPrice = 150;  // the large tutorial fish of the sample pack
-
-// The kinds opened, in order, as "popup opened N" lines of the trace from line `from` up to line `to`.
-std::vector<std::string> openedPopups(const std::vector<TraceLine>& lines, size_t from, size_t to) {
-    std::vector<std::string> kinds;
-    for (size_t i = from; i < to && i < lines.size(); ++i)
-        if (lines[i].text.rfind("popup opened ", 0) == 0) kinds.push_back(lines[i].text.substr(13));
-    return kinds;
-}
 
 std::string stepLine(int step) { return "### tutrial number = " + std::to_string(step) + " ###"; }
 
@@ -91,7 +84,7 @@ TEST(RunnerTutorialTest, ANewPlayersTapsLeadThroughEveryStepIntoTheFirstPuzzleAn
     // event information waits for the run's opening, which the tutorial's aquarium already had).
     // Before home: the shop, the puzzle list and stage 2's banner.
     EXPECT_EQ(openedPopups(lines, 0, home), (std::vector<std::string>{"23", "24", "29"})) << trace;
-    EXPECT_EQ(openedPopups(lines, home, lines.size()), (std::vector<std::string>{"40", "13"})) << trace;
+    EXPECT_EQ(openedPopups(lines, home), (std::vector<std::string>{"40", "13"})) << trace;
     EXPECT_LT(find(lines, "popup closed 40", home), find(lines, "popup opened 13", home));
     EXPECT_LT(find(lines, "popup closed 13", home), lines.size()) << trace;
 
