@@ -10,6 +10,7 @@
 namespace {
 
 using runnertest::find;
+using runnertest::openedPopups;
 using runnertest::TraceLine;
 
 constexpr int64_t kOneDay = 86400;
@@ -23,14 +24,6 @@ lumareef::app::RunnerOptions chainRun(const runnertest::TempDir& dir, int64_t st
     options.seconds = 30;
     options.settings = {{"Tutorial", 10000}};  // a player who has finished the tutorial: the chain waits for it
     return options;
-}
-
-// The kinds opened, in order, as "popup opened N" lines of the trace.
-std::vector<std::string> openedPopups(const std::vector<TraceLine>& lines) {
-    std::vector<std::string> kinds;
-    for (const TraceLine& line : lines)
-        if (line.text.rfind("popup opened ", 0) == 0) kinds.push_back(line.text.substr(13));
-    return kinds;
 }
 
 TEST(RunnerEntryChainTest, TheDaysPopupsOpenInTurnOnAFirstStartAndOnTheNextDay) {

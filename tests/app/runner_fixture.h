@@ -132,6 +132,15 @@ inline size_t find(const std::vector<TraceLine>& lines, const std::string& text,
     return lines.size();
 }
 
+// The kinds opened, in order, as "popup opened N" lines of the trace, from line `from` up to (not with) line `to`.
+inline std::vector<std::string> openedPopups(const std::vector<TraceLine>& lines, size_t from = 0,
+                                             size_t to = std::string::npos) {
+    std::vector<std::string> kinds;
+    for (size_t i = from; i < to && i < lines.size(); ++i)
+        if (lines[i].text.rfind("popup opened ", 0) == 0) kinds.push_back(lines[i].text.substr(13));
+    return kinds;
+}
+
 // A kind entered the player's way, up to the curtain's line: the aquarium panel's play button opened the puzzle list
 // (24), a tap on it closed it on the frame the curtain started, and no `screen` shortcut was taken.
 inline ::testing::AssertionResult enteredFromThePuzzleList(const std::vector<TraceLine>& lines, size_t curtain) {
