@@ -29,12 +29,12 @@ struct RowState {
     std::string progress;  // "v / t"
     std::string title;
     std::string task;
-    std::string icon;       // the all-sizes kind's current picture; empty: the icon stays
+    std::string icon;  // the all-sizes kind's current picture; empty: the icon stays
     int32_t reward = 0;
     bool claimable = false;
     bool finished = false;
-    bool reached = false;   // tinted button and glow
-    std::string warning;    // a "###" line to log, empty when the record is sound
+    bool reached = false;  // tinted button and glow
+    std::string warning;   // a "###" line to log, empty when the record is sound
 };
 
 // The step index held to the ladder: a stored value outside 0..n must never index it.

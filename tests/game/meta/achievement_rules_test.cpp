@@ -1,5 +1,7 @@
 // The achievement rows and claims over plain records: the shown state at and around the target, finished and
 // all-sizes kinds, damaged records, and the sums of claims.
+#include "meta/achievement_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "base/text_format.h"
-#include "meta/achievement_rules.h"
 
 namespace ach = lumareef::achievement;
 
@@ -102,15 +103,14 @@ TEST(AchievementRow, AllSizesKindNamesTheFish) {
         bool claimable;
     };
     const Case cases[] = {
-        {"en", 0, "T597[2|fish12]", false}, {"en", 2, "T597[2|fish12]", false},
-        {"ko", 3, "T597[2|fish12]", true},  {"fr", 3, "T597[fish12|2]", true},
-        {"pt", 1, "T597[fish12|2]", false}, {"pt_BR", 1, "T597[fish12|2]", false},
+        {"en", 0, "T597[2|fish12]", false}, {"en", 2, "T597[2|fish12]", false}, {"ko", 3, "T597[2|fish12]", true},
+        {"fr", 3, "T597[fish12|2]", true},  {"pt", 1, "T597[fish12|2]", false}, {"pt_BR", 1, "T597[fish12|2]", false},
         {"ru", 1, "T597[fish12|2]", false}, {"de", 1, "T597[2|fish12]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.sizes));
-        const tagACHIEVEMENTDATA data = record(eACHIEVEMENT_TYPE_FISH_ALL_SIZE, 1,
-                                               {{11, 5, 597, 598, "a.png"}, {12, 9, 597, 598, "b.png"}});
+        const tagACHIEVEMENTDATA data =
+            record(eACHIEVEMENT_TYPE_FISH_ALL_SIZE, 1, {{11, 5, 597, 598, "a.png"}, {12, 9, 597, 598, "b.png"}});
         const ach::RowState state = ach::rowState(data, c.sizes, texts(c.language));
         EXPECT_EQ(state.title, c.title);
         EXPECT_EQ(state.task, "Own fish12");

@@ -1,7 +1,7 @@
 // The news rows and routes over plain values.
-#include <gtest/gtest.h>
-
 #include "meta/news_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace nw = lumareef::news;
 
@@ -45,11 +45,9 @@ TEST(NewsRules, RouteOfEachType) {
         int type;
         nw::Route route;
     };
-    const Case cases[] = {{0, nw::Route::Nothing},         {1, nw::Route::FishShop},
-                          {2, nw::Route::DecoShop},        {3, nw::Route::EventCreatureShop},
-                          {4, nw::Route::ThemePicker},     {5, nw::Route::PuzzleList},
-                          {6, nw::Route::DailyMissions},   {7, nw::Route::Nothing},
-                          {-1, nw::Route::Nothing}};
+    const Case cases[] = {{0, nw::Route::Nothing},           {1, nw::Route::FishShop},    {2, nw::Route::DecoShop},
+                          {3, nw::Route::EventCreatureShop}, {4, nw::Route::ThemePicker}, {5, nw::Route::PuzzleList},
+                          {6, nw::Route::DailyMissions},     {7, nw::Route::Nothing},     {-1, nw::Route::Nothing}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(nw::routeOf(c.type), c.route);
