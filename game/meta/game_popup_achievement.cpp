@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "aquarium/popups/creature_shop_nodes.h"
 #include "base/game_math.h"
 #include "core/game_base.h"
 #include "core/game_button_mgr.h"
@@ -22,13 +21,14 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
+#include "meta/achievement_row_nodes.h"
 #include "meta/achievement_rules.h"
 #include "meta/game_popup_achievement_item.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
 
 namespace ach = lumareef::achievement;
-namespace cs = lumareef::creature_shop;
+namespace row = lumareef::board_row;
 
 namespace {
 
@@ -77,7 +77,7 @@ void GamePopupAchievement::fnInit() {
         if (eng::Sprite* line = GameImageMgr::getShareGameImageMgr()->fnCreateImgAtCash("bg_color.png", false)) {
             line->setContentSize(kLineSize);
             line->setColor(kLineTint);
-            cs::place(line, eng::Vec2(0.f, 0.f), kLineCorner, frame);
+            row::place(line, eng::Vec2(0.f, 0.f), kLineCorner, frame);
         }
     for (tagACHIEVEMENTDATA* record : GameData::getShareGameData()->fnGetAchievementData()) {
         GamePopupAchievementItem* item = GamePopupAchievementItem::create();
@@ -96,7 +96,7 @@ void GamePopupAchievement::fnInit() {
         title->setPositionX(kTitleX);
     }
     if (m_pAllBtn == nullptr || frame == nullptr) return;
-    cs::place(m_pAllBtn, eng::Vec2(0.5f, 0.5f), eng::Vec2(kAllBtnX, titleY), frame);
+    row::place(m_pAllBtn, eng::Vec2(0.5f, 0.5f), eng::Vec2(kAllBtnX, titleY), frame);
     m_pAllBtn->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBAllBtnBtn(sender, event); });
     GameLabelMgr::getShareGameLabelMgr()->fnFontName(m_pAllBtn, lumareef::popupText(kAllText), kAllTextSize,
                                                      eng::Color3B::white());

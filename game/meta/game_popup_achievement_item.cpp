@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "aquarium/popups/creature_shop_nodes.h"
 #include "base/text_format.h"
 #include "core/game_button_mgr.h"
-#include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
 #include "data/game_data.h"
@@ -20,42 +18,34 @@
 #include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "engine/ref.h"
-#include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
+#include "meta/achievement_row_nodes.h"
 #include "meta/achievement_rules.h"
 #include "meta/game_popup_achievement.h"
 #include "popup/plain_popup.h"
 
 namespace ach = lumareef::achievement;
-namespace cs = lumareef::creature_shop;
+namespace row = lumareef::board_row;
 
 namespace {
 
 using TouchEventType = eng::ui::Widget::TouchEventType;
 
 const eng::Size kRowSize{532.f, 125.f};
-constexpr const char* kSlotPicture = "popup/achievement/slot_bg.png";
-constexpr const char* kIconFramePicture = "popup/achievement/achievement_icon.png";
 constexpr const char* kBarPicture = "popup/achievement/achievement_bar.png";
 constexpr const char* kButtonPicture = "popup/achievement/achievement_bt.png";
 constexpr const char* kCoinFrame = "popup_coin_35.png";
-const eng::Rect kSlotRect{0.f, 0.f, 68.f, 68.f};
-const eng::Rect kSlotInsets{21.f, 23.f, 25.f, 24.f};
-const eng::Color3B kSlotTint{219, 235, 238};
-const eng::Color3B kIconFrameTint{192, 219, 223};
 const eng::Color3B kBarTint{217, 220, 221};
 const eng::Color3B kBarFillTint{254, 183, 81};
 const eng::Color3B kReachedTint{81, 159, 165};
 const eng::Color3B kWaitingTint{164, 203, 207};
 const eng::Color4B kDoneColour{164, 203, 207, 255};
 const eng::Color4B kWhite{255, 255, 255, 255};
-const eng::Vec2 kIconCorner{14.f, 14.f};
 const eng::Vec2 kBarCorner{110.f, 14.f};
 const eng::Vec2 kTaskCorner{110.f, 46.f};
 const eng::Vec2 kTitleCorner{110.f, 81.f};
 const eng::Vec2 kButtonCentre{452.f, 64.f};
-constexpr float kIconFill = 0.85f;
 constexpr float kProgressHeightShare = 0.85f;
 constexpr float kTaskHeight = 18.f;
 constexpr float kTitleHeight = 21.f;
@@ -73,20 +63,6 @@ constexpr int kClaimText = 409;
 constexpr int kFinishedText = 591;
 
 GameData* data() { return GameData::getShareGameData(); }
-
-eng::Label* label(const std::string& text, float size, eng::Color4B colour = kWhite) {
-    eng::Label* made = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        text, "", size, eng::Size(), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (made != nullptr) made->setTextColor(colour);
-    return made;
-}
-
-// Fits a picture inside its frame, never enlarged.
-void fitInside(eng::Node* picture, eng::Size frame) {
-    const eng::Size size = picture->getContentSize();
-    if (size.width <= 0.f || size.height <= 0.f) return;
-    picture->setScale(std::min({kIconFill * frame.width / size.width, kIconFill * frame.height / size.height, 1.f}));
-}
 
 std::string fishName(int32_t kind) {
     const tagAQUARIUMFISHDATA* fish = data()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kind));
@@ -112,11 +88,7 @@ bool GamePopupAchievementItem::fnInit(tagACHIEVEMENTDATA* record, GamePopupAchie
     if (record == nullptr) return false;
     m_pRecord = record;
     m_pPopup = popup;
-    if (eng::Scale9Sprite* slot = cs::shopNineSlice(kSlotPicture, kSlotRect, kSlotInsets)) {
-        slot->setContentSize(kRowSize);
-        slot->setColor(kSlotTint);
-        cs::place(slot, eng::Vec2(0.f, 0.f), eng::Vec2(0.f, 0.f), this);
-    }
+    row::addSlot(this);
     fnBuildIcon();
     fnBuildBar();
     fnBuildLabels();
@@ -125,31 +97,26 @@ bool GamePopupAchievementItem::fnInit(tagACHIEVEMENTDATA* record, GamePopupAchie
 }
 
 void GamePopupAchievementItem::fnBuildIcon() {
-    m_pIconFrame = cs::shopImage(kIconFramePicture);
-    if (m_pIconFrame == nullptr) return;
-    m_pIconFrame->setColor(kIconFrameTint);
-    cs::place(m_pIconFrame, eng::Vec2(0.f, 0.f), kIconCorner, this);
-    if (!m_pRecord->vecInfo.empty()) fnShowIcon(m_pRecord->vecInfo[0]->strIcon);
+    m_pIconFrame = row::addIconFrame(this);
+    if (m_pIconFrame != nullptr && !m_pRecord->vecInfo.empty()) fnShowIcon(m_pRecord->vecInfo[0]->strIcon);
 }
 
 void GamePopupAchievementItem::fnShowIcon(const std::string& path) {
     if (m_pIconFrame == nullptr || path.empty()) return;
-    eng::Sprite* icon = cs::shopImage(path);
+    eng::Sprite* icon = row::picture(path);
     if (icon == nullptr) return;
     if (m_pIcon != nullptr) m_pIcon->removeFromParentAndCleanup(true);
     m_pIcon = icon;
-    const eng::Size frame = m_pIconFrame->getContentSize();
-    fitInside(icon, frame);
-    cs::place(icon, eng::Vec2(0.5f, 0.5f), eng::Vec2(frame.width / 2.f, frame.height / 2.f), m_pIconFrame);
+    row::placeIcon(icon, m_pIconFrame);
 }
 
 void GamePopupAchievementItem::fnBuildBar() {
-    eng::Sprite* back = cs::shopImage(kBarPicture);
+    eng::Sprite* back = row::picture(kBarPicture);
     if (back == nullptr) return;
     back->setColor(kBarTint);
-    cs::place(back, eng::Vec2(0.f, 0.f), kBarCorner, this);
+    row::place(back, eng::Vec2(0.f, 0.f), kBarCorner, this);
     const eng::Size size = back->getContentSize();
-    if (eng::Sprite* fill = cs::shopImage(kBarPicture)) {
+    if (eng::Sprite* fill = row::picture(kBarPicture)) {
         fill->setColor(kBarFillTint);
         m_pBar = eng::ProgressTimer::create(fill);
     }
@@ -158,26 +125,26 @@ void GamePopupAchievementItem::fnBuildBar() {
         m_pBar->setMidpoint(eng::Vec2(0.f, 0.5f));
         m_pBar->setBarChangeRate(eng::Vec2(1.f, 0.f));
         m_pBar->setPercentage(0.f);
-        cs::place(m_pBar, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), back);
+        row::place(m_pBar, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), back);
     }
-    m_pProgressLB = label("0 / 0", 30.f);
+    m_pProgressLB = row::label("0 / 0", 30.f);
     if (m_pProgressLB == nullptr) return;
-    cs::place(m_pProgressLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), back, 1);
-    cs::scaleToHeight(m_pProgressLB, kProgressHeightShare * size.height);
+    row::place(m_pProgressLB, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), back, 1);
+    row::scaleToHeight(m_pProgressLB, kProgressHeightShare * size.height);
 }
 
 void GamePopupAchievementItem::fnBuildLabels() {
-    if ((m_pTaskLB = label(lumareef::popupText(kTaskText), 34.f)) != nullptr) {
-        cs::place(m_pTaskLB, eng::Vec2(0.f, 0.f), kTaskCorner, this);
-        cs::scaleToHeight(m_pTaskLB, kTaskHeight);
+    if ((m_pTaskLB = row::label(lumareef::popupText(kTaskText), 34.f)) != nullptr) {
+        row::place(m_pTaskLB, eng::Vec2(0.f, 0.f), kTaskCorner, this);
+        row::scaleToHeight(m_pTaskLB, kTaskHeight);
     }
-    if ((m_pTitleLB = label(lumareef::popupText(kTitleText), 40.f)) != nullptr) {
-        cs::place(m_pTitleLB, eng::Vec2(0.f, 0.f), kTitleCorner, this);
-        cs::scaleToHeight(m_pTitleLB, kTitleHeight);
+    if ((m_pTitleLB = row::label(lumareef::popupText(kTitleText), 40.f)) != nullptr) {
+        row::place(m_pTitleLB, eng::Vec2(0.f, 0.f), kTitleCorner, this);
+        row::scaleToHeight(m_pTitleLB, kTitleHeight);
     }
-    if ((m_pFinishedLB = label(lumareef::popupText(kFinishedText), 30.f, kDoneColour)) != nullptr) {
-        cs::place(m_pFinishedLB, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
-        cs::scaleToHeight(m_pFinishedLB, kFinishedHeight);
+    if ((m_pFinishedLB = row::label(lumareef::popupText(kFinishedText), 30.f, kDoneColour)) != nullptr) {
+        row::place(m_pFinishedLB, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
+        row::scaleToHeight(m_pFinishedLB, kFinishedHeight);
         m_pFinishedLB->setVisible(false);
     }
 }
@@ -187,19 +154,19 @@ void GamePopupAchievementItem::fnBuildRewardBtn() {
         kButtonPicture, kButtonPicture, "", eng::ui::Widget::TextureResType::LOCAL, false, false);
     if (m_pRewardBtn == nullptr) return;
     m_pRewardBtn->setColor(kReachedTint);
-    cs::place(m_pRewardBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
+    row::place(m_pRewardBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
     m_pRewardBtn->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBRewardBtn(sender, event); });
     const eng::Size size = m_pRewardBtn->getContentSize();
-    if (eng::Label* claim = label(lumareef::popupText(kClaimText), 30.f)) {
-        cs::place(claim, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, kClaimTextY), m_pRewardBtn);
-        cs::scaleToHeight(claim, kClaimTextHeight);
+    if (eng::Label* claim = row::label(lumareef::popupText(kClaimText), 30.f)) {
+        row::place(claim, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, kClaimTextY), m_pRewardBtn);
+        row::scaleToHeight(claim, kClaimTextHeight);
     }
-    m_pGlow = cs::shopImage(kButtonPicture);
+    m_pGlow = row::picture(kButtonPicture);
     if (m_pGlow == nullptr) return;
     m_pGlow->setBlendFunc(eng::BlendFunc::additive());
     m_pGlow->setColor(kReachedTint);
     m_pGlow->setVisible(false);
-    cs::place(m_pGlow, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), m_pRewardBtn);
+    row::place(m_pGlow, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height / 2.f), m_pRewardBtn);
     m_pGlow->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::FadeIn::create(kGlowIn), eng::FadeOut::create(kGlowOut))));
 }
@@ -208,22 +175,22 @@ void GamePopupAchievementItem::fnShowReward(int32_t coins) {
     if (m_pRewardBtn == nullptr) return;
     m_pRewardNode = eng::Node::create();
     if (m_pRewardNode == nullptr) return;
-    eng::Sprite* coin = cs::shopFrame(kCoinFrame);
+    eng::Sprite* coin = row::frame(kCoinFrame);
     float width = 0.f;
     float height = 0.f;
     if (coin != nullptr) {
-        cs::scaleToWidth(coin, kCoinWidth);
+        row::scaleToWidth(coin, kCoinWidth);
         width = coin->getBoundingBox().size.width;
         height = coin->getBoundingBox().size.height;
     }
-    eng::Label* amount = label(lumareef::formatText("%d", {coins}), 24.f);
-    if (amount != nullptr && height > 0.f) cs::scaleToHeight(amount, height);
+    eng::Label* amount = row::label(lumareef::formatText("%d", {coins}), 24.f);
+    if (amount != nullptr && height > 0.f) row::scaleToHeight(amount, height);
     const float amountWidth = amount != nullptr ? amount->getBoundingBox().size.width : 0.f;
     if (amount != nullptr) height = std::max(height, amount->getBoundingBox().size.height);
     m_pRewardNode->setContentSize(eng::Size(width + kCoinGap + amountWidth, height));
-    cs::place(coin, eng::Vec2(0.f, 0.5f), eng::Vec2(0.f, height / 2.f), m_pRewardNode);
-    cs::place(amount, eng::Vec2(0.f, 0.5f), eng::Vec2(width + kCoinGap, height / 2.f), m_pRewardNode);
-    cs::place(m_pRewardNode, eng::Vec2(0.5f, 0.5f), eng::Vec2(m_pRewardBtn->getContentSize().width / 2.f, kRewardY),
+    row::place(coin, eng::Vec2(0.f, 0.5f), eng::Vec2(0.f, height / 2.f), m_pRewardNode);
+    row::place(amount, eng::Vec2(0.f, 0.5f), eng::Vec2(width + kCoinGap, height / 2.f), m_pRewardNode);
+    row::place(m_pRewardNode, eng::Vec2(0.5f, 0.5f), eng::Vec2(m_pRewardBtn->getContentSize().width / 2.f, kRewardY),
               m_pRewardBtn);
 }
 
@@ -243,12 +210,12 @@ bool GamePopupAchievementItem::fnUpdate() {
     if (m_pTitleLB != nullptr) {
         m_pTitleLB->setString(state.title);
         m_pTitleLB->setTextColor(state.finished ? kDoneColour : kWhite);
-        cs::scaleToHeight(m_pTitleLB, kTitleHeight);
+        row::scaleToHeight(m_pTitleLB, kTitleHeight);
     }
     if (m_pTaskLB != nullptr) {
         m_pTaskLB->setString(state.task);
         m_pTaskLB->setTextColor(state.finished ? kDoneColour : kWhite);
-        cs::scaleToHeight(m_pTaskLB, kTaskHeight);
+        row::scaleToHeight(m_pTaskLB, kTaskHeight);
     }
     if (m_pProgressLB != nullptr) m_pProgressLB->setString(state.progress);
     if (m_pBar != nullptr) m_pBar->setPercentage(float(std::clamp<int64_t>(state.percentage, 0, 100)));

@@ -1,12 +1,10 @@
 // GamePopupNewsScrollItem: building a news row and the routes of its button.
 #include "meta/game_popup_news_scroll_item.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "aquarium/popups/creature_shop_nodes.h"
 #include "base/aquarium_enums.h"
 #include "base/text_format.h"
 #include "core/game_button_mgr.h"
@@ -18,15 +16,15 @@
 #include "engine/clock.h"
 #include "engine/label.h"
 #include "engine/ref.h"
-#include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
+#include "meta/achievement_row_nodes.h"
 #include "meta/news_rules.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
 
 namespace nw = lumareef::news;
-namespace cs = lumareef::creature_shop;
+namespace row = lumareef::board_row;
 
 namespace {
 
@@ -34,17 +32,9 @@ using TouchEventType = eng::ui::Widget::TouchEventType;
 
 constexpr ePOPUP_NUMBER kSelf = ePOPUP_NUMBER_NEWS;
 const eng::Size kRowSize{532.f, 125.f};
-constexpr const char* kSlotPicture = "popup/achievement/slot_bg.png";
-constexpr const char* kIconFramePicture = "popup/achievement/achievement_icon.png";
 constexpr const char* kButtonPicture = "popup/achievement/achievement_bt.png";
-const eng::Rect kSlotRect{0.f, 0.f, 68.f, 68.f};
-const eng::Rect kSlotInsets{21.f, 23.f, 25.f, 24.f};
-const eng::Color3B kSlotTint{219, 235, 238};
-const eng::Color3B kIconFrameTint{192, 219, 223};
 const eng::Color3B kButtonTint{81, 159, 165};
-const eng::Vec2 kIconCorner{14.f, 14.f};
 const eng::Vec2 kButtonCentre{452.f, 64.f};
-constexpr float kIconFill = 0.85f;
 constexpr float kTitleSize = 30.f;
 constexpr int kButtonTextSize = 26;
 
@@ -82,7 +72,7 @@ void openRoute(nw::Route route) {
 }
 
 eng::Sprite* newsIcon(const tagNEWSDATA& news) {
-    return news.plist ? cs::shopFrame(news.icon) : cs::shopImage(news.icon);
+    return news.plist ? row::frame(news.icon) : row::picture(news.icon);
 }
 
 }  // namespace
@@ -96,31 +86,17 @@ GamePopupNewsScrollItem* GamePopupNewsScrollItem::create() {
 bool GamePopupNewsScrollItem::fnInit(tagNEWSDATA* news) {
     if (news == nullptr || !nw::rowListed(news->type, user()->getAttenceGift())) return false;
     m_pNews = news;
-    if (eng::Scale9Sprite* slot = cs::shopNineSlice(kSlotPicture, kSlotRect, kSlotInsets)) {
-        slot->setContentSize(kRowSize);
-        slot->setColor(kSlotTint);
-        cs::place(slot, eng::Vec2(0.f, 0.f), eng::Vec2(0.f, 0.f), this);
-    }
-    if (eng::Sprite* frame = cs::shopImage(kIconFramePicture)) {
-        frame->setColor(kIconFrameTint);
-        cs::place(frame, eng::Vec2(0.f, 0.f), kIconCorner, this);
-        if (eng::Sprite* icon = newsIcon(*news)) {
-            const eng::Size box = frame->getContentSize();
-            const eng::Size size = icon->getContentSize();
-            if (size.width > 0.f && size.height > 0.f)
-                icon->setScale(
-                    std::min({kIconFill * box.width / size.width, kIconFill * box.height / size.height, 1.f}));
-            cs::place(icon, eng::Vec2(0.5f, 0.5f), eng::Vec2(box.width / 2.f, box.height / 2.f), frame);
-        }
-    }
-    cs::place(cs::shopLabel(lumareef::popupText(news->titleindex), kTitleSize), eng::Vec2(0.5f, 0.5f),
+    row::addSlot(this);
+    if (eng::Sprite* frame = row::addIconFrame(this))
+        row::placeIcon(newsIcon(*news), frame);
+    row::place(row::label(lumareef::popupText(news->titleindex), kTitleSize), eng::Vec2(0.5f, 0.5f),
               eng::Vec2(kRowSize.width * 0.45f, kRowSize.height * 0.5f), this);
 
     m_pBtn = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(kButtonPicture, kButtonPicture, kButtonPicture,
                                                                  eng::ui::Widget::TextureResType::LOCAL, false, false);
     if (m_pBtn == nullptr) return true;
     m_pBtn->setColor(kButtonTint);
-    cs::place(m_pBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
+    row::place(m_pBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
     m_pBtn->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBRewardBtn(sender, event); });
     const nw::RowButton look = nw::rowButton(news->start, eng::Clock::instance().now());
     const std::string text = look.waiting ? lumareef::formatText(lumareef::popupText(nw::kDaysLeftText), {look.days})
