@@ -65,6 +65,7 @@ TEST_F(AchievementBoardTest, ClaimPaysTheStepStoresItAndFliesFromTheClaimButton)
     EXPECT_EQ(feed->getTitleLabel()->getString(), "Step 1");
     EXPECT_EQ(feed->getProgressLabel()->getString(), "30 / 5");
     EXPECT_TRUE(feed->getGlow()->isVisible());
+    EXPECT_EQ(feed->getRewardBtn()->getColor(), eng::Color3B(81, 159, 165));  // reached
     const int before = user()->getCoinCount();
 
     feed->CBRewardBtn(nullptr, TouchEventType::ENDED);
@@ -88,6 +89,7 @@ TEST_F(AchievementBoardTest, ClaimPaysTheStepStoresItAndFliesFromTheClaimButton)
     feed->CBRewardBtn(nullptr, TouchEventType::ENDED);
     EXPECT_EQ(stored(6), 3);
     EXPECT_FALSE(feed->getGlow()->isVisible());
+    EXPECT_EQ(feed->getRewardBtn()->getColor(), eng::Color3B(164, 203, 207));  // waiting
 }
 
 TEST_F(AchievementBoardTest, ClaimAllPaysEveryReachedStepInOneFlight) {
