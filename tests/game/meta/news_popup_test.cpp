@@ -9,6 +9,7 @@
 #include "data/game_user_data.h"
 #include "data/records/roulette_news_records.h"
 #include "engine/clock.h"
+#include "engine/settings_store.h"
 #include "engine/ui/button.h"
 #include "meta/game_popup_news.h"
 #include "meta/game_popup_news_scroll_item.h"
@@ -133,6 +134,42 @@ TEST_F(NewsBoardTest, GuardsIgnoreTheLevelUpLock) {
     settle();
     EXPECT_EQ(popuptest::countOf(stack(), ePOPUP_NUMBER_NEWS), 0u);
     popups->setLevelUpLock(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The daily-mission news shows from twenty clears; with no step running after the day's second board it
+// congratulates with the countdown, otherwise it opens a board.
+TEST_F(NewsBoardTest, DailyMissionNewsOpensABoardOrTheCongratulation) {
+    struct Case {
+        const char* name;
+        int allClears;
+        std::vector<ePOPUP_NUMBER> opens;  // any one of them
+    };
+    const Case cases[] = {
+        {"after the second board", 1, {ePOPUP_NUMBER_CONGRATS}},
+        {"before", 0, {ePOPUP_NUMBER_DAILY_MISSION, ePOPUP_NUMBER_DAILY_MISSION_START}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPopups();
+        GameData::fnClassDestroy();
+        writeNews({6});
+        eng::SettingsStore::instance().setStringForKey("GameClearData", "0@20@0@0@0");
+        GameUserData::fnClassDestroy();
+        GameUserData::getShareGameUserData()->setDailyMissionAllClearCount(c.allClears);
+        GamePopupNews* board = open();
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(typesOf(board), std::vector<int>{6});
+        board->getItems()[0]->CBRewardBtn(nullptr, TouchEventType::ENDED);
+        settle();
+        EXPECT_EQ(popuptest::countOf(stack(), ePOPUP_NUMBER_NEWS), 0u);
+        size_t opened = 0;
+        for (ePOPUP_NUMBER kind : c.opens) opened += popuptest::countOf(stack(), kind);
+        EXPECT_EQ(opened, 1u);
+    }
 }
 
 }  // namespace
