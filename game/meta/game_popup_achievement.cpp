@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "meta/achievement_row_nodes.h"
+#include "meta/achievement_board_guard.h"
 #include "meta/achievement_rules.h"
 #include "meta/game_popup_achievement_item.h"
 #include "popup/game_popup_mgr.h"
@@ -159,17 +160,13 @@ void GamePopupAchievement::fnPayCoins(int64_t coins, const eng::Node* from) {
 }
 
 void GamePopupAchievement::CBCloseBtn(eng::Ref* sender, TouchEventType event) {
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!lumareef::popupButtonActs(kSelf, event, lumareef::PopupGate::TutorialAndLevelUpLock)) return;
+    if (!row::pressActs(kSelf, lumareef::PopupGate::TutorialAndLevelUpLock, sender, event)) return;
     buttonSound();
     popups()->fnClosePopup(kSelf);
 }
 
 void GamePopupAchievement::CBAllBtnBtn(eng::Ref* sender, TouchEventType event) {
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!lumareef::popupButtonActs(kSelf, event, lumareef::PopupGate::TutorialAndLevelUpLock)) return;
+    if (!row::pressActs(kSelf, lumareef::PopupGate::TutorialAndLevelUpLock, sender, event)) return;
     buttonSound();
     {
         // Every step claimed here and their coins reach the store in one write.
