@@ -69,6 +69,15 @@ void GameData::fnAchievementRead() {
         step->strIcon = cellText(reader, row, "ico_filename");
         achievement->vecInfo.push_back(std::move(step));
     });
+    // A damaged store or a cloud text can hold any step: outside 0..n it would index off the ladder.
+    for (const auto& achievement : m_vecAchievementData) {
+        const int32_t steps = int32_t(achievement->vecInfo.size());
+        const int32_t held = std::clamp(achievement->nCurrentStep, 0, steps);
+        if (held == achievement->nCurrentStep) continue;
+        eng::log("### achievement_%d: step %d outside 0..%d, read as %d ###", int(achievement->eKind),
+                 achievement->nCurrentStep, steps, held);
+        achievement->nCurrentStep = held;
+    }
 }
 
 std::vector<tagACHIEVEMENTDATA*> GameData::fnGetAchievementData() {

@@ -32,11 +32,15 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/new_day_rule.h"
+#include "data/records/achievement_records.h"
 #include "data/records/daily_mission_records.h"
 #include "data/records/event_records.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "engine/ui/widget.h"
+#include "meta/game_popup_achievement.h"
+#include "meta/game_popup_achievement_item.h"
 #include "play/daily_mission_board_rules.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
@@ -718,4 +722,58 @@ TEST_F(DurabilityTest, AKillWhileAMissionBoxOpensLeavesItsRewardPaidOnce) {
     ASSERT_TRUE(start.has_value());
     EXPECT_EQ(*start, std::to_string(std::min<long long>(before + reward + cumulative, 2147483647)) +
                           " cleared+opened");
+}
+
+// --- a kill during achievement claims ---
+
+namespace {
+
+// The achievement board open in the aquarium with the feeding and chest kinds reached over several steps.
+void openAchievementBoard(soak::GameSession&, GameUserData& user) {
+    user.setFoodCount(100);
+    user.setTreasureBoxOpenCount(12);
+    GamePopupMgr::getShareGamePopupMgr()->fnGamePopupAchievement();
+}
+
+GamePopupAchievement* achievementBoard() {
+    return dynamic_cast<GamePopupAchievement*>(
+        GamePopupMgr::getShareGamePopupMgr()->fnGetPopup(ePOPUP_NUMBER_ACHIEVEMENT));
+}
+
+const Reward kAchievementClaims[] = {
+    {"one achievement step claimed",
+     {"achievement_6", "CoinCount"},
+     openAchievementBoard,
+     [](soak::GameSession&, GameUserData&) {
+         GamePopupAchievement* board = achievementBoard();
+         if (board == nullptr) std::_Exit(5);
+         for (GamePopupAchievementItem* item : board->getItems())
+             if (item->getRecord()->eKind == eACHIEVEMENT_TYPE_FEED)
+                 item->CBRewardBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
+     }},
+    {"every reached achievement step claimed at once",
+     {"achievement_5", "achievement_6", "CoinCount"},
+     openAchievementBoard,
+     [](soak::GameSession&, GameUserData&) {
+         GamePopupAchievement* board = achievementBoard();
+         if (board == nullptr) std::_Exit(5);
+         board->CBAllBtnBtn(nullptr, eng::ui::Widget::TouchEventType::ENDED);
+     }},
+};
+
+}  // namespace
+
+// The stored step and its coins go together: a restart never finds a step claimed without its coins, nor coins
+// paid for a step still open, which it would pay again.
+TEST_F(DurabilityTest, AKillDuringAchievementClaimsLeavesTheStepsWithTheirCoinsOrNeither) {
+    for (const Reward& reward : kAchievementClaims) {
+        SCOPED_TRACE(reward.name);
+        const std::optional<KillSweep> sweep = sweepKills(dir_ / "achievement", reward);
+        if (!sweep) continue;
+        EXPECT_NE(sweep->before, sweep->after);
+        for (size_t n = 0; n < sweep->killed.size(); ++n)
+            EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
+                << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
+                << "\nbefore the claim: " << sweep->before << "\nafter the claim:  " << sweep->after;
+    }
 }

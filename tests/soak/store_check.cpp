@@ -14,6 +14,7 @@
 #include "data/clear_table_text.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
+#include "data/records/achievement_records.h"
 #include "engine/file_utils.h"
 #include "engine/settings_store.h"
 
@@ -223,6 +224,23 @@ std::string compareWithLiveRecords(const StoreContents& file) {
             a.bOpenAtCoin != b.bOpenAtCoin || a.bOpenAtADS != b.bOpenAtADS)
             return "clear record " + std::to_string(i) + " of kind " + std::to_string(int(a.eGameName)) +
                    " differs from the store file's " + quoted(clears != nullptr ? clears->text : "");
+    }
+    return compareAchievementSteps(file);
+}
+
+std::string compareAchievementSteps(const StoreContents& file) {
+    GameData* data = GameData::sm_pGameData;
+    if (data == nullptr) return "";
+    constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+    for (const tagACHIEVEMENTDATA* record : data->fnGetAchievementData()) {
+        const int32_t steps = int32_t(record->vecInfo.size());
+        const std::string key = "achievement_" + std::to_string(int(record->eKind));
+        if (record->nCurrentStep < 0 || record->nCurrentStep > steps)
+            return key + " is at step " + std::to_string(record->nCurrentStep) + " of " + std::to_string(steps);
+        // The store may hold a damaged value; it is read held to the ladder.
+        const int32_t stored = std::clamp(storedInt(file, key.c_str(), kLow, kHigh, 0), 0, steps);
+        if (stored != record->nCurrentStep) return differs(key.c_str(), record->nCurrentStep, stored);
     }
     return "";
 }

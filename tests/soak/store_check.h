@@ -27,6 +27,10 @@ std::string compareWithLiveStore(const StoreContents& file);
 // "" when they agree or when no records are built, otherwise the first difference.
 std::string compareWithLiveRecords(const StoreContents& file);
 
+// Each achievement kind's live step within its ladder and as the store holds it (read held to the ladder).
+// "" when they agree or when no game data is built, otherwise the first difference.
+std::string compareAchievementSteps(const StoreContents& file);
+
 // Currencies, counters and creature stock of the live records that must never go below zero; "" when none does.
 std::string negativeBalances();
 

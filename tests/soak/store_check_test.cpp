@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/game_data.h"
+#include "data/records/achievement_records.h"
 #include "engine/settings_store.h"
 #include "soak/store_check.h"
 #include "support/world.h"
@@ -87,3 +89,40 @@ TEST_F(StoreCheckTest, FindsKeysOnlyTheFileHas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind of two steps with the store holding `stored`.
+struct AchievementCase {
+    const char* name;
+    int stored;
+    int liveStep;
+    const char* found;  // in the answer; "" for agreement
+};
+
+}  // namespace
+
+TEST(StoreCheckAchievements, StepsAgainstTheStore) {
+    const AchievementCase cases[] = {
+        {"agree", 1, 1, ""},
+        {"claimed but not stored", 1, 2, "achievement_6"},
+        {"a damaged store value read as the end of the ladder", 99, 2, ""},
+        {"past the ladder", 2, 3, "achievement_6 is at step 3 of 2"},
+    };
+    for (const AchievementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::World world;
+        world.writeContent("data/aquarium_achievement.csv",
+                           "kind,uisort,kindsort,condition,reward,titleIndex,textIndex,ico_filename\r\n"
+                           "6,1,1,5,50,595,615,a.png\r\n6,1,2,20,100,595,615,a.png\r\n");
+        eng::SettingsStore& store = eng::SettingsStore::instance();
+        store.setIntegerForKey("achievement_6", c.stored);
+        store.flush();
+        std::string problem;
+        const soak::StoreContents file = *soak::readStoreFile(soak::storeFilePath(), problem);
+        GameData::getShareGameData()->fnGetAchievementData().at(0)->nCurrentStep = c.liveStep;
+        const std::string answer = soak::compareAchievementSteps(file);
+        if (*c.found == '\0') EXPECT_EQ(answer, "");
+        else EXPECT_NE(answer.find(c.found), std::string::npos) << answer;
+    }
+}

@@ -141,7 +141,7 @@ TEST_F(Achievements, PendingRewardIsTheFirstKindWhoseStepIsReached) {
         {"at step 1 kind 4 needs 50", 0, 12, 1, 0},
         {"fifty clears reach it", 0, 55, 1, 4},
         {"a finished achievement is never pending", 0, 60, 2, 7},
-        {"a step below 0 is skipped", 0, 60, -1, 7},
+        {"a step below 0 is read as step 0", 0, 60, -1, 4},
         {"table order decides", 1, 12, 0, 6},
     };
     for (const Case& c : cases) {
@@ -248,4 +248,27 @@ TEST_F(Achievements, HostListedAchievementsAreNotSentAgain) {
     data()->fnMarketAchievementSetting("total_2#other");
     data()->fnMarketAchievementUnlock(eMARKET_ACHIEVEMENT_KIND_TOTAL_CLEAR);
     EXPECT_EQ(unlockedOnHost(), (std::vector<std::string>{"total_1"}));
+}
+
+// A stored step outside the ladder (a damaged store, a cloud text) is read as the nearest end, with a line.
+TEST_F(Achievements, StoredStepIsHeldToTheLadder) {
+    struct Case {
+        int stored;
+        int read;
+        bool logged;
+    };
+    const Case cases[] = {{-3, 0, true}, {0, 0, false}, {2, 2, false}, {3, 3, false}, {4, 3, true}, {99999, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GameData::fnClassDestroy();
+        writeTable("aquarium_achievement.csv",
+                   csv(kAchievementHeader, {"6,1,1,10,5,595,615,a.png", "6,1,2,20,6,595,615,a.png",
+                                            "6,1,3,30,7,595,615,a.png"}));
+        store().setIntegerForKey("achievement_6", c.stored);
+        world.clearLog();
+        const std::vector<tagACHIEVEMENTDATA*> list = data()->fnGetAchievementData();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]->nCurrentStep, c.read);
+        EXPECT_EQ(world.logged("### achievement_6: step"), c.logged);
+    }
 }
