@@ -41,6 +41,9 @@ namespace fs = std::filesystem;
 constexpr size_t kFlatHeapLimit = 2 << 20;
 // Seeds a case tries in turn until its walk reaches what it looks for.
 constexpr uint64_t kReachSeeds[] = {3, 4, 5, 6, 7, 8};
+// The shop's rarest notice (a second copy of the one-per-player decoration) comes in about one full-shop session
+// in six, so its case may try longer; it stops at the first seed that completes the set.
+constexpr uint64_t kShopReachSeeds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 // A log without its figures line: wall time differs on every run.
 std::string withoutFigures(const std::string& log) {
@@ -178,10 +181,16 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
                                              [&](ePOPUP_NUMBER popup) { return opened.count(int(popup)) != 0; });
     };
     // Seeds tried until every notice was met.
-    for (uint64_t seed : kReachSeeds) {
+    for (uint64_t seed : kShopReachSeeds) {
         SCOPED_TRACE(seed);
         std::ostringstream progress;
-        soak::SoakOptions o = options(seed, 3, 6000);
+        // Sessions take the states in turn from the full shop; once only its notices are missing, one will do.
+        const bool onlyFullShopMissing =
+            !opened.empty() && std::all_of(std::begin(notices), std::end(notices), [&](ePOPUP_NUMBER popup) {
+                return opened.count(int(popup)) != 0 || popup == ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT ||
+                       popup == ePOPUP_NUMBER_CREATURE_OVER_LIMIT;
+            });
+        soak::SoakOptions o = options(seed, onlyFullShopMissing ? 1 : 3, 6000);
         o.shopStateEvery = 1;
         const soak::SoakResult result = soak::runSoak(o, progress);
         EXPECT_TRUE(result.passed) << result.failure;
