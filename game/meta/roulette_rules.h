@@ -33,9 +33,6 @@ inline constexpr float kEventCoinCloseWait = 1.f;
 inline constexpr float kSpinX = 315.f;
 inline constexpr float kSpinXBesideOffer = 465.f;
 
-// Which roulette a row or a popup belongs to.
-enum class Where : int32_t { Daily = 1, Result = 2 };
-
 // A sector's centre and a divider's line, in degrees counter-clockwise from the wheel's x axis.
 float sectorAngle(int32_t sector);
 float dividerAngle(int32_t sector);
