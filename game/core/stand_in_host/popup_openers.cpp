@@ -74,6 +74,8 @@ const PopupOpener kOpeners[] = {
     {"putback", false, [](GamePopupMgr& p) { p.fnGoToInvenPopupView(firstPlacedFish(), nullptr); }},
     {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
     {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
+    {"firstroulette", false, [](GamePopupMgr& p) { p.fnGamePopupFirstRoulette(); }},
+    {"resultroulette", false, [](GamePopupMgr& p) { p.fnGamePopupPuzzleResultRoulette(); }},
 };
 
 }  // namespace
