@@ -41,6 +41,8 @@ constexpr float kCoinBoxLabelX = 125.f;
 constexpr float kFlightScale = 0.55f;
 constexpr int kFlightZ = 4000;
 constexpr uint8_t kOverlayOpacity = 127;
+constexpr float kOverlayFadeSeconds = 0.3f;
+constexpr float kRewardShowSeconds = 2.f;  // with the fade, the reward show's 2.3 s
 constexpr float kExpDelayAfterSequence = 2.8f;
 
 void playEffect(const char* sound) { GameSound::getShareGameSound()->fnPlaySoundEffect(sound, 0); }
@@ -246,12 +248,21 @@ void RouletteWheelPopup::fnHideSpinButtons() {
 }
 
 void RouletteWheelPopup::CBRouletteRewardShow() {
-    if (m_pCurrentReward == nullptr || m_pOverlay == nullptr) return;
+    if (m_pCurrentReward == nullptr) return;
     playEffect("sound/roulette_select");
+    if (m_pOverlay == nullptr) {
+        // Without the dark overlay there is nothing to show the reward on, but its step must still come: it
+        // unlocks the wheel and sends the reward on its way.
+        if (m_pWheel != nullptr)
+            m_pWheel->runAction(eng::Sequence::create(eng::DelayTime::create(kOverlayFadeSeconds + kRewardShowSeconds),
+                                                      eng::CallFunc::create([this] { CBRouletteRewardAction(); })));
+        return;
+    }
     m_pOverlay->stopAllActions();
     m_pOverlay->setOpacity(0);
-    m_pOverlay->runAction(eng::Sequence::create(eng::Show::create(), eng::FadeTo::create(0.3f, kOverlayOpacity),
-                                                eng::DelayTime::create(2.f),
+    m_pOverlay->runAction(eng::Sequence::create(eng::Show::create(),
+                                                eng::FadeTo::create(kOverlayFadeSeconds, kOverlayOpacity),
+                                                eng::DelayTime::create(kRewardShowSeconds),
                                                 eng::CallFunc::create([this] { CBRouletteRewardAction(); }),
                                                 eng::Hide::create()));
     const eng::Size size = m_pOverlay->getContentSize();

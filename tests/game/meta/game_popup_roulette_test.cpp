@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
+#include "engine/sprite_frame.h"
 #include "engine/ui/button.h"
 #include "game/meta/roulette_fixture.h"
 #include "meta/roulette_rules.h"
@@ -130,6 +131,21 @@ TEST_F(RouletteTest, TheSpinsTimelineFromStopToRewardStep) {
     EXPECT_FALSE(popup->getStartBtnLock());
     EXPECT_FALSE(popup->getGlow()->isVisible());
     EXPECT_TRUE(popup->getSpinBtn()->isVisible());
+}
+
+// A pack without the dark overlay still ends the spin: the lock clears and the buttons come back.
+TEST_F(RouletteTest, WithoutItsOverlayPictureTheSpinStillReachesItsRewardStep) {
+    eng::SpriteFrameCache::instance().removeSpriteFrameByName("rotating_plate_black.png");
+    inAquarium();
+    user()->setFirstRoulettePopupShow(false);
+    GamePopupRoulette* popup = openDaily();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getOverlay(), nullptr);
+    press(popup->getSpinBtn());
+    runToRewardStep();
+    EXPECT_FALSE(popup->getStartBtnLock());
+    EXPECT_TRUE(popup->getSpinBtn()->isVisible());
+    EXPECT_TRUE(shown(ePOPUP_NUMBER_FIRST_ROULETTE));
 }
 
 TEST_F(RouletteTest, ThePointerSwingsAtMostEveryTwoHalfSwingsWithItsSound) {
