@@ -43,7 +43,6 @@ constexpr int kFlightZ = 4000;
 constexpr uint8_t kOverlayOpacity = 127;
 constexpr float kOverlayFadeSeconds = 0.3f;
 constexpr float kRewardShowSeconds = 2.f;  // with the fade, the reward show's 2.3 s
-constexpr float kExpDelayAfterSequence = 2.8f;
 
 void playEffect(const char* sound) { GameSound::getShareGameSound()->fnPlaySoundEffect(sound, 0); }
 
@@ -223,7 +222,7 @@ void RouletteWheelPopup::fnSpin(bool byOffer) {
             user->fnDecoAdditionalEXP(value);
             const eng::Vec2 from = m_pWheel->getParent()->convertToWorldSpace(m_pWheel->getPosition());
             hub->fnExpAction(from, GameUIMgr::getShareGameUIMgr()->fnExpUpdateActionPosition(),
-                             plan.duration + rl::kStopToShowSeconds + kExpDelayAfterSequence);
+                             rl::spinTimeline(plan).expFlight);
             break;
         }
         case rl::RewardKind::Coin:
