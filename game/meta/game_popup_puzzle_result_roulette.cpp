@@ -62,23 +62,16 @@ void GamePopupPuzzleResultRoulette::fnInit() {
         // Halfway between the OK button's top and the light ring's bottom.
         const float ringBottom = m_pRing != nullptr ? m_pRing->getBoundingBox().getMinY() : kWheelCentre.y;
         float okTop = 0.f;
-        if (const eng::ui::Button* ok = getOKBtn())
-            okTop = frame->convertToNodeSpace(ok->getParent()->convertToWorldSpace(
-                                                  eng::Vec2(ok->getBoundingBox().getMinX(), ok->getBoundingBox().getMaxY())))
-                        .y;
+        if (const eng::ui::Button* ok = getOKBtn()) {
+            const eng::Rect box = ok->getBoundingBox();
+            const eng::Vec2 corner = ok->getParent()->convertToWorldSpace(eng::Vec2(box.getMinX(), box.getMaxY()));
+            okTop = frame->convertToNodeSpace(corner).y;
+        }
         cs::place(m_pSpinBtn, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, (okTop + ringBottom) / 2.f), frame);
         m_pSpinBtn->addTouchEventListener(
             [this](eng::Ref* sender, TouchEventType event) { CBRouletteADSStart(sender, event); });
-        eng::Sprite* icon = cs::shopFrame("ico_vip.png");
-        eng::Label* label = cs::shopLabel(lumareef::popupText(kOfferText), 34.f);
-        const float iconWidth = icon != nullptr ? icon->getContentSize().width : 0.f;
-        const float iconHeight = icon != nullptr ? icon->getContentSize().height : 0.f;
-        const eng::Size labelSize = label != nullptr ? label->getContentSize() : eng::Size();
-        eng::Node* group = eng::Node::create();
-        const float height = std::max(iconHeight, labelSize.height);
-        group->setContentSize(eng::Size(iconWidth + kIconGap + labelSize.width + kIconGap, height));
-        cs::place(icon, eng::Vec2(0.5f, 0.5f), eng::Vec2(iconWidth / 2.f, height / 2.f), group);
-        cs::place(label, eng::Vec2(0.f, 0.5f), eng::Vec2(iconWidth + kIconGap, height / 2.f), group);
+        eng::Node* group = fnIconAndLabel(cs::shopFrame("ico_vip.png"), 0.f,
+                                          cs::shopLabel(lumareef::popupText(kOfferText), 34.f), kIconGap, kIconGap);
         const eng::Size button = m_pSpinBtn->getContentSize();
         cs::place(group, eng::Vec2(0.5f, 0.5f), eng::Vec2(button.width / 2.f - 2.f, button.height / 2.f), m_pSpinBtn);
         const float width = group->getContentSize().width;

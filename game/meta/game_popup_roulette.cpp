@@ -49,19 +49,6 @@ GamePopupMgr* popups() { return GamePopupMgr::getShareGamePopupMgr(); }
 GameUserData* user() { return GameUserData::getShareGameUserData(); }
 void buttonSound() { GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0); }
 
-// An icon and a label side by side in one node: the label starts `gap` right of the icon.
-eng::Node* iconAndLabel(eng::Sprite* icon, float iconWidth, eng::Label* label, float gap, float trailing) {
-    eng::Node* group = eng::Node::create();
-    if (icon != nullptr) cs::scaleToWidth(icon, iconWidth);
-    const float iconHeight = icon != nullptr ? icon->getContentSize().height * icon->getScale() : 0.f;
-    const eng::Size labelSize = label != nullptr ? label->getContentSize() : eng::Size();
-    const float height = std::max(iconHeight, labelSize.height);
-    group->setContentSize(eng::Size(iconWidth + gap + labelSize.width + trailing, height));
-    cs::place(icon, eng::Vec2(0.5f, 0.5f), eng::Vec2(iconWidth / 2.f, height / 2.f), group);
-    cs::place(label, eng::Vec2(0.f, 0.5f), eng::Vec2(iconWidth + gap, height / 2.f), group);
-    return group;
-}
-
 // The visible screen's corners in the frame's space.
 struct VisibleEdges {
     eng::Vec2 bottomLeft;
@@ -113,7 +100,7 @@ void GamePopupRoulette::fnBuildButtons(eng::Node* frame) {
             [this](eng::Ref* sender, TouchEventType event) { CBRouletteStart(sender, event); });
         const eng::Size size = m_pSpinBtn->getContentSize();
         const eng::Vec2 middle(size.width / 2.f, size.height / 2.f);
-        m_pPriceGroup = iconAndLabel(cs::shopFrame("popup_coin_35.png"), kPriceIconWidth,
+        m_pPriceGroup = fnIconAndLabel(cs::shopFrame("popup_coin_35.png"), kPriceIconWidth,
                                      cs::shopLabel(std::to_string(rl::kSpinPrice), 38.f), kIconGap, kIconGap);
         cs::place(m_pPriceGroup, eng::Vec2(0.5f, 0.5f), middle, m_pSpinBtn);
         m_pFreeLB = cs::shopLabel("FREE", 44.f);
@@ -127,7 +114,7 @@ void GamePopupRoulette::fnBuildButtons(eng::Node* frame) {
             m_pOfferBtn->addTouchEventListener(
                 [this](eng::Ref* sender, TouchEventType event) { CBRouletteADSStart(sender, event); });
             const eng::Size size = m_pOfferBtn->getContentSize();
-            eng::Node* content = iconAndLabel(cs::shopFrame("ico_vip.png"), kOfferIconWidth,
+            eng::Node* content = fnIconAndLabel(cs::shopFrame("ico_vip.png"), kOfferIconWidth,
                                               cs::shopLabel("FREE", 36.f), kIconGap, 0.f);
             cs::place(content, eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width / 2.f, size.height * 0.55f), m_pOfferBtn);
         }

@@ -1,6 +1,8 @@
 // RouletteWheelPopup: building the wheel, the spin and its crediting, the reward show and step, and the tick.
 #include "meta/roulette_wheel.h"
 
+#include <algorithm>
+
 #include "aquarium/popups/creature_shop_nodes.h"
 #include "base/game_math.h"
 #include "core/game_ads_mgr.h"
@@ -167,6 +169,20 @@ void RouletteWheelPopup::fnEventCoinUpdate() {
     if (width > kCoinBoxLabelWidth) m_pEventCoinLB->setScale(kCoinBoxLabelWidth / width);
 }
 
+eng::Node* RouletteWheelPopup::fnIconAndLabel(eng::Sprite* icon, float iconWidth, eng::Label* label, float gap,
+                                              float trailing) {
+    eng::Node* group = eng::Node::create();
+    if (icon != nullptr && iconWidth > 0.f) cs::scaleToWidth(icon, iconWidth);
+    if (icon != nullptr && iconWidth <= 0.f) iconWidth = icon->getContentSize().width;
+    const float iconHeight = icon != nullptr ? icon->getContentSize().height * icon->getScale() : 0.f;
+    const eng::Size labelSize = label != nullptr ? label->getContentSize() : eng::Size();
+    const float height = std::max(iconHeight, labelSize.height);
+    group->setContentSize(eng::Size(iconWidth + gap + labelSize.width + trailing, height));
+    cs::place(icon, eng::Vec2(0.5f, 0.5f), eng::Vec2(iconWidth / 2.f, height / 2.f), group);
+    cs::place(label, eng::Vec2(0.f, 0.5f), eng::Vec2(iconWidth + gap, height / 2.f), group);
+    return group;
+}
+
 bool RouletteWheelPopup::fnWheelIdle() const {
     return m_pWheel != nullptr && m_pWheel->getNumberOfRunningActions() == 0;
 }
@@ -295,7 +311,8 @@ void RouletteWheelPopup::CBRouletteRewardShow() {
     }
     cs::place(group, eng::Vec2(0.5f, 0.5f), middle, m_pOverlay);
     group->setScale(0.f);
-    group->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.6f, 1.f / kPlateScale)));
+    group->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.6f, 1.f / kPlateScale)));
 
     if (m_pGlow != nullptr) {
         m_pGlow->stopAllActions();
@@ -334,7 +351,8 @@ void RouletteWheelPopup::fnFlyEventCoins() {
         fnAfterEventCoinFlight();
         return;
     }
-    const eng::Vec2 from = frame->convertToNodeSpace(m_pWheel->getParent()->convertToWorldSpace(m_pWheel->getPosition()));
+    const eng::Vec2 from =
+        frame->convertToNodeSpace(m_pWheel->getParent()->convertToWorldSpace(m_pWheel->getPosition()));
     const eng::Vec2 to = m_pEventCoin != nullptr
                              ? frame->convertToNodeSpace(
                                    m_pEventCoin->getParent()->convertToWorldSpace(m_pEventCoin->getPosition()))

@@ -65,6 +65,10 @@ protected:
     void fnBuildWheel(eng::Node* frame);
     // The event-coin box with its top-right corner at `corner` in the frame.
     void fnBuildEventCoinBox(eng::Node* frame, eng::Vec2 corner);
+    // An icon and a label side by side in one node, the label `gap` right of the icon and `trailing` free
+    // after it; the icon is scaled to `iconWidth`, or kept at its size for 0.
+    static eng::Node* fnIconAndLabel(eng::Sprite* icon, float iconWidth, eng::Label* label, float gap,
+                                     float trailing);
     // The wheel exists and stands still.
     bool fnWheelIdle() const;
     // Asks for the offer; the popup stays locked until it is delivered.

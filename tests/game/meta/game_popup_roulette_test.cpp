@@ -257,10 +257,7 @@ TEST_F(RouletteTest, TheAfterStageRouletteWaitsForTheNotice) {
 
 TEST_F(RouletteTest, TheAfterStageBackKeyWaitsForTheOfferAndTheSpin) {
     inAquarium();
-    user()->setFirstRoulettePopupShow(true);
-    ASSERT_TRUE(popups()->fnGamePopupPuzzleResultRoulette());
-    world.runFor(1.0);
-    GamePopupPuzzleResultRoulette* popup = result();
+    GamePopupPuzzleResultRoulette* popup = openResult();
     ASSERT_NE(popup, nullptr);
     press(popup->getSpinBtn());
     ASSERT_GT(GameADSMgr::getShareGameADSMgr()->getDeliveryCountdown(), 0);
@@ -289,15 +286,13 @@ TEST_F(RouletteTest, TheAfterStageRouletteClosesAfterItsOneSpinAndRestartsTheWai
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Until the notice was seen every draw is sector 3; it is seen before 46 can open.
-        tagROULETTE_DATA* row = GameData::getShareGameData()->fnGetRouletteRewardImgFileName(3, eROULETTE_WHERE_OPEN_RESULT);
+        tagROULETTE_DATA* row =
+            GameData::getShareGameData()->fnGetRouletteRewardImgFileName(3, eROULETTE_WHERE_OPEN_RESULT);
         ASSERT_NE(row, nullptr);
         row->rewardtype = c.rewardType;
         hub->setDelayResultRoulettePuzzleClearCount(5);
-        user()->setFirstRoulettePopupShow(true);
         user()->setRouletteADSFree(true);
-        ASSERT_TRUE(popups()->fnGamePopupPuzzleResultRoulette());
-        world.runFor(1.0);
-        GamePopupPuzzleResultRoulette* popup = result();
+        GamePopupPuzzleResultRoulette* popup = openResult();
         ASSERT_NE(popup, nullptr);
         const int eventCoins = user()->getEventCoin();
         const int coins = user()->getCoinCount();
@@ -328,10 +323,7 @@ TEST_F(RouletteTest, TheAfterStageRouletteClosesAfterItsOneSpinAndRestartsTheWai
 
 TEST_F(RouletteTest, TheAfterStageOkRestartsTheWaitAndClosesUnlessLocked) {
     inAquarium();
-    user()->setFirstRoulettePopupShow(true);
-    ASSERT_TRUE(popups()->fnGamePopupPuzzleResultRoulette());
-    world.runFor(1.0);
-    GamePopupPuzzleResultRoulette* popup = result();
+    GamePopupPuzzleResultRoulette* popup = openResult();
     ASSERT_NE(popup, nullptr);
     popup->setStartBtnLock(true);
     press(popup->getOKBtn());

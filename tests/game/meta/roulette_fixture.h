@@ -83,6 +83,13 @@ protected:
         world.runFor(1.0);
         return daily();
     }
+    // The after-stage roulette, once the notice was seen; null when it did not open.
+    GamePopupPuzzleResultRoulette* openResult() {
+        user()->setFirstRoulettePopupShow(true);
+        if (!popups()->fnGamePopupPuzzleResultRoulette()) return nullptr;
+        world.runFor(1.0);
+        return result();
+    }
     static GamePopupRoulette* daily() {
         return dynamic_cast<GamePopupRoulette*>(popups()->fnGetPopup(ePOPUP_NUMBER_ROULETTE));
     }
