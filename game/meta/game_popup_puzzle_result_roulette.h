@@ -1,26 +1,25 @@
-// GamePopupPuzzleResultRoulette: the roulette after a stage; for now a frame with a close button and the spin lock.
+// GamePopupPuzzleResultRoulette: the after-stage roulette: one spin by reward offer over its own rows, or the OK
+// button on to the next stage; either restarts the wait before the next one can open.
 #pragma once
 
-#include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
+#include "engine/ui/widget.h"
+#include "meta/roulette_wheel.h"
 
-class GamePopupPuzzleResultRoulette : public GamePopupBase {
+class GamePopupPuzzleResultRoulette : public RouletteWheelPopup {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE,
-                                   lumareef::PopupGate::LevelUpLock);
-    }
-    // True while a spin runs.
-    virtual bool getStartBtnLock() const { return m_bStartBtnLock; }
-    virtual void setStartBtnLock(bool on) { m_bStartBtnLock = on; }
-    void fnTick(float /*dt*/) {}
-    // Pays an accepted reward offer; the popup stays open.
-    void fnCompleteWatchRewardADS() override {}
+    // The curtain, the untitled frame and the one-button bar.
+    GamePopupPuzzleResultRoulette();
+
+    // Builds the title picture, the wheel, the offer button and the event-coin box.
+    void fnInit();
+    void CBRouletteADSStart(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    void CBNextStage(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Restarts the wait and closes.
+    void CBDelayNextStage();
 
     const char* typeName() const override { return "GamePopupPuzzleResultRoulette"; }
 
-private:
-    bool m_bStartBtnLock = false;
+protected:
+    void fnAfterEventCoinFlight() override;
+    void fnAfterRewardStep(lumareef::roulette::RewardKind kind) override;
 };

@@ -154,7 +154,7 @@ bool GamePopupMgr::fnBackKey() {
     };
     switch (lumareef::popupKind(top).back) {
         case PopupBack::RouletteUnlessSpinning: {
-            auto* roulette = dynamic_cast<GamePopupRoulette*>(popup.get());
+            auto* roulette = dynamic_cast<RouletteWheelPopup*>(popup.get());
             if (roulette == nullptr) dropTop();
             else if (!roulette->getStartBtnLock()) fnCloseEntry(top, true);
             break;

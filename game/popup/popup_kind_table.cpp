@@ -218,7 +218,7 @@ constexpr std::array<PopupKind, kLastPopupNumber + 1> kPopupKinds = {{
     plain(ePOPUP_NUMBER_NEWS, "GamePopupNews", &buildNews),
     with(plain(ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, "GamePopupPuzzleResultRoulette",
                &buildWithInit<GamePopupPuzzleResultRoulette>),
-         O::Ignored, R::StaysOpen, kKeptAfterReward, RewardLog{"5"}, kHidesDecoration),
+         B::RouletteUnlessSpinning, O::Ignored, R::StaysOpen, kKeptAfterReward, RewardLog{"5"}, kHidesDecoration),
     with(plain(ePOPUP_NUMBER_EVENT_INFO, "GamePopupEventInfo", &buildWithInit<GamePopupEventInfo>), C::EntryChain),
     with(plain(ePOPUP_NUMBER_DAILY_MISSION_PUZZLE_LIST, "GamePopupDailyMissionPuzzleList",
                &buildWithInit<GamePopupDailyMissionPuzzleList>),

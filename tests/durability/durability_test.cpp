@@ -41,6 +41,7 @@
 #include "engine/ui/widget.h"
 #include "meta/game_popup_achievement.h"
 #include "meta/game_popup_achievement_item.h"
+#include "meta/game_popup_roulette.h"
 #include "play/daily_mission_board_rules.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
@@ -576,6 +577,61 @@ TEST_F(DurabilityTest, AKillInsideABatchedRewardLeavesAllOfItOrNone) {
             EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
                 << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
                 << "\nbefore the reward: " << sweep->before << "\nafter the reward:  " << sweep->after;
+    }
+}
+
+// A daily-roulette spin in the aquarium: the free spin, one for coins and one by offer. Until the first-roulette
+// notice was seen every draw is the sector of event coins, so each spin changes the keys it names. The kill
+// can come at any replacement while the wheel turns.
+GamePopupRoulette* openedRoulette(soak::GameSession& session, bool freeUsed) {
+    lumareef::hubPopupMgr()->fnAllClosePopup();
+    for (int i = 0; i < 120; ++i) session.frame();
+    GameUserData* user = GameUserData::getShareGameUserData();
+    user->setFirstRoulettePopupShow(false);
+    user->setDailyRouletteFree(freeUsed);
+    user->setRouletteADSFree(true);
+    user->fnCoinUpdate(1000, true);
+    lumareef::hubPopupMgr()->fnGamePopupRoulette();
+    for (int i = 0; i < 60; ++i) session.frame();
+    return dynamic_cast<GamePopupRoulette*>(lumareef::hubPopupMgr()->fnGetPopup(ePOPUP_NUMBER_ROULETTE));
+}
+
+void spinWith(soak::GameSession& session, bool byOffer) {
+    auto* roulette = dynamic_cast<GamePopupRoulette*>(lumareef::hubPopupMgr()->fnGetPopup(ePOPUP_NUMBER_ROULETTE));
+    if (roulette == nullptr) return;
+    using Touch = eng::ui::Widget::TouchEventType;
+    if (byOffer)
+        roulette->CBRouletteADSStart(roulette->getOfferBtn(), Touch::ENDED);
+    else
+        roulette->CBRouletteStart(roulette->getSpinBtn(), Touch::ENDED);
+    for (int i = 0; i < 120; ++i) session.frame();
+}
+
+const std::vector<Reward> kRouletteSpins = {
+    {"the day's free spin",
+     {"DailyRouletteFree", "event_coin", "DailyRoulettePlayCount"},
+     [](soak::GameSession& session, GameUserData&) { openedRoulette(session, false); },
+     [](soak::GameSession& session, GameUserData&) { spinWith(session, false); }},
+    {"a spin for coins",
+     {"CoinCount", "event_coin", "DailyRoulettePlayCount"},
+     [](soak::GameSession& session, GameUserData&) { openedRoulette(session, true); },
+     [](soak::GameSession& session, GameUserData&) { spinWith(session, false); }},
+    {"a spin by offer",
+     {"RouletteADSFree", "event_coin", "DailyRoulettePlayCount"},
+     [](soak::GameSession& session, GameUserData&) { openedRoulette(session, true); },
+     [](soak::GameSession& session, GameUserData&) { spinWith(session, true); }},
+};
+
+TEST_F(DurabilityTest, AKillWhileTheRouletteTurnsLeavesTheWholeSpinOrNone) {
+    for (const Reward& spin : kRouletteSpins) {
+        SCOPED_TRACE(spin.name);
+        const std::optional<KillSweep> sweep = sweepKills(dir_ / "roulette", spin);
+        if (!sweep) continue;
+        EXPECT_NE(sweep->before, sweep->after);
+        for (size_t n = 0; n < sweep->killed.size(); ++n)
+            EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
+                << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
+                << "\nbefore the spin: " << sweep->before << "\nafter the spin:  " << sweep->after;
     }
 }
 

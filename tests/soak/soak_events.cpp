@@ -456,6 +456,9 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         const GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr;
         const int top = popups != nullptr ? int(popups->fnGetTopPopupNumber()) : 0;
         e.popup = below(3) == 0 ? 0 : std::max(top, 0);
+        // The roulettes' offers also arrive when nobody asked, at any moment.
+        if (e.popup != 0 && below(4) == 0)
+            e.popup = below(2) == 0 ? ePOPUP_NUMBER_ROULETTE : ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE;
         // A popup's offer is taken through its button, which the level-up lock holds dead: no ad starts then.
         if (e.popup != 0 && popups != nullptr && popups->getLevelUpLock()) return std::nullopt;
     } else {

@@ -75,6 +75,8 @@ const PopupOpener kOpeners[] = {
     {"gohome", true, [](GamePopupMgr& p) { p.fnGamePopupGoHome(); }},
     {"puzzlehelp", true, [](GamePopupMgr& p) { p.fnHelpPopupShow(true, true); }},
     {"dailymissionstart", false, [](GamePopupMgr& p) { p.fnGamePopupDailyMissionStart(); }},
+    {"firstroulette", false, [](GamePopupMgr& p) { p.fnGamePopupFirstRoulette(); }},
+    {"resultroulette", false, [](GamePopupMgr& p) { p.fnGamePopupPuzzleResultRoulette(); }},
 };
 
 }  // namespace

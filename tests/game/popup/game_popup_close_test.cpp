@@ -78,6 +78,9 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             // The chest's result and the daily gift hide their close buttons: their OK buttons end them.
             if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN)
                 return Outcome::NotApplicable;
+            // The first-roulette notice ends by its two answers, the after-stage roulette by its OK or its spin.
+            if (kind == ePOPUP_NUMBER_FIRST_ROULETTE || kind == ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE)
+                return Outcome::NotApplicable;
             // The locked-kind popup's button leads back to the list; the list's own button animates its close.
             if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
             if (kind == ePOPUP_NUMBER_PUZZLE_LIST) return Outcome::Closes;

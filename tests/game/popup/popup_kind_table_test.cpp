@@ -123,6 +123,7 @@ TEST(PopupKindTableTest, EachRuleColumnHoldsExactlyTheKindsItsRuleNames) {
         {ePOPUP_NUMBER_ATTENDANCE, PopupBack::AttendanceCloseButton},
         {ePOPUP_NUMBER_TREASURE_BOX_RESULT, PopupBack::TreasureResultCloseButton},
         {ePOPUP_NUMBER_ROULETTE, PopupBack::RouletteUnlessSpinning},
+        {ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE, PopupBack::RouletteUnlessSpinning},
         {ePOPUP_NUMBER_GET_WORD_GOODS, PopupBack::WordGoodsCloseButtonWhenReady},
         {ePOPUP_NUMBER_TERMS, PopupBack::Ignored},  // the start-up waits for the terms' agreement
     };
