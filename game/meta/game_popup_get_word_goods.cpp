@@ -18,6 +18,7 @@
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
@@ -48,10 +49,16 @@ const eng::Size kButtonSize{252.f, 108.f};
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 
-// A button of the sheet frame "slot_bg.png" in all three states, each tinted.
+// A button of the sheet frame "slot_bg.png" in all three states, each tinted. Without the frame the button has
+// no picture but still takes its caption and taps: the player must always be able to leave the box.
 eng::ui::Button* slotButton(eng::Color3B tint) {
-    eng::ui::Button* button = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
-        "slot_bg.png", "slot_bg.png", "slot_bg.png", eng::ui::Widget::TextureResType::PLIST, true, false);
+    GameButtonMgr* buttons = GameButtonMgr::getShareGameButtonMgr();
+    eng::ui::Button* button = buttons->fnCreateBtn("slot_bg.png", "slot_bg.png", "slot_bg.png",
+                                                   eng::ui::Widget::TextureResType::PLIST, true, false);
+    if (button == nullptr) {
+        eng::log("### GamePopupGetWordGoods: no slot_bg.png, buttons without a picture ###");
+        button = buttons->fnCreateBtn("", "", "", eng::ui::Widget::TextureResType::PLIST, true, false);
+    }
     if (button == nullptr) return nullptr;
     for (eng::Node* state : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
         if (state != nullptr) state->setColor(tint);
@@ -177,7 +184,12 @@ void GamePopupGetWordGoods::fnShow(std::string word, eng::Color4B colour) {
 }
 
 void GamePopupGetWordGoods::fnActionStart() {
-    if (m_pChest == nullptr || m_pBubble == nullptr) return;
+    if (m_pChest == nullptr || m_pBubble == nullptr) {
+        // Nothing to reveal; the buttons still come, or the box could never be left.
+        eng::log("### GamePopupGetWordGoods: no chest or bubble, buttons at once ###");
+        fnButtonsShow();
+        return;
+    }
     float open = 0.f;
     if (m_pChest->setAnimation(0, "open", false) != nullptr) {
         m_pChest->addAnimation(0, "end", true);
@@ -190,10 +202,12 @@ void GamePopupGetWordGoods::fnActionStart() {
         eng::DelayTime::create(en::growthDelay(open)),
         eng::Spawn::create(eng::ScaleTo::create(en::kGrowSeconds, 1.f),
                            eng::MoveTo::create(en::kGrowSeconds, m_RestPosition))));
-    runAction(callLater(en::buttonsDelay(open), [this] {
-        for (eng::ui::Button* button : {m_pLeftHalfBtn, m_pRightHalfBtn})
-            if (button != nullptr) button->setVisible(true);
-    }));
+    runAction(callLater(en::buttonsDelay(open), [this] { fnButtonsShow(); }));
+}
+
+void GamePopupGetWordGoods::fnButtonsShow() {
+    for (eng::ui::Button* button : {m_pLeftHalfBtn, m_pRightHalfBtn})
+        if (button != nullptr) button->setVisible(true);
 }
 
 void GamePopupGetWordGoods::fnTick(float /*dt*/) {

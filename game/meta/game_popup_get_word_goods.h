@@ -57,6 +57,7 @@ private:
     // Both leaving taps: the sound, the flight and then the way out.
     void fnLeave(void (GamePopupGetWordGoods::*then)());
     eng::Vec2 fnDesign(float x, float y) const;
+    void fnButtonsShow();
 
     skel::SkeletonAnimation* m_pChest = nullptr;
     eng::Sprite* m_pLight1 = nullptr;

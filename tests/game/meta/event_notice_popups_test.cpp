@@ -498,6 +498,22 @@ TEST_F(WordGoodsTest, TheShopButtonGoesBackToTheAquariumForTheFixedTermTab) {
     EXPECT_EQ(popuptest::countOf(stack(), ePOPUP_NUMBER_GET_WORD_GOODS), 0u);
 }
 
+// A pack without the box's pictures must not keep the player in it.
+TEST_F(WordGoodsTest, WithoutItsPicturesTheBoxStillShowsItsButtonsAndLetsThePlayerLeave) {
+    GameImageMgr::getShareGameImageMgr()->fnImageFileDestroyPlist("img/popup/plist/eventnotice.plist");
+    GamePopupGetWordGoods* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getBubble(), nullptr);
+    ASSERT_NE(box->getLeftHalfBtn(), nullptr);
+    ASSERT_NE(box->getRightHalfBtn(), nullptr);
+    EXPECT_TRUE(world.logged("### GamePopupGetWordGoods: no slot_bg.png, buttons without a picture ###"));
+    secondsOfFrames(1.5 + 0.1);
+    EXPECT_TRUE(buttonsShown(box));
+    popups->fnBackKey();
+    settle();
+    EXPECT_TRUE(stack().empty());
+}
+
 TEST_F(WordGoodsTest, TheBubbleCarriesTheTagOnlyWhileTheLetterMultiplierRuns) {
     struct Case {
         const char* name;
