@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "aquarium/popups/creature_shop_tabs_rules.h"
+#include "base/text_format.h"
 
 namespace lumareef::event_notice {
 
@@ -35,8 +35,19 @@ float pushedAside(float x) { return std::fabs(x) < 10.f ? x * 10.f : x; }
 
 }  // namespace
 
-// The shop's word-event strip counts the same event down in the same form.
-std::string countdownText(int64_t secondsLeft) { return creature_shop::remainingTimeText(secondsLeft, 0); }
+std::string countdownText(int64_t secondsLeft) {
+    if (secondsLeft < 1) return "00:00";
+    // The split is made in single precision, as the clock label has always shown it.
+    const float a = float(secondsLeft);
+    const int days = int(a / 86400.f);
+    const int hours = int((a - 86400.f * float(days)) / 3600.f);
+    const int minutes = int((a - 86400.f * float(days) - 3600.f * float(hours)) / 60.f);
+    const int seconds = int(secondsLeft % 60);
+    if (days >= 1) return formatText("%02dd %02dh %02dm", {days, hours, minutes});
+    if (hours >= 1) return formatText("%02dh %02dm %02ds", {hours, minutes, seconds});
+    if (minutes >= 1) return formatText("00h %02dm %02ds", {minutes, seconds});
+    return formatText("00h 00m %02ds", {seconds});
+}
 
 std::vector<MultiplierIcon> multiplierIcons(bool coinRuns, bool wordRuns, bool coinPictureMissing) {
     if (coinRuns && wordRuns)

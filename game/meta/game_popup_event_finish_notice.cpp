@@ -81,6 +81,8 @@ void GamePopupEventFinishNotice::fnInit() {
 }
 
 void GamePopupEventFinishNotice::fnTick(float /*dt*/) {
+    // The close animation still ticks; the close was asked for once.
+    if (getCloseAction()) return;
     const tagEVENTINFO* event = GameData::getShareGameData()->fnGetCurrentEventInfo();
     if (event == nullptr) {
         popups()->fnClosePopup(kSelf);
