@@ -88,12 +88,17 @@ eng::Label* addCentredText(eng::Node* parent, int text, float size, eng::Vec2 at
     return label;
 }
 
-void closeSilently(eng::Ref* sender, eng::ui::Widget::TouchEventType event, ePOPUP_NUMBER kind) {
-    const bool acts = popupButtonActs(kind, event, PopupGate::TutorialAndLevelUpLock);
-    if (event == eng::ui::Widget::TouchEventType::ENDED && !acts) return;
+bool guardedPress(eng::Ref* sender, eng::ui::Widget::TouchEventType event, ePOPUP_NUMBER kind, PopupGate gate) {
+    const bool acts = popupButtonActs(kind, event, gate);
+    if (event == eng::ui::Widget::TouchEventType::ENDED && !acts) return false;
     GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
                                                             nullptr);
-    if (acts) GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(kind);
+    return acts;
+}
+
+void closeSilently(eng::Ref* sender, eng::ui::Widget::TouchEventType event, ePOPUP_NUMBER kind) {
+    if (guardedPress(sender, event, kind, PopupGate::TutorialAndLevelUpLock))
+        GamePopupMgr::getShareGamePopupMgr()->fnClosePopup(kind);
 }
 
 }  // namespace lumareef::event_notice

@@ -4,6 +4,7 @@
 
 #include "engine/types.h"
 #include "engine/ui/widget.h"
+#include "popup/plain_popup.h"
 #include "popup/popup_numbers.h"
 
 class GamePopupBase;
@@ -27,6 +28,9 @@ eng::Sprite* addEventLight(eng::Node* parent, eng::Vec2 at);
 eng::Sprite* addMultiplierTag(eng::Node* icon, int multiplier, float scale);
 // A language text centred at that point.
 eng::Label* addCentredText(eng::Node* parent, int text, float size, eng::Vec2 at);
+// The usual button guard: true when the touch acts. The press feedback follows every phase but a refused
+// touch-ended.
+bool guardedPress(eng::Ref* sender, eng::ui::Widget::TouchEventType event, ePOPUP_NUMBER kind, PopupGate gate);
 // The popup's OK tap: the usual guard for that popup, without a sound, then its close.
 void closeSilently(eng::Ref* sender, eng::ui::Widget::TouchEventType event, ePOPUP_NUMBER kind);
 

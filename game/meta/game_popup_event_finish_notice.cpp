@@ -2,7 +2,6 @@
 #include "meta/game_popup_event_finish_notice.h"
 
 #include "base/aquarium_enums.h"
-#include "core/game_button_mgr.h"
 #include "core/game_image_mgr.h"
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
@@ -94,11 +93,7 @@ void GamePopupEventFinishNotice::fnTick(float /*dt*/) {
 }
 
 bool GamePopupEventFinishNotice::fnLeave(eng::Ref* sender, TouchEventType event) {
-    const bool acts = lumareef::popupButtonActs(kSelf, event, lumareef::PopupGate::LevelUpLock);
-    if (event == TouchEventType::ENDED && !acts) return false;
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!acts) return false;
+    if (!lumareef::event_notice::guardedPress(sender, event, kSelf, lumareef::PopupGate::LevelUpLock)) return false;
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
     popups()->fnClosePopup(kSelf);
     return true;

@@ -219,20 +219,13 @@ void GamePopupGetWordGoods::fnTick(float /*dt*/) {
 }
 
 void GamePopupGetWordGoods::CBCloseBtn(eng::Ref* sender, TouchEventType event) {
-    const bool acts = lumareef::popupButtonActs(kSelf, event, lumareef::PopupGate::TutorialAndLevelUpLock);
-    if (event == TouchEventType::ENDED && !acts) return;
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!acts || m_bCloseWordAction) return;
+    if (!en::guardedPress(sender, event, kSelf, lumareef::PopupGate::TutorialAndLevelUpLock) || m_bCloseWordAction)
+        return;
     fnLeave(&GamePopupGetWordGoods::fnActionFinishAndClose);
 }
 
 void GamePopupGetWordGoods::CBGoShopBtn(eng::Ref* sender, TouchEventType event) {
-    const bool acts = lumareef::popupButtonActs(kSelf, event, lumareef::PopupGate::TutorialAndLevelUpLock);
-    if (event == TouchEventType::ENDED && !acts) return;
-    GameButtonMgr::getShareGameButtonMgr()->fnChildrenScale(dynamic_cast<eng::ui::Button*>(sender), event, false,
-                                                            nullptr);
-    if (!acts) return;
+    if (!en::guardedPress(sender, event, kSelf, lumareef::PopupGate::TutorialAndLevelUpLock)) return;
     fnLeave(&GamePopupGetWordGoods::fnActionFinishAndGoCreatureShop);
 }
 
