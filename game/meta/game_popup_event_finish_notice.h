@@ -1,17 +1,37 @@
-// GamePopupEventFinishNotice: the notice that the running event ends soon; for now a frame with a close button.
+// GamePopupEventFinishNotice: the running event ends soon; the time left counted down each frame, and the ways
+// on to the event's shop tab or the daily missions.
 #pragma once
 
 #include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
 
+namespace eng {
+class Label;
+}
+
 class GamePopupEventFinishNotice : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the notice.
+    // Curtain, the frame and the two half buttons.
+    GamePopupEventFinishNotice();
+    // The buttons' captions and taps, the message, the clock picture and its countdown; only with the frame.
     void fnInit();
-    void fnTick(float /*dt*/) {}
-    // On touch ended, with the notice on top and the level-up lock off: "sound/Button", the close, and the
-    // daily-mission start when new missions are due.
+    // Closes the notice once the event is over, else shows the time left.
+    void fnTick(float dt);
+    // The usual guard without the tutorial gate; each closes the notice first.
+    // Close: the day's missions when new ones are due.
     void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Left: the creature shop on the fixed-term event tab.
+    void CBGoShopBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+    // Right: the daily missions, or the congratulation with the reset countdown once the day's board is done.
+    void CBGoEventBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+
+    eng::Label* getCountdownLB() const { return m_pCountdownLB; }
 
     const char* typeName() const override { return "GamePopupEventFinishNotice"; }
+
+private:
+    // The guard, "sound/Button" and the notice's close; false when the tap does not act.
+    bool fnLeave(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
+
+    eng::Label* m_pCountdownLB = nullptr;
 };

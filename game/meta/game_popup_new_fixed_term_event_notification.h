@@ -1,21 +1,21 @@
-// GamePopupNewFixedTermEventNotifiCation: a new fixed-term event's announcement; for now a frame with a close button.
+// GamePopupNewFixedTermEventNotifiCation: a new fixed-term event's announcement in its skin's pictures and texts.
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "popup/game_popup_base.h"
-#include "popup/plain_popup.h"
 
 struct tagEVENTINFO;
 
 class GamePopupNewFixedTermEventNotifiCation : public GamePopupBase {
 public:
-    // Builds the frame; the close button closes the popup.
-    void fnInit() {
-        lumareef::buildPlainPopup(this, "");
-        lumareef::closeKindOnPress(getCloseBtn(), ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION,
-                                   lumareef::PopupGate::LevelUpLock);
-    }
-    // Fills the announcement for the event before it is shown.
-    void fnUpdate(tagEVENTINFO* /*event*/) {}
+    // Curtain, the frame and the OK bar.
+    GamePopupNewFixedTermEventNotifiCation();
+    // The frame's look and the OK button's caption and tap.
+    void fnInit();
+    // The skin's title, pictures and body; nothing for a null event or a skin outside 1 to 11.
+    void fnUpdate(tagEVENTINFO* event);
+    // The usual guard, without a sound: closes the popup.
+    void CBCloseBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType event);
 
     const char* typeName() const override { return "GamePopupNewFixedTermEventNotifiCation"; }
 };

@@ -24,6 +24,7 @@
 #include "data/user_settings.h"
 #include "engine/log.h"
 #include "engine/ref.h"
+#include "meta/event_notice_rules.h"
 #include "meta/game_popup_achievement.h"
 #include "meta/game_popup_attendance.h"
 #include "meta/game_popup_daily_mission.h"
@@ -456,7 +457,8 @@ void GamePopupMgr::fnGamePopupDailyMissionStart() {
 // Once per event version: the new version starts the fixed-term event before the announcement opens.
 void GamePopupMgr::fnGamePopupNewFixedTermEventNotifiCation(tagEVENTINFO* event) {
     fnRequest(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION);
-    if (event == nullptr || event->index <= user()->getFixedTermEventVersion()) return;
+    if (event == nullptr || !lumareef::event_notice::announcesNewVersion(event->index, user()->getFixedTermEventVersion()))
+        return;
     user()->fnFixedTermEventVersionUpdate(event->index);
     if (fnIsTopPopup(ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION)) return;
     fnOpenPopup<GamePopupNewFixedTermEventNotifiCation>(

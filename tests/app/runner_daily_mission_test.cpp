@@ -14,7 +14,7 @@ using runnertest::TraceLine;
 
 TEST(RunnerDailyMissionTest, TheStoredBoardsStepIsPlayedPaidAndTheNextMissionStageFollows) {
     const runnertest::RunResult run = runnertest::runSampleScript(
-        "daily_mission.txt", 16,
+        "daily_mission.txt", 21,
         {{"Tutorial", 10000}, {"UserFirstSetting", true}, {"DailyMissionUpdateTime", int32_t(runnertest::kStart)},
          {"DailyMission", std::string("0!1#1#1#0^2#1#1#0^3#1#1#0^4#1#1#0^5#1#0#0^6#1#0#0")}});
     const std::string trace = run.all();

@@ -6,6 +6,7 @@
 #include "base/aquarium_enums.h"
 #include "core/game_base.h"
 #include "data/game_data.h"
+#include "data/records/event_records.h"
 #include "data/records/aquarium_records.h"
 #include "popup/game_popup_mgr.h"
 
@@ -44,6 +45,17 @@ FishBase* firstPlacedFish() {
     return aquarium != nullptr && !aquarium->getFishList().empty() ? aquarium->getFishList().front() : nullptr;
 }
 
+tagEVENTINFO* runningEvent() { return GameData::getShareGameData()->fnGetCurrentEventInfo(); }
+
+// The present box shows a letter already won: the running word event's first letter in its colour.
+void openWordGoods(GamePopupMgr& popups) {
+    const tagEVENTINFO* event = runningEvent();
+    if (event == nullptr || event->eventkind != 2 || event->letters.empty()) return;
+    const tagWORDEVENTINFO& letter = *event->letters.front();
+    popups.fnGamePopupGetWordGoods(letter.spell,
+                                   eng::Color4B(letter.colour.r, letter.colour.g, letter.colour.b, 255));
+}
+
 const PopupOpener kOpeners[] = {
     {"theme", false, [](GamePopupMgr& p) { p.fnThemePopup(); }},
     {"option", false, [](GamePopupMgr& p) { p.fnOptionPopupView(); }},
@@ -77,6 +89,11 @@ const PopupOpener kOpeners[] = {
     {"dailymissionstart", false, [](GamePopupMgr& p) { p.fnGamePopupDailyMissionStart(); }},
     {"firstroulette", false, [](GamePopupMgr& p) { p.fnGamePopupFirstRoulette(); }},
     {"resultroulette", false, [](GamePopupMgr& p) { p.fnGamePopupPuzzleResultRoulette(); }},
+    {"eventinfo", false, [](GamePopupMgr& p) { if (tagEVENTINFO* e = runningEvent()) p.fnGamePopupEventInfo(e); }},
+    {"eventnew", false,
+     [](GamePopupMgr& p) { if (tagEVENTINFO* e = runningEvent()) p.fnGamePopupNewFixedTermEventNotifiCation(e); }},
+    {"eventfinish", false, [](GamePopupMgr& p) { if (runningEvent() != nullptr) p.fnGamePopupEventFinishNotice(); }},
+    {"wordgoods", false, [](GamePopupMgr& p) { openWordGoods(p); }},
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ const char* actionName(Action a) {
 enum class Outcome {
     Stays,            // still the only open popup
     Closes,           // off the stack at once, its object released when the close animation ends
-    ClosesLater,      // the close comes a second later (the attendance's page turn)
+    ClosesLater,      // the close comes later (the attendance's page turn, the present box's letter flight)
     HiddenAndKept,    // off the stack at once, hidden at once, the object kept
     ToOptions,        // off the stack, the options popup on top
     KeptToOptions,    // as ToOptions, the object hidden at once and kept
@@ -81,6 +81,11 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             // The first-roulette notice ends by its two answers, the after-stage roulette by its OK or its spin.
             if (kind == ePOPUP_NUMBER_FIRST_ROULETTE || kind == ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE)
                 return Outcome::NotApplicable;
+            // The event information and the new-event notice hide theirs too; the present box has no frame, its close
+            // is one of its two buttons.
+            if (kind == ePOPUP_NUMBER_EVENT_INFO || kind == ePOPUP_NUMBER_NEW_FIXED_TERM_EVENT_NOTIFICATION ||
+                kind == ePOPUP_NUMBER_GET_WORD_GOODS)
+                return Outcome::NotApplicable;
             // The locked-kind popup's button leads back to the list; the list's own button animates its close.
             if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
             if (kind == ePOPUP_NUMBER_PUZZLE_LIST) return Outcome::Closes;
@@ -88,6 +93,8 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
         case Action::BackKey:
             if (kind == ePOPUP_NUMBER_TERMS) return Outcome::Stays;
             if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::ClosesLater;
+            // The present box closes once its letter has flown (at once here, where it has no bubble).
+            if (kind == ePOPUP_NUMBER_GET_WORD_GOODS) return Outcome::ClosesLater;
             break;
     }
     if (kind == ePOPUP_NUMBER_LANGUAGE_CHANGE) return Outcome::KeptToOptions;
@@ -218,11 +225,14 @@ TEST_F(GamePopupCloseTest, ASpinningRouletteAndAWordPopupWithoutItsButtonsIgnore
     goods->getLeftHalfBtn()->setVisible(false);
     EXPECT_TRUE(popups->fnBackKey());
     goods->getLeftHalfBtn()->setVisible(true);
+    goods->getRightHalfBtn()->setVisible(true);
     goods->setCloseWordAction(true);
     EXPECT_TRUE(popups->fnBackKey());
+    world.step();
     EXPECT_EQ(stack(), Stack{ePOPUP_NUMBER_GET_WORD_GOODS});
     goods->setCloseWordAction(false);
     EXPECT_TRUE(popups->fnBackKey());
+    world.step(2);  // without a bubble the letter has no flight to wait for
     EXPECT_TRUE(stack().empty());
 }
 
