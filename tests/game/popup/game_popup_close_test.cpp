@@ -75,8 +75,10 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP || kind == ePOPUP_NUMBER_REVIEW ||
                 kind == ePOPUP_NUMBER_OPINION || kind == ePOPUP_NUMBER_LEVEL_UP)
                 return Outcome::NotApplicable;
-            // The chest's result and the daily gift hide their close buttons: their OK buttons end them.
-            if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN)
+            // The chest's result and the daily gift hide their close buttons: their OK buttons end them; the
+            // attendance hides its own too, its cells end it.
+            if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN ||
+                kind == ePOPUP_NUMBER_ATTENDANCE)
                 return Outcome::NotApplicable;
             // The locked-kind popup's button leads back to the list; the list's own button animates its close.
             if (kind == ePOPUP_NUMBER_LOCK_PUZZLE_GAME) return Outcome::ToPuzzleList;
