@@ -398,8 +398,11 @@ void GamePopupAttendance::CBCloseBtn(eng::Ref* /*sender*/, TouchEventType event)
         popups()->fnClosePopup(kSelf);
     }
     GameSound::getShareGameSound()->fnPlaySoundEffect("sound/Button", 0);
-    const int index = at::flightRow(daysOf(m_vecData), user()->getAttenceGift());
-    if (index >= 0) fnFlyGift(*m_vecData[size_t(index)]);
+    // The week looked up again: the content tables may have been read anew since the build.
+    const int32_t giftsAfter = user()->getAttenceGift();
+    const std::vector<tagATTENDANCEDATA*> week = data()->fnGetAttendaceData(int32_t(int64_t(giftsAfter) - 1));
+    const int index = at::flightRow(daysOf(week), giftsAfter);
+    if (index >= 0) fnFlyGift(*week[size_t(index)]);
 }
 
 void GamePopupAttendance::fnFlyGift(const tagATTENDANCEDATA& row) {

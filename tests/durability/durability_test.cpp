@@ -38,6 +38,7 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "play/daily_mission_board_rules.h"
+#include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
@@ -348,7 +349,9 @@ constexpr int kPayoutFrames = 150;  // past the box's 2 s opening and its payout
 // A mission board of the first three kinds with the steps before its chest cleared, the chest's stage entered in mission
 // play and the daily-mission panel prepared hidden for it, as the stage result leaves it. The chest's coins;
 // none when the session did not get there.
-std::optional<int> prepareMissionBox(soak::GameSession& session) {
+// A mission board of the first three kinds with the steps before its chest cleared and the chest's stage entered
+// in mission play; false when the session did not get there.
+bool enterMissionBoxStage(soak::GameSession& session) {
     // The entry popups go first: the attendance popup's close discards the day's board.
     lumareef::hubPopupMgr()->fnAllClosePopup();
     for (int i = 0; i < 120; ++i) session.frame();
@@ -359,13 +362,30 @@ std::optional<int> prepareMissionBox(soak::GameSession& session) {
         if (step->stage < kBoxStep) step->cleared = true;
         if (step->stage == kBoxStep && step->pStageLevelData != nullptr) kind = int(step->pStageLevelData->gameindex);
     }
-    if (kind < 0) return std::nullopt;
+    if (kind < 0) return false;
     data->fnDailyMissionSave();
     GameBase* hub = GameBase::getShareGameBase();
     hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
     hub->fnViewChangeCreate(lumareef::stateOfKind(kind), eCHANGE_SCREEN_STATE);
-    if (!session.runUntilState(lumareef::stateOfKind(kind), 600)) return std::nullopt;
+    if (!session.runUntilState(lumareef::stateOfKind(kind), 600)) return false;
     for (int i = 0; i < 60; ++i) session.frame();
+    return true;
+}
+
+// The coins the chest of the panel's current step pays; none for another reward or step.
+std::optional<int> missionBoxCoins(const GameResultDailyMission* panel) {
+    const tagDAILYMISSIONINFO* step = panel->getCurrentStep();
+    if (step == nullptr || step->stage != kBoxStep || step->boxOpened) return std::nullopt;
+    const tagEVENTINFO* event = panel->getEventInfo();
+    const lumareef::MissionRewardFacts facts{event != nullptr, event != nullptr && event->eventkind == 2,
+                                             step->rewardType, step->eventType, step->rewardCount, step->eventCount};
+    if (step->rewardType == 0 || lumareef::missionCurrencyOf(facts) != lumareef::MissionCurrency::Coins)
+        return std::nullopt;
+    return lumareef::missionRewardCountOf(facts);
+}
+
+std::optional<int> prepareMissionBox(soak::GameSession& session) {
+    if (!enterMissionBoxStage(session)) return std::nullopt;
     GameUIMgr* ui = lumareef::hubUIMgr();
     ui->fnGameResultDailyMissionUIView(true);  // counts the step as cleared
     GameResultDailyMission* panel = ui->getGameResultDailyMission();
@@ -718,4 +738,72 @@ TEST_F(DurabilityTest, AKillWhileAMissionBoxOpensLeavesItsRewardPaidOnce) {
     ASSERT_TRUE(start.has_value());
     EXPECT_EQ(*start, std::to_string(std::min<long long>(before + reward + cumulative, 2147483647)) +
                           " cleared+opened");
+}
+
+// --- a kill between a mission stage's result and its take ---
+
+namespace {
+
+// The child: the chest's stage cleared and its result shown, as the player sees it before the take; it reports
+// the coins, the stage coins the take would pay and the chest's coins, then dies before the take.
+[[noreturn]] void showMissionResultAndDie(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000) || !enterMissionBoxStage(session)) {
+        writeLine(fd, "error the chest's stage was not entered");
+        std::_Exit(4);
+    }
+    const int before = GameUserData::getShareGameUserData()->getCoinCount();
+    GameUIMgr* ui = lumareef::hubUIMgr();
+    ui->fnGameResultUIView(true);  // the result, with the mission panel readied hidden behind it
+    session.frame();
+    const GameResult* result = ui->getGameResult();
+    const std::optional<int> box = missionBoxCoins(ui->getGameResultDailyMission());
+    if (result == nullptr || !box) {
+        writeLine(fd, "error the result did not show the chest's step");
+        std::_Exit(4);
+    }
+    writeLine(fd, "result " + std::to_string(before) + " " + std::to_string(result->fnStageRewardCoins()) + " " +
+                      std::to_string(*box));
+    ::raise(SIGKILL);
+    std::_Exit(4);
+}
+
+}  // namespace
+
+// Killed with the result on screen, before the take: the step is stored as cleared, so the restart pays the
+// stage coins and the chest it would otherwise never open again, once; a later start pays nothing more.
+TEST_F(DurabilityTest, AKillBetweenAMissionResultAndItsTakeIsPaidOnceByTheRestart) {
+    const ChildRun killed = runChild([this](int fd) { showMissionResultAndDie(dir_.string(), fd); });
+    for (const std::string& line : killed.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+    ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) << killed.status;
+    const std::optional<std::string> result = lineStartingWith(killed, "result ");
+    ASSERT_TRUE(result.has_value());
+    std::istringstream numbers(*result);
+    long long before = 0, stageCoins = 0, boxCoins = 0;
+    numbers >> before >> stageCoins >> boxCoins;
+    ASSERT_GT(stageCoins, 0);
+    ASSERT_GT(boxCoins, 0);
+
+    std::string problem;
+    const std::optional<soak::StoreContents> file =
+        soak::readStoreFile((dir_ / eng::SettingsStore::kFileName).string(), problem);
+    ASSERT_TRUE(file.has_value()) << problem;
+    EXPECT_EQ(fileInt(*file, "CoinCount"), before) << "nothing is paid before the take";
+    const std::string step = storedStep(*file, kBoxStep);
+    ASSERT_FALSE(step.empty());
+    EXPECT_EQ(step.substr(step.size() - 4), "#1#0") << "cleared, its box closed: " << step;
+    const long long cumulative = fileInt(*file, "CumulativeCoins");
+
+    const long long paid = std::min<long long>(before + stageCoins + boxCoins + cumulative, 2147483647);
+    for (const char* start : {"the restart", "a later start"}) {
+        SCOPED_TRACE(start);
+        const ChildRun restarted = runChild([this](int fd) { startAndReport(dir_.string(), fd); });
+        ASSERT_TRUE(WIFEXITED(restarted.status) && WEXITSTATUS(restarted.status) == 0) << restarted.status;
+        const std::optional<std::string> line = lineStartingWith(restarted, "start ");
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, std::to_string(paid) + " cleared+opened");
+    }
 }

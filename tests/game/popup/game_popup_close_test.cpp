@@ -86,7 +86,9 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             [[fallthrough]];
         case Action::BackKey:
             if (kind == ePOPUP_NUMBER_TERMS) return Outcome::Stays;
-            if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::ClosesLater;
+            // Without its cells' pictures here no page turns: the attendance closes at once (its page turn is
+            // the attendance tests').
+            if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::Closes;
             break;
     }
     if (kind == ePOPUP_NUMBER_LANGUAGE_CHANGE) return Outcome::KeptToOptions;
