@@ -807,3 +807,81 @@ TEST_F(DurabilityTest, AKillBetweenAMissionResultAndItsTakeIsPaidOnceByTheRestar
         EXPECT_EQ(*line, std::to_string(paid) + " cleared+opened");
     }
 }
+
+// --- a kill while the attendance opens ---
+
+namespace {
+
+// The day's attendance due again on a store whose last gift day is another: the entry popups closed, the flag set.
+void prepareAttendance(soak::GameSession& session, GameUserData& user) {
+    lumareef::hubPopupMgr()->fnAllClosePopup();
+    for (int i = 0; i < 120; ++i) session.frame();
+    eng::SettingsStore::instance().setIntegerForKey("LastLoginDay", 1);
+    user.setAttence(true);
+}
+
+const Reward kAttendanceOpening = {
+    "the attendance opened with today's gift",
+    {"AttenceGift", "LastLoginDay", "CoinCount"},
+    [](soak::GameSession& session, GameUserData& user) { prepareAttendance(session, user); },
+    [](soak::GameSession&, GameUserData&) { lumareef::hubPopupMgr()->fnGamePopupAttendance(); }};
+
+// The child: a start an hour later on the store as a kill left it, its entry popups closed by the back key as a
+// player would; it reports the gift count and the gift's day.
+[[noreturn]] void startThroughTheEntryPopups(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.startTime = soak::kDefaultStart + 3600;  // an hour later, on the same day
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        writeLine(fd, "error the aquarium was not reached");
+        std::_Exit(4);
+    }
+    for (int popup = 0; popup < 6; ++popup) {
+        for (int i = 0; i < 150; ++i) session.frame();
+        lumareef::hubPopupMgr()->fnBackKey();
+    }
+    for (int i = 0; i < 150; ++i) session.frame();
+    GameUserData* user = GameUserData::getShareGameUserData();
+    writeLine(fd, "start " + std::to_string(user->getAttenceGift()) + " " +
+                      std::to_string(eng::SettingsStore::instance().getIntegerForKey("LastLoginDay")));
+    std::_Exit(0);
+}
+
+}  // namespace
+
+// The gift, its count and its day reach the store in one flush, so a kill leaves all of them or none; the next
+// start grants the day only when the kill came first, so it is granted exactly once.
+TEST_F(DurabilityTest, AKillWhileTheAttendanceOpensNeverPaysTheDayTwiceNorLosesIt) {
+    const std::optional<KillSweep> sweep = sweepKills(dir_ / "reward", kAttendanceOpening);
+    ASSERT_TRUE(sweep.has_value());
+    EXPECT_NE(sweep->before, sweep->after);
+    for (size_t n = 0; n < sweep->killed.size(); ++n)
+        EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
+            << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
+            << "\nbefore: " << sweep->before << "\nafter:  " << sweep->after;
+
+    struct Case {
+        const char* name;
+        int killAfter;  // file replacements of the opening before the kill
+    };
+    for (const Case& c : std::vector<Case>{{"killed before the gift's flush", kPrepareOnly}, {"killed after it", 1}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / "restart";
+        const std::optional<RewardRun> run = runReward(dir, kAttendanceOpening, c.killAfter);
+        ASSERT_TRUE(run.has_value());
+        std::string problem;
+        const std::optional<soak::StoreContents> file =
+            soak::readStoreFile((dir / eng::SettingsStore::kFileName).string(), problem);
+        ASSERT_TRUE(file.has_value()) << problem;
+        const long long gifts = fileInt(*file, "AttenceGift");
+        const bool granted = run->line == sweep->after;
+        const ChildRun restarted = runChild([&dir](int fd) { startThroughTheEntryPopups(dir.string(), fd); });
+        for (const std::string& line : restarted.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+        const std::optional<std::string> line = lineStartingWith(restarted, "start ");
+        ASSERT_TRUE(line.has_value());
+        // The world's day of the month is 5: the gift is recorded for it, by the opening or by the restart.
+        EXPECT_EQ(*line, std::to_string(granted ? gifts : gifts + 1) + " 5");
+    }
+}
