@@ -391,14 +391,7 @@ std::optional<int> prepareMissionBox(soak::GameSession& session) {
     GameResultDailyMission* panel = ui->getGameResultDailyMission();
     panel->setVisible(false);
     session.frame();
-    const tagDAILYMISSIONINFO* step = panel->getCurrentStep();
-    if (step == nullptr || step->stage != kBoxStep || step->boxOpened) return std::nullopt;
-    const tagEVENTINFO* event = panel->getEventInfo();
-    const lumareef::MissionRewardFacts facts{event != nullptr, event != nullptr && event->eventkind == 2,
-                                             step->rewardType, step->eventType, step->rewardCount, step->eventCount};
-    if (step->rewardType == 0 || lumareef::missionCurrencyOf(facts) != lumareef::MissionCurrency::Coins)
-        return std::nullopt;
-    return lumareef::missionRewardCountOf(facts);
+    return missionBoxCoins(panel);
 }
 
 // The take-coins hand-over: the panel shows, and its first frame starts the box's opening.
