@@ -390,7 +390,9 @@ void GamePopupAttendance::CBCloseBtn(eng::Ref* /*sender*/, TouchEventType event)
     m_bClosing = true;
     const eng::RefPtr<GamePopupBase> keepAlive(this);
     if (m_pPageTurn != nullptr) {
-        m_pPageTurn->runAction(eng::PageTurn3D::create(at::kPageTurnSeconds, kPageTurnGrid));
+        eng::Action* turn = eng::PageTurn3D::create(at::kPageTurnSeconds, kPageTurnGrid);
+        turn->setTag(kPageTurnTag);
+        m_pPageTurn->runAction(turn);
         fadeChildren(m_pPageTurn);
         runAction(eng::Sequence::create(
             {eng::DelayTime::create(kCloseDelay), eng::CallFunc::create([this] { fnCloseWindow(); })}));

@@ -28,6 +28,7 @@ class GamePopupAttendance : public GamePopupBase {
 public:
     static constexpr float kOpenDelay = lumareef::attendance::kOpenDelay;
     static constexpr float kCloseDelay = lumareef::attendance::kCloseAfterTap;
+    static constexpr int kPageTurnTag = 0x1301;  // the page turn's action on the page-turn node
 
     // The curtain and the attendance frame (the plain frame, with a "###" line, when its picture is missing).
     GamePopupAttendance();

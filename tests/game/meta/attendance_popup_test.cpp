@@ -14,6 +14,7 @@
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
 #include "data/records/attendance_records.h"
+#include "engine/action.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/node_grid.h"
@@ -301,7 +302,10 @@ TEST_F(AttendanceTest, TheTapTurnsThePageAndClosesASecondLater) {
         else tapCell(popup, c.giftsBefore % 7);
         if (c.pageTurn) {
             ASSERT_NE(popup->getPageTurnNode(), nullptr);
-            EXPECT_NE(popup->getPageTurnNode()->getNumberOfRunningActions(), 0u);
+            const auto* turn = dynamic_cast<const eng::FiniteTimeAction*>(
+                popup->getPageTurnNode()->getActionByTag(GamePopupAttendance::kPageTurnTag));
+            ASSERT_NE(turn, nullptr);
+            EXPECT_FLOAT_EQ(turn->getDuration(), 2.f) << "a page turn of 2 s, cut off by the close";
             world.runFor(0.9);
             EXPECT_EQ(popups->fnGetTopPopupNumber(), ePOPUP_NUMBER_ATTENDANCE) << "still turning";
             world.runFor(0.2);
