@@ -15,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "play/daily_mission_pending.h"
 
 using lumareef::hubGuideMgr;
 using lumareef::hubPopupMgr;
@@ -256,6 +257,8 @@ void GameBase::fnEnterAquarium(eGAME_STATE from) {
         user->fnSetLastFeedTimer();
         if (from != eGAME_STATE_NOTIFICATION) user->fnAquariumComeBackCount();
     }
+    // A mission step cleared before a kill or a way home without its take is paid here, once.
+    lumareef::payPendingMissionReward();
     GameGuideMgr* guide = hubGuideMgr();
     guide->setOnceView(true);
     guide->setAquariumOnceView(true);
@@ -284,3 +287,4 @@ void GameBase::fnEnterCongrats(eGAME_STATE from) {
     fnBuildAquariumIfAbsent();
     hubUIMgr()->fnGamePlayCongratsUIView(true, from);
 }
+

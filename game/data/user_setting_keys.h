@@ -103,6 +103,8 @@ inline constexpr TextKey kRedDotAtDeco{"RedDotAtDeco"};
 inline constexpr TextKey kRedDotAtPuzzle{"RedDotAtPuzzle"};
 inline constexpr TextKey kRedDotAtTheme{"RedDotAtTheme"};
 inline constexpr TextKey kDailyMission{"DailyMission"};
+// A cleared mission step's reward still to pay: "stage#coins#box", empty when none.
+inline constexpr TextKey kDailyMissionPending{"DailyMissionPending"};
 inline constexpr TextKey kWordEventGoods{"WordEventGoods"};
 
 // Kept apart from the progress records: the tutorial, the guides, the terms and the language choice.
@@ -131,7 +133,7 @@ inline constexpr SettingKeyEntry kSettingKeyTable[] = {
     settingEntry(kVersion), settingEntry(kCreatureDisCountDay), settingEntry(kBeforeEventWord),
     settingEntry(kGameClearData), settingEntry(kAquariumFish), settingEntry(kAquariumDeco), settingEntry(kRedDotAtFish),
     settingEntry(kRedDotAtDeco), settingEntry(kRedDotAtPuzzle), settingEntry(kRedDotAtTheme),
-    settingEntry(kDailyMission), settingEntry(kWordEventGoods),
+    settingEntry(kDailyMission), settingEntry(kWordEventGoods), settingEntry(kDailyMissionPending),
     settingEntry(kTutorial), settingEntry(kGuideShown), settingEntry(kTerms), settingEntry(kLanguage),
 };
 

@@ -20,6 +20,7 @@
 #include "engine/action_interval.h"
 #include "engine/sprite.h"
 #include "play/daily_mission_board_rules.h"
+#include "play/daily_mission_pending.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 
@@ -69,7 +70,12 @@ void flyIcon(GameResultDailyMission& panel, const lumareef::MissionPayout& pay, 
 }  // namespace
 
 MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISSIONINFO& step) {
-    const tagEVENTINFO* event = panel.getEventInfo();
+    MissionCredit credit = creditMissionStepReward(panel.getEventInfo(), step);
+    panel.holdCoins(credit.coinsCredited);
+    return credit;
+}
+
+MissionCredit creditMissionStepReward(const tagEVENTINFO* event, tagDAILYMISSIONINFO& step) {
     const lumareef::MissionRewardFacts facts{event != nullptr, event != nullptr && event->eventkind == 2,
                                              step.rewardType, step.eventType, step.rewardCount, step.eventCount};
     GameData* data = GameData::getShareGameData();
@@ -89,7 +95,7 @@ MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISS
         case MissionCurrency::Coins: {
             const int before = user()->getCoinCount();
             user()->fnCoinUpdate(credit.pay.count, true, lumareef::CoinSource::Mission);
-            panel.holdCoins(user()->getCoinCount() - before);
+            credit.coinsCredited = user()->getCoinCount() - before;
             break;
         }
         case MissionCurrency::EventCoins: user()->fnEventCoinUpdate(credit.pay.count, true); break;
@@ -98,6 +104,7 @@ MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISS
     }
     step.boxOpened = true;
     data->fnDailyMissionSave();
+    lumareef::missionPendingBoxOpened();
     return credit;
 }
 

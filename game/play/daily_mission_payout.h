@@ -9,6 +9,7 @@
 
 class GameResultDailyMission;
 struct tagDAILYMISSIONINFO;
+struct tagEVENTINFO;
 
 // Points in world space where the flights start: the coins from the box, a currency icon from above it.
 struct MissionPayoutOrigin {
@@ -22,11 +23,14 @@ struct MissionCredit {
     bool letter = false;  // the word event gave a letter, whose notice is still to open
     std::string letterSpell;
     eng::Color4B letterColour;
+    int coinsCredited = 0;  // as the balance rose, after its cap
 };
 
 // Credits `step`'s reward and stores its box as opened, in one write: a kill leaves both or neither. Coins are
 // held back from the panel's counter until their flight starts.
 MissionCredit creditDailyMissionStep(GameResultDailyMission& panel, tagDAILYMISSIONINFO& step);
+// The same without a panel to show it on (the event the step pays under, or null): a reward a kill left pending.
+MissionCredit creditMissionStepReward(const tagEVENTINFO* event, tagDAILYMISSIONINFO& step);
 
 // Shows a credited reward on `panel` and leads the board on afterwards: 1 s after coins or a payout that flies
 // nothing, when a flying icon lands, or through the letter notice's close.

@@ -19,6 +19,7 @@
 #include "data/records/daily_mission_records.h"
 #include "data/records/event_records.h"
 #include "data/records/puzzle_records.h"
+#include "data/user_settings.h"
 #include "engine/action_ease.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -32,6 +33,7 @@
 #include "guide/game_tutorial_mgr.h"
 #include "guide/guide_kinds.h"
 #include "play/coin_landing_point.h"
+#include "play/daily_mission_pending.h"
 #include "play/new_item_icons.h"
 #include "play/result_roulette.h"
 #include "play/reward_settings.h"
@@ -543,15 +545,10 @@ lumareef::AfterStageFacts GameResult::fnAfterStageFacts() const {
     return facts;
 }
 
-void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
-    // One payment per showing, whichever of the button, the back key or a delivered offer comes first.
-    if (m_bPaid) return;
-    m_bPaid = true;
-    const eng::RefPtr<eng::Node> keep(this);  // entering the congratulations removes this panel
-    GameBase* base = hub();
+lumareef::StageRewardFacts GameResult::fnStageRewardFacts(bool fivefold) const {
     const eGAME_NAME kind = runningKind();
     lumareef::StageRewardFacts facts;
-    facts.mode = base->getPuzzleGameInState();
+    facts.mode = hub()->getPuzzleGameInState();
     facts.fivefold = fivefold;
     const int clears = user()->fnGetGameClearCount(kind);
     // The band the plate showed: the clear that marks its kind fully cleared in mission play, or an older step of
@@ -560,7 +557,23 @@ void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
     facts.eventMultiplier = eventMultiplier();
     facts.hardFactor = hardFactorOf(kind, clears);
     facts.vipMultiplier = lumareef::vipRewardMultiplier();
+    return facts;
+}
+
+int GameResult::fnStageRewardCoins() const { return lumareef::stageRewardOf(fnStageRewardFacts(false)); }
+
+void GameResult::fnPuzzleClearAtPayCoin(bool fivefold) {
+    // One payment per showing, whichever of the button, the back key or a delivered offer comes first.
+    if (m_bPaid) return;
+    m_bPaid = true;
+    const eng::RefPtr<eng::Node> keep(this);  // entering the congratulations removes this panel
+    GameBase* base = hub();
+    const eGAME_NAME kind = runningKind();
+    const lumareef::StageRewardFacts facts = fnStageRewardFacts(fivefold);
     const int reward = lumareef::stageRewardOf(facts);
+    // In mission play the clear stored these coins as pending: they leave the pending reward as they are paid.
+    const lumareef::UserDataBatch batch;
+    if (facts.mode == ePUZZLE_IN_STATE_DAILY_MISSION) lumareef::missionPendingCoinsTaken();
 
     if (eng::ui::ListView* list = getNewItemList()) list->setEnabled(false);
     if (m_pNewItemBoard.get() != nullptr) m_pNewItemBoard->setVisible(false);

@@ -54,6 +54,8 @@ public:
     float fnResultUISpaceHeight() const;
     // Pays the stage reward once per showing; fivefold for a delivered offer of five times the reward.
     void fnPuzzleClearAtPayCoin(bool fivefold);
+    // The stage coins the take pays without an offer, as this showing's plate counts them.
+    int fnStageRewardCoins() const;
     // The take-coins button; the UI manager calls it with no sender and touch-ended for the back key.
     void CBGetCoinBtn(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
     // Every frame while shown: the coin label, then the move on once the coins have landed.
@@ -82,6 +84,7 @@ public:
     eng::Node* m_pBG = nullptr;
 
 private:
+    lumareef::StageRewardFacts fnStageRewardFacts(bool fivefold) const;
     void fnBuildCoinPlate(int amount, int hardFactor);
     void fnBuildHiddenCoinPlate();
     void fnBuildGetCoinBtn();

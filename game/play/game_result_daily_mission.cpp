@@ -19,6 +19,7 @@
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/daily_mission_records.h"
+#include "data/user_settings.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/clock.h"
@@ -30,6 +31,8 @@
 #include "play/daily_mission_board_rules.h"
 #include "play/daily_mission_countdown.h"
 #include "play/daily_mission_payout.h"
+#include "play/daily_mission_pending.h"
+#include "play/game_result.h"
 #include "play/game_result_daily_mission_item.h"
 #include "play/result_roulette.h"
 #include "popup/game_popup_mgr.h"
@@ -226,7 +229,17 @@ void GameResultDailyMission::fnShow(bool count) {
     m_nHeldCoins = 0;
     m_fSecondsLeft = lumareef::missionSecondsLeft(user()->getDailyMissionUpdateTime(), eng::Clock::instance().now());
     m_strCountdownPrefix = data()->fnFindLanguageByIndex(kCountdownPrefixText);
+    // The clear and what it still owes together: a kill before the take or the box must not lose them.
+    const lumareef::UserDataBatch batch;
     data()->fnDailyMissionSave();
+    if (m_pCurrentStep != nullptr) {
+        const GameResult* result = lumareef::hubUIMgr()->getGameResult();
+        lumareef::MissionPending pending;
+        pending.stage = m_pCurrentStep->stage;
+        pending.coins = result != nullptr ? result->fnStageRewardCoins() : 0;
+        pending.box = m_pCurrentStep->rewardType != 0 && !m_pCurrentStep->boxOpened;
+        lumareef::storeMissionPending(pending);
+    }
 }
 
 void GameResultDailyMission::fnAction() {

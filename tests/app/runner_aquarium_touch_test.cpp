@@ -28,7 +28,7 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
     // The fish tap opens the panel on release, and the fish is called to the front.
-    const size_t fishTap = find(lines, "input tap (605, 993)");
+    const size_t fishTap = find(lines, "input tap (355, 875)");
     const size_t open = find(lines, "### aquarium touch fish ui open ###", fishTap);
     ASSERT_LT(open, lines.size()) << trace;
     EXPECT_NEAR(lines[open].time - lines[fishTap].time, 1.0 / 60, 0.005);
@@ -36,15 +36,15 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
 
     // Neither the tap that closes the panel nor the drag knocks (a decoration takes its touch): the first knock
     // point after them is the knock's, next to a fish, which flees in the same frame.
-    const size_t close = find(lines, "input tap (100, 1150)", open);
+    const size_t close = find(lines, "input tap (60, 1000)", open);
     const size_t drag = find(lines, "input drag (205, 280) -> (300, 270)", close);
     const size_t onFloor = find(lines, "### deco in 1 ###", drag);
     ASSERT_LT(onFloor, lines.size()) << trace;
     EXPECT_LT(lines[onFloor].time, 33.6);
-    const size_t knock = find(lines, "input tap (600, 600)", onFloor);
+    const size_t knock = find(lines, "input tap (310, 760)", onFloor);
     const size_t point = find(lines, "### fnFeeding gettoPos", close);
     ASSERT_LT(knock, point) << trace;
-    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 600.000000, y = 600.000000 ###");
+    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 310.000000, y = 760.000000 ###");
     const size_t flee = find(lines, "### fish run rotate", point);
     ASSERT_LT(flee, lines.size()) << trace;
     EXPECT_DOUBLE_EQ(lines[flee].time, lines[point].time);

@@ -182,8 +182,10 @@ inline int coinsAtEnd(const std::string& trace) {
     return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + key.size());
 }
 
-// What a new player's first stage pays with the sample content: the 30-coin band of stage 1, doubled by the
-// sample event and by the VIP factor, on top of the 200 coins a first start holds.
-inline constexpr int kCoinsAfterFirstStage = 200 + 30 * 2 * 2;
+// What a new player holds after the first stage with the sample content: the 30-coin band of stage 1, doubled by
+// the sample event and by the VIP factor, on top of the 200 coins a first start holds and the first day's
+// 100-coin attendance gift.
+inline constexpr int kSampleFirstAttendanceCoins = 100;
+inline constexpr int kCoinsAfterFirstStage = 200 + kSampleFirstAttendanceCoins + 30 * 2 * 2;
 
 }  // namespace runnertest

@@ -158,7 +158,7 @@ TEST(RunnerFeedingGuideTest, ASecondFeedingAfterTheCooldownPaysAgainAndStoresIts
     EXPECT_GT(credits[0].first, 28.5);
     EXPECT_LT(credits[0].first, 100.0);
     EXPECT_GT(credits[1].first, 631.0);
-    EXPECT_EQ(runnertest::coinsAtEnd(trace), 200 + 50 + 50) << trace;
+    EXPECT_EQ(runnertest::coinsAtEnd(trace), 200 + runnertest::kSampleFirstAttendanceCoins + 50 + 50) << trace;
     // The second feeding's touch ended on the 631 s frame.
     EXPECT_EQ(stored, runnertest::kStart + 631) << trace;
 }

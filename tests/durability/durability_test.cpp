@@ -43,6 +43,7 @@
 #include "meta/game_popup_achievement_item.h"
 #include "meta/game_popup_roulette.h"
 #include "play/daily_mission_board_rules.h"
+#include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
@@ -353,7 +354,9 @@ constexpr int kPayoutFrames = 150;  // past the box's 2 s opening and its payout
 // A mission board of the first three kinds with the steps before its chest cleared, the chest's stage entered in mission
 // play and the daily-mission panel prepared hidden for it, as the stage result leaves it. The chest's coins;
 // none when the session did not get there.
-std::optional<int> prepareMissionBox(soak::GameSession& session) {
+// A mission board of the first three kinds with the steps before its chest cleared and the chest's stage entered
+// in mission play; false when the session did not get there.
+bool enterMissionBoxStage(soak::GameSession& session) {
     // The entry popups go first: the attendance popup's close discards the day's board.
     lumareef::hubPopupMgr()->fnAllClosePopup();
     for (int i = 0; i < 120; ++i) session.frame();
@@ -364,18 +367,18 @@ std::optional<int> prepareMissionBox(soak::GameSession& session) {
         if (step->stage < kBoxStep) step->cleared = true;
         if (step->stage == kBoxStep && step->pStageLevelData != nullptr) kind = int(step->pStageLevelData->gameindex);
     }
-    if (kind < 0) return std::nullopt;
+    if (kind < 0) return false;
     data->fnDailyMissionSave();
     GameBase* hub = GameBase::getShareGameBase();
     hub->setPuzzleGameInState(ePUZZLE_IN_STATE_DAILY_MISSION);
     hub->fnViewChangeCreate(lumareef::stateOfKind(kind), eCHANGE_SCREEN_STATE);
-    if (!session.runUntilState(lumareef::stateOfKind(kind), 600)) return std::nullopt;
+    if (!session.runUntilState(lumareef::stateOfKind(kind), 600)) return false;
     for (int i = 0; i < 60; ++i) session.frame();
-    GameUIMgr* ui = lumareef::hubUIMgr();
-    ui->fnGameResultDailyMissionUIView(true);  // counts the step as cleared
-    GameResultDailyMission* panel = ui->getGameResultDailyMission();
-    panel->setVisible(false);
-    session.frame();
+    return true;
+}
+
+// The coins the chest of the panel's current step pays; none for another reward or step.
+std::optional<int> missionBoxCoins(const GameResultDailyMission* panel) {
     const tagDAILYMISSIONINFO* step = panel->getCurrentStep();
     if (step == nullptr || step->stage != kBoxStep || step->boxOpened) return std::nullopt;
     const tagEVENTINFO* event = panel->getEventInfo();
@@ -384,6 +387,16 @@ std::optional<int> prepareMissionBox(soak::GameSession& session) {
     if (step->rewardType == 0 || lumareef::missionCurrencyOf(facts) != lumareef::MissionCurrency::Coins)
         return std::nullopt;
     return lumareef::missionRewardCountOf(facts);
+}
+
+std::optional<int> prepareMissionBox(soak::GameSession& session) {
+    if (!enterMissionBoxStage(session)) return std::nullopt;
+    GameUIMgr* ui = lumareef::hubUIMgr();
+    ui->fnGameResultDailyMissionUIView(true);  // counts the step as cleared
+    GameResultDailyMission* panel = ui->getGameResultDailyMission();
+    panel->setVisible(false);
+    session.frame();
+    return missionBoxCoins(panel);
 }
 
 // The take-coins hand-over: the panel shows, and its first frame starts the box's opening.
@@ -831,5 +844,151 @@ TEST_F(DurabilityTest, AKillDuringAchievementClaimsLeavesTheStepsWithTheirCoinsO
             EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
                 << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
                 << "\nbefore the claim: " << sweep->before << "\nafter the claim:  " << sweep->after;
+    }
+}
+
+// --- a kill between a mission stage's result and its take ---
+
+namespace {
+
+// The child: the chest's stage cleared and its result shown, as the player sees it before the take; it reports
+// the coins, the stage coins the take would pay and the chest's coins, then dies before the take.
+[[noreturn]] void showMissionResultAndDie(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000) || !enterMissionBoxStage(session)) {
+        writeLine(fd, "error the chest's stage was not entered");
+        std::_Exit(4);
+    }
+    const int before = GameUserData::getShareGameUserData()->getCoinCount();
+    GameUIMgr* ui = lumareef::hubUIMgr();
+    ui->fnGameResultUIView(true);  // the result, with the mission panel readied hidden behind it
+    session.frame();
+    const GameResult* result = ui->getGameResult();
+    const std::optional<int> box = missionBoxCoins(ui->getGameResultDailyMission());
+    if (result == nullptr || !box) {
+        writeLine(fd, "error the result did not show the chest's step");
+        std::_Exit(4);
+    }
+    writeLine(fd, "result " + std::to_string(before) + " " + std::to_string(result->fnStageRewardCoins()) + " " +
+                      std::to_string(*box));
+    ::raise(SIGKILL);
+    std::_Exit(4);
+}
+
+}  // namespace
+
+// Killed with the result on screen, before the take: the step is stored as cleared, so the restart pays the
+// stage coins and the chest it would otherwise never open again, once; a later start pays nothing more.
+TEST_F(DurabilityTest, AKillBetweenAMissionResultAndItsTakeIsPaidOnceByTheRestart) {
+    const ChildRun killed = runChild([this](int fd) { showMissionResultAndDie(dir_.string(), fd); });
+    for (const std::string& line : killed.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+    ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL) << killed.status;
+    const std::optional<std::string> result = lineStartingWith(killed, "result ");
+    ASSERT_TRUE(result.has_value());
+    std::istringstream numbers(*result);
+    long long before = 0, stageCoins = 0, boxCoins = 0;
+    numbers >> before >> stageCoins >> boxCoins;
+    ASSERT_GT(stageCoins, 0);
+    ASSERT_GT(boxCoins, 0);
+
+    std::string problem;
+    const std::optional<soak::StoreContents> file =
+        soak::readStoreFile((dir_ / eng::SettingsStore::kFileName).string(), problem);
+    ASSERT_TRUE(file.has_value()) << problem;
+    EXPECT_EQ(fileInt(*file, "CoinCount"), before) << "nothing is paid before the take";
+    const std::string step = storedStep(*file, kBoxStep);
+    ASSERT_FALSE(step.empty());
+    EXPECT_EQ(step.substr(step.size() - 4), "#1#0") << "cleared, its box closed: " << step;
+    const long long cumulative = fileInt(*file, "CumulativeCoins");
+
+    const long long paid = std::min<long long>(before + stageCoins + boxCoins + cumulative, 2147483647);
+    for (const char* start : {"the restart", "a later start"}) {
+        SCOPED_TRACE(start);
+        const ChildRun restarted = runChild([this](int fd) { startAndReport(dir_.string(), fd); });
+        ASSERT_TRUE(WIFEXITED(restarted.status) && WEXITSTATUS(restarted.status) == 0) << restarted.status;
+        const std::optional<std::string> line = lineStartingWith(restarted, "start ");
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, std::to_string(paid) + " cleared+opened");
+    }
+}
+
+// --- a kill while the attendance opens ---
+
+namespace {
+
+// The day's attendance due again on a store whose last gift day is another: the entry popups closed, the flag set.
+void prepareAttendance(soak::GameSession& session, GameUserData& user) {
+    lumareef::hubPopupMgr()->fnAllClosePopup();
+    for (int i = 0; i < 120; ++i) session.frame();
+    eng::SettingsStore::instance().setIntegerForKey("LastLoginDay", 1);
+    user.setAttence(true);
+}
+
+const Reward kAttendanceOpening = {
+    "the attendance opened with today's gift",
+    {"AttenceGift", "LastLoginDay", "CoinCount"},
+    [](soak::GameSession& session, GameUserData& user) { prepareAttendance(session, user); },
+    [](soak::GameSession&, GameUserData&) { lumareef::hubPopupMgr()->fnGamePopupAttendance(); }};
+
+// The child: a start an hour later on the store as a kill left it, its entry popups closed by the back key as a
+// player would; it reports the gift count and the gift's day.
+[[noreturn]] void startThroughTheEntryPopups(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    options.startTime = soak::kDefaultStart + 3600;  // an hour later, on the same day
+    options.settings.push_back({"Tutorial", 10000});
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        writeLine(fd, "error the aquarium was not reached");
+        std::_Exit(4);
+    }
+    for (int popup = 0; popup < 6; ++popup) {
+        for (int i = 0; i < 150; ++i) session.frame();
+        lumareef::hubPopupMgr()->fnBackKey();
+    }
+    for (int i = 0; i < 150; ++i) session.frame();
+    GameUserData* user = GameUserData::getShareGameUserData();
+    writeLine(fd, "start " + std::to_string(user->getAttenceGift()) + " " +
+                      std::to_string(eng::SettingsStore::instance().getIntegerForKey("LastLoginDay")));
+    std::_Exit(0);
+}
+
+}  // namespace
+
+// The gift, its count and its day reach the store in one flush, so a kill leaves all of them or none; the next
+// start grants the day only when the kill came first, so it is granted exactly once.
+TEST_F(DurabilityTest, AKillWhileTheAttendanceOpensNeverPaysTheDayTwiceNorLosesIt) {
+    const std::optional<KillSweep> sweep = sweepKills(dir_ / "reward", kAttendanceOpening);
+    ASSERT_TRUE(sweep.has_value());
+    EXPECT_NE(sweep->before, sweep->after);
+    for (size_t n = 0; n < sweep->killed.size(); ++n)
+        EXPECT_TRUE(sweep->killed[n] == sweep->before || sweep->killed[n] == sweep->after)
+            << "killed after file replacement " << n + 1 << ": " << sweep->killed[n]
+            << "\nbefore: " << sweep->before << "\nafter:  " << sweep->after;
+
+    struct Case {
+        const char* name;
+        int killAfter;  // file replacements of the opening before the kill
+    };
+    for (const Case& c : std::vector<Case>{{"killed before the gift's flush", kPrepareOnly}, {"killed after it", 1}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / "restart";
+        const std::optional<RewardRun> run = runReward(dir, kAttendanceOpening, c.killAfter);
+        ASSERT_TRUE(run.has_value());
+        std::string problem;
+        const std::optional<soak::StoreContents> file =
+            soak::readStoreFile((dir / eng::SettingsStore::kFileName).string(), problem);
+        ASSERT_TRUE(file.has_value()) << problem;
+        const long long gifts = fileInt(*file, "AttenceGift");
+        const bool granted = run->line == sweep->after;
+        const ChildRun restarted = runChild([&dir](int fd) { startThroughTheEntryPopups(dir.string(), fd); });
+        for (const std::string& line : restarted.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+        const std::optional<std::string> line = lineStartingWith(restarted, "start ");
+        ASSERT_TRUE(line.has_value());
+        // The world's day of the month is 5: the gift is recorded for it, by the opening or by the restart.
+        EXPECT_EQ(*line, std::to_string(granted ? gifts : gifts + 1) + " 5");
     }
 }

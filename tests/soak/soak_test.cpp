@@ -345,7 +345,8 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              fish.arrCell[0].vecAquariumIn.push_back(eAQUARIUM_THEME_01);
              GameUserData::getShareGameUserData()->fnAquariumFishSave();
          },
-         "but the scene shows"},
+         // Compared in the aquarium only: this session is back there at 1618.
+         "but the scene shows", 1618},
         {"a feeding paid twice",
          [](long step) {
              if (step != 1500 || GameUserData::sm_pGameUserData == nullptr) return;
@@ -362,7 +363,7 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              deco->setPosition(deco->getPosition() + eng::Vec2(7.f, 0.f));
              aquarium->fnDecoGotoInven(deco);
          },
-         "but the scene shows 0"},
+         "but the scene shows 0", 1618},
         {"an owned copy taken away",
          [](long step) {
              if ((step != 1499 && step != 1500) || GameData::sm_pGameData == nullptr) return;

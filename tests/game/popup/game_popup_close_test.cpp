@@ -75,8 +75,10 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             if (kind == ePOPUP_NUMBER_TERMS || kind == ePOPUP_NUMBER_HELP || kind == ePOPUP_NUMBER_REVIEW ||
                 kind == ePOPUP_NUMBER_OPINION || kind == ePOPUP_NUMBER_LEVEL_UP)
                 return Outcome::NotApplicable;
-            // The chest's result and the daily gift hide their close buttons: their OK buttons end them.
-            if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN)
+            // The chest's result and the daily gift hide their close buttons: their OK buttons end them; the
+            // attendance hides its own too, its cells end it.
+            if (kind == ePOPUP_NUMBER_TREASURE_BOX_RESULT || kind == ePOPUP_NUMBER_VIP_GET_COIN ||
+                kind == ePOPUP_NUMBER_ATTENDANCE)
                 return Outcome::NotApplicable;
             // The first-roulette notice ends by its two answers, the after-stage roulette by its OK or its spin.
             if (kind == ePOPUP_NUMBER_FIRST_ROULETTE || kind == ePOPUP_NUMBER_PUZZLE_RESULT_ROULETTE)
@@ -92,7 +94,9 @@ Outcome expected(ePOPUP_NUMBER kind, Action action) {
             [[fallthrough]];
         case Action::BackKey:
             if (kind == ePOPUP_NUMBER_TERMS) return Outcome::Stays;
-            if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::ClosesLater;
+            // Without its cells' pictures here no page turns: the attendance closes at once (its page turn is
+            // the attendance tests').
+            if (kind == ePOPUP_NUMBER_ATTENDANCE) return Outcome::Closes;
             // The present box closes once its letter has flown (at once here, where it has no bubble).
             if (kind == ePOPUP_NUMBER_GET_WORD_GOODS) return Outcome::ClosesLater;
             break;

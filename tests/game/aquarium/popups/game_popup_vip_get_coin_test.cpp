@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kToday = 5;  // the world's clock: 2026-01-05 12:00 UTC
 constexpr int kStoredDay = 4;
+constexpr int kAttendanceDayCoins = 100;  // every day of popuptest::writeAttendance
 
 class DailyGiftTest : public flowtest::FlowTest {
 protected:
@@ -109,15 +110,16 @@ TEST_F(DailyGiftTest, OkPaysOnceFliesTheCoinsStoresTodayAndTheChainGoesOn) {
     eng::ui::Button* ok = popup->getOKBtn();
     world.tap(ok);
     world.tap(ok);  // while it closes
-    EXPECT_EQ(user()->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins);
+    // The close opens the attendance, which grants its day's coins as it is built.
+    EXPECT_EQ(user()->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins + kAttendanceDayCoins);
     EXPECT_EQ(popuptest::plays(world, "sound/Coins.ogg"), flights + 1);
     EXPECT_EQ(storedDay(), kToday);
     world.runFor(2.0);
     EXPECT_EQ(popups()->fnGetTopPopupNumber(), ePOPUP_NUMBER_ATTENDANCE);
     EXPECT_EQ(gift(), nullptr);
-    EXPECT_EQ(user()->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins);
+    EXPECT_EQ(user()->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins + kAttendanceDayCoins);
     GameUserData* stored = restart(3600);
-    EXPECT_EQ(stored->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins);
+    EXPECT_EQ(stored->getCoinCount(), coins + lumareef::daily_gift::kDailyGiftCoins + kAttendanceDayCoins);
     EXPECT_EQ(storedDay(), kToday);
 }
 
