@@ -746,21 +746,8 @@ std::string purchaseLine() {
            " bought=" + (soak::storedTutorialStep() >= eTUTORIAL_NUM_FATHER_FISH ? "1" : "0");
 }
 
-void tap(soak::GameSession& session, eng::Vec2 at) {
-    session.touchDown(at, 0);
-    session.frame();
-    session.touchUp(at, 0);
-    session.frame();
-}
-
-// The player's way through the tutorial, a touch wherever a step waits for one, until `reached` holds.
 bool playTutorialUntil(soak::GameSession& session, const std::function<bool()>& reached) {
-    for (long i = 0; i < kTutorialFrames; ++i) {
-        if (reached()) return true;
-        if (const std::optional<eng::Vec2> at = soak::tutorialTouchPoint()) tap(session, *at);
-        else session.frame();
-    }
-    return reached();
+    return soak::playTutorialUntil(session, reached, kTutorialFrames);
 }
 
 eTUTORIAL_NUM tutorialStep() { return GameTutorialMgr::getShareGameTutorialMgr()->getTutorialNum(); }
@@ -785,7 +772,10 @@ bool atTheBuy() {
     writeLine(fd, "before " + purchaseLine());
     const eng::Vec2 at = *soak::tutorialTouchPoint();
     g_replacementsBeforeKill = killAfter;
-    tap(session, at);
+    session.touchDown(at, 0);
+    session.frame();
+    session.touchUp(at, 0);
+    session.frame();
     const bool talked = playTutorialUntil(session, [] { return tutorialStep() >= eTUTORIAL_NUM_ZOOM_TALK; });
     g_replacementsBeforeKill = 0;
     eng::SettingsStore::instance().flush();

@@ -64,6 +64,20 @@ std::optional<eng::Vec2> tutorialTouchPoint() {
     return std::nullopt;
 }
 
+bool playTutorialUntil(GameSession& session, const std::function<bool()>& reached, long frames) {
+    for (long left = frames; left > 0; --left) {
+        if (reached()) return true;
+        if (const std::optional<eng::Vec2> at = tutorialTouchPoint()) {
+            session.touchDown(*at, 0);
+            session.frame();
+            session.touchUp(*at, 0);
+            --left;
+        }
+        session.frame();
+    }
+    return reached();
+}
+
 std::string TutorialCheck::check() {
     const int stored = storedTutorialStep();
     if (!storedStepWritten(stored)) return "the stored tutorial step is " + std::to_string(stored);

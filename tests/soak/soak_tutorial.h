@@ -2,6 +2,7 @@
 // the watch that the stored step stays one the game writes and holds the aquarium's entry popups and guides back.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,12 @@ bool tutorialPending();
 // button or fish its arrow points at once the arrow shows. Nothing while the step plays or waits by itself, or
 // when the touch cannot reach its target now.
 std::optional<eng::Vec2> tutorialTouchPoint();
+
+class GameSession;
+
+// The player's way through the tutorial: a tap wherever a step waits for one (down, a frame, up, a frame), frames
+// otherwise, until `reached` holds, asked before every touch or frame; whether it came within `frames` frames.
+bool playTutorialUntil(GameSession& session, const std::function<bool()>& reached, long frames);
 
 class TutorialCheck {
 public:

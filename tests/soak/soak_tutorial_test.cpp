@@ -44,13 +44,6 @@ protected:
         session_ = std::make_unique<soak::GameSession>(options);
         ASSERT_TRUE(session_->runUntilState(eGAME_STATE_AQUARIUM, 3000));
     }
-    void tap(eng::Vec2 at) {
-        session_->touchDown(at, 0);
-        session_->frame();
-        session_->touchUp(at, 0);
-        session_->frame();
-    }
-
     fs::path dir_;
     std::unique_ptr<soak::GameSession> session_;
 };
@@ -59,12 +52,17 @@ TEST_F(SoakTutorialTest, TouchesWhereTheStepsWaitTakeANewPlayerThroughEveryStepT
     start({});
     soak::TutorialCheck check;
     std::vector<int> stored;
-    for (long i = 0; i < kTutorialFrames && soak::storedTutorialStep() != eTUTORIAL_NUM_END; ++i) {
-        if (const std::optional<eng::Vec2> at = soak::tutorialTouchPoint()) tap(*at);
-        else session_->frame();
-        ASSERT_EQ(check.check(), "");
-        if (stored.empty() || stored.back() != soak::storedTutorialStep()) stored.push_back(soak::storedTutorialStep());
-    }
+    std::string failed;
+    soak::playTutorialUntil(
+        *session_,
+        [&] {
+            if (failed.empty()) failed = check.check();
+            const int step = soak::storedTutorialStep();
+            if (stored.empty() || stored.back() != step) stored.push_back(step);
+            return step == eTUTORIAL_NUM_END;
+        },
+        kTutorialFrames);
+    EXPECT_EQ(failed, "");
     std::string seen;
     for (int step : stored) seen += " " + std::to_string(step);
     // The fish is tapped as soon as the arrow shows, so the buy step passes unstored.
