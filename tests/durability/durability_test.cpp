@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "aquarium/popups/creature_shop_lists_rules.h"
 #include "core/game_base.h"
 #include "core/game_base_managers.h"
 #include "core/game_ui_mgr.h"
@@ -42,11 +43,13 @@
 #include "meta/game_popup_achievement.h"
 #include "meta/game_popup_achievement_item.h"
 #include "meta/game_popup_roulette.h"
+#include "guide/game_tutorial_mgr.h"
 #include "play/daily_mission_board_rules.h"
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
+#include "soak/soak_tutorial.h"
 #include "soak/store_check.h"
 
 namespace {
@@ -990,5 +993,129 @@ TEST_F(DurabilityTest, AKillWhileTheAttendanceOpensNeverPaysTheDayTwiceNorLosesI
         ASSERT_TRUE(line.has_value());
         // The world's day of the month is 5: the gift is recorded for it, by the opening or by the restart.
         EXPECT_EQ(*line, std::to_string(granted ? gifts : gifts + 1) + " 5");
+    }
+}
+
+// --- a kill during the tutorial's purchase ---
+
+namespace {
+
+constexpr long kTutorialFrames = 60 * 120;  // two game minutes: far more than the steps' walks and waits
+
+// Copies of the tutorial's fish kind the records own: in stock and placed.
+int tutorialFishOwned() {
+    tagAQUARIUMFISHDATA* fish = GameData::getShareGameData()->fnFindAquariumFishDataAtKind(
+        eAQUARIUM_FISH_KIND(lumareef::creature_shop::kTutorialFishKind));
+    if (fish == nullptr) return -1;
+    int owned = 0;
+    for (const tagAQUARIUMFISHCELL& cell : fish->arrCell) owned += cell.nCount + int(cell.vecAquariumIn.size());
+    return owned;
+}
+
+// What the purchase changes, as one comparable line: the coins, the fish, and whether the stored step says bought.
+std::string purchaseLine() {
+    return "coins=" + std::to_string(GameUserData::getShareGameUserData()->getCoinCount()) +
+           " fish=" + std::to_string(tutorialFishOwned()) +
+           " bought=" + (soak::storedTutorialStep() >= eTUTORIAL_NUM_FATHER_FISH ? "1" : "0");
+}
+
+bool playTutorialUntil(soak::GameSession& session, const std::function<bool()>& reached) {
+    return soak::playTutorialUntil(session, reached, kTutorialFrames);
+}
+
+eTUTORIAL_NUM tutorialStep() { return GameTutorialMgr::getShareGameTutorialMgr()->getTutorialNum(); }
+
+// The shop open on the tutorial's fish, its large buy button reachable: the next touch buys it.
+bool atTheBuy() {
+    const eTUTORIAL_NUM step = tutorialStep();
+    return (step == eTUTORIAL_NUM_FISH_SLOT || step == eTUTORIAL_NUM_FISH_BUY) && soak::tutorialTouchPoint();
+}
+
+// The child: a new player through the tutorial to its fish, flushed; then the buy, killed after `killAfter` file
+// replacements (0: never), and the steps on until the zoom's talk.
+[[noreturn]] void buyTheTutorialFish(const std::string& dataDir, int killAfter, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000) || !playTutorialUntil(session, atTheBuy)) {
+        writeLine(fd, "error the tutorial's fish was not reached at step " + std::to_string(tutorialStep()));
+        std::_Exit(4);
+    }
+    eng::SettingsStore::instance().flush();
+    writeLine(fd, "before " + purchaseLine());
+    const eng::Vec2 at = *soak::tutorialTouchPoint();
+    g_replacementsBeforeKill = killAfter;
+    session.touchDown(at, 0);
+    session.frame();
+    session.touchUp(at, 0);
+    session.frame();
+    const bool talked = playTutorialUntil(session, [] { return tutorialStep() >= eTUTORIAL_NUM_ZOOM_TALK; });
+    g_replacementsBeforeKill = 0;
+    eng::SettingsStore::instance().flush();
+    writeLine(fd, talked ? "after " + purchaseLine() : "error the zoom's talk was not reached");
+    std::_Exit(0);
+}
+
+// The next start on the same store: what it reads, then, should the tutorial start again, the player's way
+// through it to the purchase once more.
+[[noreturn]] void startAndBuyAgain(const std::string& dataDir, int fd) {
+    soak::SessionOptions options;
+    options.dataDir = dataDir;
+    soak::GameSession session(options);
+    if (!session.runUntilState(eGAME_STATE_AQUARIUM, 3000)) {
+        writeLine(fd, "error the aquarium was not reached");
+        std::_Exit(4);
+    }
+    writeLine(fd, "start " + purchaseLine());
+    // A player who cannot pay again stays at the fish: the line then tells.
+    playTutorialUntil(session, [] {
+        const eTUTORIAL_NUM step = tutorialStep();
+        return step == eTUTORIAL_NUM_END || step >= eTUTORIAL_NUM_ZOOM_TALK;
+    });
+    writeLine(fd, "end " + purchaseLine());
+    std::_Exit(0);
+}
+
+}  // namespace
+
+// Killed at every file replacement between the tap on the tutorial's fish and the zoom's talk after it: the store
+// holds the purchase whole with its step, or none of it, and the next start ends with the fish bought once.
+TEST_F(DurabilityTest, AKillDuringTheTutorialsPurchaseNeitherChargesTwiceNorLosesTheFish) {
+    std::vector<ChildRun> killed;
+    std::optional<std::string> before, after;
+    for (int n = 1; n <= 4 * kMostReplacements && !after; ++n) {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        fs::create_directories(dir_);
+        const ChildRun run = runChild([this, n](int fd) { buyTheTutorialFish(dir_.string(), n, fd); });
+        for (const std::string& line : run.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+        before = lineStartingWith(run, "before ");
+        ASSERT_TRUE(before.has_value()) << "the child ended before the buy: " << run.status;
+        after = lineStartingWith(run, "after ");
+        if (after) {
+            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << run.status;
+
+        SCOPED_TRACE("killed after file replacement " + std::to_string(n));
+        std::string problem;
+        ASSERT_TRUE(soak::readStoreFile((dir_ / eng::SettingsStore::kFileName).string(), problem)) << problem;
+        const ChildRun restarted = runChild([this](int fd) { startAndBuyAgain(dir_.string(), fd); });
+        for (const std::string& line : restarted.lines) ASSERT_NE(line.rfind("error ", 0), 0u) << line;
+        killed.push_back(restarted);
+    }
+    ASSERT_TRUE(after.has_value()) << "the purchase replaced the store file more than " << 4 * kMostReplacements
+                                   << " times";
+    EXPECT_NE(*before, *after);
+    EXPECT_NE(after->find(" fish=1 bought=1"), std::string::npos) << *after;
+    for (size_t n = 0; n < killed.size(); ++n) {
+        SCOPED_TRACE("killed after file replacement " + std::to_string(n + 1));
+        const std::optional<std::string> start = lineStartingWith(killed[n], "start ");
+        const std::optional<std::string> end = lineStartingWith(killed[n], "end ");
+        ASSERT_TRUE(start && end);
+        EXPECT_TRUE(*start == *before || *start == *after)
+            << "the store holds " << *start << "\nbefore the buy:   " << *before << "\nafter the buy:    " << *after;
+        EXPECT_EQ(*end, *after) << "the restart left the purchase otherwise";
     }
 }

@@ -39,6 +39,7 @@ std::string SessionChecks::check() {
     if (std::string misplaced = checkDecorations(); !misplaced.empty()) return misplaced;
     if (std::string failed = missionPanel_.check(); !failed.empty()) return failed;
     if (std::string failed = guide_.check(); !failed.empty()) return failed;
+    if (std::string failed = tutorial_.check(); !failed.empty()) return failed;
     if (std::string failed = checkFish(); !failed.empty()) return failed;
     if (std::string failed = aquarium_.check(); !failed.empty()) return failed;
     if (std::string failed = shop_.check(); !failed.empty()) return failed;

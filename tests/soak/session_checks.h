@@ -11,6 +11,7 @@
 #include "soak/mission_panel_check.h"
 #include "soak/shop_check.h"
 #include "soak/soak_aquarium.h"
+#include "soak/soak_tutorial.h"
 #include "soak/store_check.h"
 
 namespace soak {
@@ -21,7 +22,8 @@ class SessionChecks {
 public:
     // "" when every check holds, otherwise what failed: the game state, balances below zero, the store file
     // against the live store and records, a loaded cloud save written over, a corrupt store logged, a guide past its
-    // ending, owned creature copies lost, the level-up lock left set.
+    // ending, the tutorial's stored step and what it holds back, owned creature copies lost, the level-up lock left
+    // set.
     std::string check();
     // The soak is about to lift the finger.
     void touchEnding() { guide_.touchEnding(); }
@@ -37,6 +39,7 @@ public:
     int mostFish() const { return mostFish_; }
     // The frames seen with the level-up lock set.
     long levelUpLockFrames() const { return shop_.lockFrames(); }
+    const TutorialCheck& tutorial() const { return tutorial_; }
 
 private:
     std::string checkStoreFile();
@@ -47,6 +50,7 @@ private:
     GuideCheck guide_;
     AquariumChecks aquarium_;
     ShopChecks shop_;
+    TutorialCheck tutorial_;
     std::optional<StoreContents> loaded_;  // the cloud-carried keys while a loaded save waits for its reload
     std::set<int> states_;
     std::set<int> popups_;

@@ -237,7 +237,9 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                          " changes=" + std::to_string(checker.stateChanges()) +
                          " fish=" + std::to_string(checker.mostFish()) +
                          " shoptaps=" + std::to_string(shopRowTaps) + " shopopened=" + joined(shopOpened) +
-                         " locks=" + std::to_string(checker.levelUpLockFrames()));
+                         " locks=" + std::to_string(checker.levelUpLockFrames()) +
+                         " tutorial=" + joined(checker.tutorial().steps()) +
+                         " playedon=" + (checker.tutorial().playedOn() ? "1" : "0"));
     // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
     writeLine(logFd, "figures " + describeFigures(figures));
     return 0;
@@ -306,7 +308,7 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
         if (index >= options.sessions && (options.seconds <= 0 || elapsed >= options.seconds)) break;
         const SessionPlan plan =
             planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery,
-                        options.nearEndEvery, options.shopStateEvery);
+                        options.nearEndEvery, options.shopStateEvery, options.tutorialEvery);
         if (plan.fresh) fs::remove(storePath, ec);
         const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
         const ChildRun run = runChild(plan, dataDir, options.hook, options.heapLimit);
@@ -342,6 +344,9 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             std::istringstream opened(end.count("shopopened") ? end.at("shopopened") : "");
             for (std::string kind; std::getline(opened, kind, ',');) result.shopOpened.insert(std::stoi(kind));
             if (end.count("locks")) result.levelUpLockFrames += std::stol(end.at("locks"));
+            std::istringstream steps(end.count("tutorial") ? end.at("tutorial") : "");
+            for (std::string step; std::getline(steps, step, ',');) result.tutorialSteps.insert(std::stoi(step));
+            if (end.count("playedon") && end.at("playedon") == "1") ++result.tutorialsPlayedOn;
             result.figures.push_back(parseFigures(fields(figuresLine, "figures")));
             if (options.progressEvery > 0)
                 progress << "soak: session " << index << " " << figuresText(result.figures.back()) << "\n";

@@ -43,6 +43,7 @@ struct SoakOptions {
     int damageEvery = 8;    // every so many sessions the content has damaged files (0: never)
     int nearEndEvery = 0;   // every so many sessions a new player one clear from every kind's end (0: by chance)
     int shopStateEvery = 0; // every so many sessions a new player in one of the shop's stored states (0: by chance)
+    int tutorialEvery = 0;  // every so many sessions a new player with nothing stored, in the tutorial (0: by chance)
     size_t heapLimit = 0;   // bytes the heap may move after a session's first game minute (0: no check)
     FrameHook hook;
 };
@@ -57,6 +58,8 @@ struct SoakResult {
     long shopRowTaps = 0;  // taps that reached a row button of the creature shop, over the sessions
     std::set<int> shopOpened;     // the popups those taps opened over the shop
     long levelUpLockFrames = 0;   // frames the level-up lock was set, over the sessions
+    std::set<int> tutorialSteps;  // every stored tutorial step seen
+    int tutorialsPlayedOn = 0;    // sessions that went on in the aquarium after finishing the tutorial
     std::vector<SessionFigures> figures;  // each passed session's frame times and heap
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };

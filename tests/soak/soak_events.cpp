@@ -22,6 +22,7 @@
 #include "soak/soak_aquarium.h"
 #include "soak/soak_deco.h"
 #include "soak/soak_shop.h"
+#include "soak/soak_tutorial.h"
 
 namespace soak {
 
@@ -249,6 +250,8 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
     if (std::uniform_int_distribution<int>(0, 39)(random) != 0) return std::nullopt;
     SoakEvent e;
     if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+        // The shop's and inventory's shortcuts stand for menus the tutorial keeps closed.
+        if (tutorialPending()) return std::nullopt;
         const std::optional<std::string> action = aquariumAction(random);
         if (!action) return std::nullopt;
         e.kind = SoakEvent::Kind::Aquarium;
@@ -258,6 +261,15 @@ std::optional<SoakEvent> EventSource::aquariumEvent() {
     const std::optional<AquariumTouch> touch = aquariumTouch(random);
     if (!touch) return std::nullopt;
     return touchEvent(*touch);
+}
+
+std::optional<SoakEvent> EventSource::tutorialEvent() {
+    const std::optional<eng::Vec2> at = tutorialTouchPoint();
+    if (!at || std::uniform_int_distribution<int>(0, 11)(tutorialRandom_) != 0) return std::nullopt;
+    SoakEvent e;
+    e.kind = SoakEvent::Kind::Tap;
+    e.from = *at;
+    return e;
 }
 
 std::optional<SoakEvent> EventSource::shopOpening() {
@@ -408,6 +420,7 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
         if (roll == 4) return hostCallback();
         return std::nullopt;
     }
+    if (std::optional<SoakEvent> touch = tutorialEvent()) return touch;
     if (std::optional<SoakEvent> touch = aquariumEvent()) return touch;
     if (std::optional<SoakEvent> touch = shopEvent()) return touch;
     // A player come to shop leaves the shop and its notices only by their own buttons.
@@ -443,6 +456,8 @@ std::optional<SoakEvent> EventSource::next(const GameSession& session) {
     } else if (roll < 88) {
         return cloudText();
     } else if (roll < 95) {
+        // The menus and screens these shortcuts stand for open only after the tutorial.
+        if (tutorialPending()) return std::nullopt;
         if (std::optional<DecoEvent> deco = roll < 90 ? decoEvent(random_) : std::nullopt) {
             if (deco->touch) return touchEvent(*deco->touch);
             e.kind = SoakEvent::Kind::Deco;

@@ -45,7 +45,8 @@ public:
     // With `shopFocus` the player has come to shop: the quiet aquarium's shop opens now and then, and while the shop
     // or one of its notices is on top only their own touches come.
     explicit EventSource(uint64_t seed, bool shopFocus = false)
-        : random_(seed), aquariumRandom_(seed ^ 0xa9a41u), shopRandom_(seed ^ 0x54095u), shopFocus_(shopFocus) {}
+        : random_(seed), aquariumRandom_(seed ^ 0xa9a41u), shopRandom_(seed ^ 0x54095u),
+          tutorialRandom_(seed ^ 0x7e7041u), shopFocus_(shopFocus) {}
     // The next event for the game as it stands, or nothing for a quiet frame.
     std::optional<SoakEvent> next(const GameSession& session);
     std::mt19937_64& random() { return random_; }
@@ -67,12 +68,16 @@ private:
     // The player's touches in the creature shop and on the notices its rows open, from a stream of their own
     // (soak_shop.h); nothing elsewhere.
     std::optional<SoakEvent> shopEvent();
+    // The touch the tutorial's step waits for, now and then, from a stream of its own (soak_tutorial.h); nothing
+    // when no step waits for one.
+    std::optional<SoakEvent> tutorialEvent();
     // One of the shop's tabs opened from the quiet aquarium, now and then; nothing elsewhere.
     std::optional<SoakEvent> shopOpening();
 
     std::mt19937_64 random_;
     std::mt19937_64 aquariumRandom_;
     std::mt19937_64 shopRandom_;
+    std::mt19937_64 tutorialRandom_;
     bool shopFocus_ = false;
 };
 

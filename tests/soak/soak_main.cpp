@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 const char kUsage[] =
     "usage: lumareef_soak [--seed N|random] [--sessions N] [--frames N] [--seconds S] [--data-dir DIR]\n"
     "                     [--report-dir DIR] [--keep-logs 1] [--progress N]\n"
-    "                     [--damage-every N] [--near-end-every N] [--shop-state-every N] [--heap-limit-mb MB]\n"
+    "                     [--damage-every N] [--near-end-every N] [--shop-state-every N] [--tutorial-every N]\n"
+    "                     [--heap-limit-mb MB]\n"
     "       lumareef_soak --replay LOG [--data-dir DIR]\n"
     "Sessions of the whole game in child processes, each driven by random events for N frames and checked\n"
     "after every frame; with --seconds more sessions follow until that much time has passed.\n"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
             options.nearEndEvery = std::stoi(value);
         } else if (arg == "--shop-state-every") {
             options.shopStateEvery = std::stoi(value);
+        } else if (arg == "--tutorial-every") {
+            options.tutorialEvery = std::stoi(value);
         } else if (arg == "--heap-limit-mb") {
             options.heapLimit = size_t(std::stod(value) * 1024 * 1024);
         } else if (arg == "--progress") {

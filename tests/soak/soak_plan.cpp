@@ -59,7 +59,7 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
 }
 
 SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery,
-                        int nearEndEvery, int shopStateEvery) {
+                        int nearEndEvery, int shopStateEvery, int tutorialEvery) {
     std::mt19937_64 random(mixSeed(seed, uint64_t(index), 0));
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     SessionPlan plan;
@@ -102,6 +102,11 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
         plan.tutorialDone = true;
         plan.nearEnd = plan.missions = plan.placedFish = plan.placedDeco = false;
         plan.shopState = 1 + (index / shopStateEvery) % states;
+    }
+    if (tutorialEvery > 0 && index % tutorialEvery == tutorialEvery - 1) {
+        plan.fresh = true;
+        plan.tutorialDone = plan.nearEnd = plan.missions = plan.placedFish = plan.placedDeco = false;
+        plan.shopState = 0;
     }
     return plan;
 }

@@ -30,9 +30,10 @@ std::optional<SessionPlan> parsePlan(const std::string& line);
 // Session `index` of the soak of `seed`, going on from a clock at `previousEnd` (0 for none). Every
 // `damageEvery`-th session runs on damaged content (0: none); every `nearEndEvery`-th is a new player who finished
 // the tutorial one clear from the end of every kind (0: now and then by chance); every `shopStateEvery`-th is a
-// new player in one of the shop's stored states, in turn (0: now and then by chance).
+// new player in one of the shop's stored states, in turn (0: now and then by chance); every `tutorialEvery`-th is a
+// new player with nothing stored, who meets the tutorial (0: now and then by chance).
 SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery = 8,
-                        int nearEndEvery = 0, int shopStateEvery = 0);
+                        int nearEndEvery = 0, int shopStateEvery = 0, int tutorialEvery = 0);
 
 // Independent streams of random numbers from one seed.
 uint64_t mixSeed(uint64_t seed, uint64_t a, uint64_t b);

@@ -13,6 +13,7 @@
 #include "engine/ui/list_view.h"
 #include "popup/game_popup_mgr.h"
 #include "soak/game_session.h"
+#include "soak/touch_points.h"
 
 namespace soak {
 
@@ -42,28 +43,6 @@ GamePopupBase* topNotice() {
     return popups->fnGetPopup(top);
 }
 
-eng::Rect worldBox(const eng::Node* node) {
-    const eng::Rect box = node->getBoundingBox();
-    return node->getParent() != nullptr ? node->getParent()->getNodeToWorldTransform().applyToRect(box) : box;
-}
-
-// Quarters of a design point, as the soak's other touches, so the log replays exactly.
-eng::Vec2 quarters(eng::Vec2 design) { return {float(int(design.x * 4.f)) / 4.f, float(int(design.y * 4.f)) / 4.f}; }
-
-bool onScreen(eng::Vec2 design) {
-    return design.x >= 0.f && design.x <= 720.f && design.y >= 0.f && design.y <= 1280.f;
-}
-
-// The design point where a tap reaches the widget now; nothing when its middle is clipped, covered by no
-// touch or off the screen.
-std::optional<eng::Vec2> reachablePoint(const eng::ui::Widget* widget) {
-    if (widget == nullptr || widget->getParent() == nullptr) return std::nullopt;
-    const eng::Rect box = worldBox(widget);
-    const eng::Vec2 at = quarters(GameSession::worldToDesign({box.getMidX(), box.getMidY()}));
-    if (!onScreen(at) || !widget->isTouchableAt(GameSession::designToWorld(at))) return std::nullopt;
-    return at;
-}
-
 std::vector<eng::ui::Button*> rowButtons(const GamePopupAquariumCreatureList& shop) {
     std::vector<eng::ui::Button*> out;
     for (const auto* slots :
@@ -83,7 +62,7 @@ template <class Widgets>
 std::optional<eng::Vec2> anyReachable(const Widgets& widgets, std::mt19937_64& random) {
     std::vector<eng::Vec2> points;
     for (const eng::ui::Widget* widget : widgets)
-        if (const std::optional<eng::Vec2> at = reachablePoint(widget)) points.push_back(*at);
+        if (const std::optional<eng::Vec2> at = widgetTouchPoint(widget)) points.push_back(*at);
     if (points.empty()) return std::nullopt;
     return points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(random)];
 }
@@ -138,7 +117,7 @@ std::optional<AquariumTouch> shopTouch(std::mt19937_64& random, bool browses) {
         // A player come to shop browses on rather than leave.
         return listDrag(*shop, random, browses);
     } else {
-        at = reachablePoint(shop->getCloseBtn());
+        at = widgetTouchPoint(shop->getCloseBtn());
     }
     if (!at) return std::nullopt;
     return AquariumTouch{*at, {}, 0};
@@ -167,7 +146,7 @@ std::optional<AquariumTouch> shopNoticeTouch(std::mt19937_64& random) {
                                     : roll < 5 ? notice->getOKBtn()
                                                : notice->getCloseBtn();
     if (button == nullptr) button = notice->getOKBtn();
-    const std::optional<eng::Vec2> at = reachablePoint(button);
+    const std::optional<eng::Vec2> at = widgetTouchPoint(button);
     if (!at) return std::nullopt;
     return AquariumTouch{*at, {}, 0};
 }

@@ -23,6 +23,7 @@
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
 #include "engine/settings_store.h"
+#include "guide/tutorial_numbers.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/popup_numbers.h"
 #include "soak/content_damage.h"
@@ -110,6 +111,27 @@ TEST_F(SoakTest, PlayersOneClearFromTheEndReachTheCongratulations) {
         if ((reached = result.states.count(eGAME_STATE_CONGRATS) != 0)) break;
     }
     EXPECT_TRUE(reached) << progress.str();
+}
+
+// New players with nothing stored meet the tutorial: the soak's player makes the touches its steps wait for among
+// the random events, goes through every step and plays on in the aquarium after it, the watch on the stored step
+// holding all the way.
+TEST_F(SoakTest, NewPlayersGoThroughTheTutorialAndPlayOnInTheAquarium) {
+    std::ostringstream progress;
+    std::set<int> steps;
+    bool playedOn = false;
+    for (uint64_t seed : kReachSeeds) {
+        SCOPED_TRACE(seed);
+        soak::SoakOptions o = options(seed, 2, 6000);
+        o.tutorialEvery = 1;
+        const soak::SoakResult result = soak::runSoak(o, progress);
+        EXPECT_TRUE(result.passed) << result.failure;
+        steps.insert(result.tutorialSteps.begin(), result.tutorialSteps.end());
+        playedOn = playedOn || result.tutorialsPlayedOn > 0;
+        if (playedOn && steps.count(eTUTORIAL_NUM_GAME_SLOT)) break;
+    }
+    for (int step : {1, 2, 3, 4, 6, 7, 8, 9, 10000}) EXPECT_TRUE(steps.count(step)) << step << "\n" << progress.str();
+    EXPECT_TRUE(playedOn) << progress.str();
 }
 
 // The random taps reach the puzzle list's cells (a locked one opens the locked-kind popup), and accepting that

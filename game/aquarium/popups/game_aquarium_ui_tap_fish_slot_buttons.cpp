@@ -198,6 +198,9 @@ void GameAquariumUITapFishSlot::fnTutorialPurchase(const cs::TapDecision& decisi
     hub->setAchievementUpdateCheck(true);
     const int levelBefore = currentLevel();
     const bool lockBefore = cs::levelUpLock();
+    // The payment, the copy, its placing and the tutorial's step after it reach the store in one write: a start
+    // after a kill between them would charge again, or count the copy twice.
+    const lumareef::UserDataBatch batch;
     cs::pay(decision.payment);
     cs::changeStock(cell->nCount, 1);
     const std::string kind = lumareef::formatText("%d", {int(m_pFish->eKind)});
