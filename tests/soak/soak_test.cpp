@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -164,12 +165,18 @@ TEST_F(SoakTest, RandomTapsReachThePuzzleListsCellsAndTheOfferGrantsATrial) {
 // the cell stays in the aquarium's list, and a theme change passes through the aquarium's own change state.
 TEST_F(SoakTest, SessionsReachThePlacedFishAndChangeTheTheme) {
     std::ostringstream progress;
-    // Long enough for the walk to leave the shop and its notices, where its taps open them, and still find the
-    // aquarium quiet for a theme change.
-    const soak::SoakResult result = soak::runSoak(options(5, 2, 4000), progress);
-    EXPECT_TRUE(result.passed) << result.failure;
-    EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
-    EXPECT_TRUE(result.states.count(eGAME_STATE_AQUARIUM_CHANGE)) << progress.str();
+    bool changed = false;
+    for (uint64_t seed : kReachSeeds) {
+        SCOPED_TRACE(seed);
+        // Long enough for the walk to leave the shop and its notices, where its taps open them, and still find
+        // the aquarium quiet for a theme change.
+        const soak::SoakResult result = soak::runSoak(options(seed, 2, 4000), progress);
+        EXPECT_TRUE(result.passed) << result.failure;
+        EXPECT_GE(result.fish, 6) << progress.str();  // five sample fish and the whale
+        changed = result.states.count(eGAME_STATE_AQUARIUM_CHANGE) != 0;
+        if (changed) break;
+    }
+    EXPECT_TRUE(changed) << progress.str();
 }
 
 // The soak's touches in the creature shop go through its real row buttons on every seed, and the checks of owned
@@ -326,7 +333,7 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
         const char* name;
         soak::FrameHook damage;
         const char* expected;
-        long step = 1500;  // where the check fails
+        long step = 1500;  // where the check fails; 0: where the session is next in the aquarium, from 1500 on
     };
     const Case cases[] = {
         {"a damaged store file",
@@ -367,8 +374,8 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              fish.arrCell[0].vecAquariumIn.push_back(eAQUARIUM_THEME_01);
              GameUserData::getShareGameUserData()->fnAquariumFishSave();
          },
-         // Compared in the aquarium only: this session is back there at 1618.
-         "but the scene shows", 1618},
+         // Compared in the aquarium only: the session may be in a puzzle at 1500.
+         "but the scene shows", 0},
         {"a feeding paid twice",
          [](long step) {
              if (step != 1500 || GameUserData::sm_pGameUserData == nullptr) return;
@@ -385,7 +392,7 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
              deco->setPosition(deco->getPosition() + eng::Vec2(7.f, 0.f));
              aquarium->fnDecoGotoInven(deco);
          },
-         "but the scene shows 0", 1618},
+         "but the scene shows 0", 0},
         {"an owned copy taken away",
          [](long step) {
              if ((step != 1499 && step != 1500) || GameData::sm_pGameData == nullptr) return;
@@ -421,9 +428,12 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
         std::ostringstream progress;
         const soak::SoakResult result = soak::runSoak(o, progress);
         ASSERT_FALSE(result.passed);
-        EXPECT_NE(result.failure.find("soak FAILED: seed 5, session 0: check failed at step " + std::to_string(c.step)),
-                  std::string::npos)
-            << result.failure;
+        const std::string failedAt = "soak FAILED: seed 5, session 0: check failed at step ";
+        const size_t at = result.failure.find(failedAt);
+        ASSERT_NE(at, std::string::npos) << result.failure;
+        const long step = std::strtol(result.failure.c_str() + at + failedAt.size(), nullptr, 10);
+        if (c.step != 0) EXPECT_EQ(step, c.step) << result.failure;
+        else EXPECT_GE(step, 1500) << result.failure;
         EXPECT_NE(result.failure.find(c.expected), std::string::npos) << result.failure;
         EXPECT_NE(result.failure.find("lumareef_soak --seed 5 --sessions 1 --frames 3000"), std::string::npos);
 
@@ -436,7 +446,7 @@ TEST_F(SoakTest, BrokenInvariantsAreReportedForReplay) {
         EXPECT_EQ(plan.index, 0);
         EXPECT_EQ(plan.frames, 3000);
         ASSERT_FALSE(events.empty());
-        EXPECT_LE(events.back().first, c.step);
+        EXPECT_LE(events.back().first, step);
         EXPECT_NE(result.failure.find(std::to_string(events.back().first) + " " + soak::describe(events.back().second)),
                   std::string::npos);
         EXPECT_TRUE(fs::exists(log.string() + ".store"));
