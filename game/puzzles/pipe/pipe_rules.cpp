@@ -44,6 +44,17 @@ int directionBetween(Cell from, Cell to) {
     return kNoDirection;
 }
 
+// The open sides of each kind at each rotation, one bit per side (bit d: direction d).
+constexpr unsigned kR = 1u << kRight, kD = 1u << kDown, kL = 1u << kLeft, kU = 1u << kUp;
+constexpr std::array<std::array<unsigned, 4>, kCross + 1> kOpenings = {{
+    {0, 0, 0, 0},                                  // nothing
+    {kR, kD, kL, kU},                              // source: its outlet
+    {kR, kD, kL, kU},                              // goal: its inlet
+    {kL | kR, kU | kD, kL | kR, kU | kD},          // straight
+    {kU | kR, kR | kD, kD | kL, kL | kU},          // curve
+    {kR, kD, kL, kU},                              // cross: toward its rotation
+}};
+
 // Index = colour; each removes its two look-alikes.
 constexpr std::array<std::array<int, 2>, kColourCount + 1> kLookAlikes = {{
     {0, 0}, {2, 8}, {1, 8}, {9, 10}, {8, 3}, {1, 2}, {1, 8}, {10, 3}, {1, 2}, {10, 3}, {9, 3},
@@ -111,11 +122,8 @@ float resultDelay(const std::vector<float>& arrivals) {
 }
 
 bool opens(int kind, int rotate, int side) {
-    if (!isDirection(side)) return false;
-    if (kind == kStraight) return axisOf(rotate) >= 0 && axisOf(rotate) == side % 2;
-    if (kind == kCurve) return side == rotate || side == mod4(rotate + 3);
-    if (kind == kSource || kind == kGoal || kind == kCross) return side == rotate;
-    return false;
+    if (kind < 0 || kind > kCross || !isDirection(rotate) || !isDirection(side)) return false;
+    return (kOpenings[size_t(kind)][size_t(rotate)] & (1u << side)) != 0;
 }
 
 // --- the build ---
