@@ -71,7 +71,9 @@ Board boardOf(const tagPIPESTAGEINFO& stage, std::string* refusal) {
                           double(stage.m_Size.width), double(stage.m_Size.height));
             *refusal = line;
         }
-        return {};
+        board.size = {};
+        board.refused = true;
+        return board;
     }
     for (const auto& tile : stage.m_vecTile) {
         if (tile == nullptr) continue;
@@ -130,6 +132,7 @@ bool opens(int kind, int rotate, int side) {
 
 Game::Game(const Board& board, GameOptions options)
     : board_(board), hinted_(std::move(options.hinted)), tutorial_(options.tutorial) {
+    if (board_.refused) return;
     const int columns = board_.size.columns, rows = board_.size.rows;
     tiles_.resize(size_t(columns) * size_t(rows));
     for (int y = 0; y < rows; ++y)

@@ -44,6 +44,7 @@ struct Tile {
 struct Board {
     BoardSize size;
     std::vector<Tile> tiles;  // stage-file order
+    bool refused = false;     // a garbled record: nothing is built, as when the stage is missing
 };
 
 // The stage record as a board. A side above kLargestSide or not finite gives an empty board and the one log
@@ -153,7 +154,8 @@ class Game {
 public:
     Game(const Board& board, GameOptions options);
 
-    // Every stage tile found its place (an off-grid tile ends the build: no hint, check or tutorial follows).
+    // Every stage tile found its place (an off-grid tile ends the build: no hint, check or tutorial follows);
+    // false for a refused board.
     bool builtWhole() const { return builtWhole_; }
     // The build's check found the stage solved: the clear starts at once.
     bool builtSolved() const { return builtSolved_; }

@@ -146,6 +146,10 @@ TEST(PipeBoardTest, GarbledSizesAreRefusedWithOneLineAndAnEmptyBoard) {
         }
         const Game game(board, {});
         EXPECT_EQ(int(game.tiles().size()), c.tiles);
+        // Nothing is built on a refused board: no check, so no clear of an empty board. The one sourceless tile
+        // is off a grid without columns, and solves the others.
+        EXPECT_EQ(game.builtWhole(), c.tiles > 0);
+        EXPECT_EQ(game.builtSolved(), c.tiles > 0);
     }
 }
 
