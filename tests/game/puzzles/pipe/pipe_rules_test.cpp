@@ -262,6 +262,22 @@ TEST(PipeFlowTest, FacingSourcesShareThePipeBetweenThem) {
     }
 }
 
+TEST(PipeFlowTest, AMeetingRepaintsOnlyTheLayerOfATwinTileThatFacesAlongThePipe) {
+    // Sources 1 and 2 face each other along row 1 through crossing straights; a second source 2 runs up through
+    // the crossing's other layer into its goal and must keep that layer.
+    Game game(boardOfRow(6, 3,
+                         "0#1^1#0^0#0^0#0^1#0!1#1^3#0^0#0^0#0^0#0!2#1^3#3^0#1^0#1^0#0!3#1^3#0^0#0^0#0^0#0!"
+                         "4#1^3#0^0#0^0#0^0#0!5#1^1#0^2#0^2#0^2#0!2#0^1#0^3#0^3#0^2#0!2#2^2#0^1#0^1#0^2#0"),
+              {});
+    EXPECT_FALSE(game.check().solved);
+    EXPECT_EQ(layerAt(game, {1, 1}, 0).colour, 1);
+    EXPECT_EQ(layerAt(game, {2, 1}, 0).colour, 1);
+    EXPECT_EQ(layerAt(game, {2, 1}, 1).colour, 2);
+    EXPECT_EQ(layerAt(game, {3, 1}, 0).colour, 2);
+    EXPECT_EQ(layerAt(game, {4, 1}, 0).colour, 2);
+    EXPECT_TRUE(game.tiles()[size_t(game.tileAt({2, 2}))].goalReached);
+}
+
 TEST(PipeFlowTest, ACutOffGoalKeepsItsStubWhileThePipeAfterTheCutTurnsGrey) {
     Game game(boardOfRow(4, 1, kStraights), {});
     tapAndWait(game, {1, 0});
