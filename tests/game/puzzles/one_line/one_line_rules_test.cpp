@@ -98,6 +98,8 @@ TEST(OneLineRulesTest, TheBuildNumbersTheStrokeAndLeavesOutWhatItCannotPlace) {
         {"a bulb off the grid", stage({A, offGrid, B}, {{A, B, 0}, {B, offGrid, 0}}), {{1}, {2}}, 1},
         {"a line to a missing bulb", stage({A, B}, {{A, B, 0}, {B, noBulb, 0}, {noBulb, A, 0}}), {{1}, {2}}, 1},
         {"a kind-2 first entry numbers its second end first", stage({A, B}, {{A, B, kSecondToFirst}}), {{2}, {1}}, 1},
+        // Only the file's first entry numbers where the stroke starts; left out, nobody holds number 1.
+        {"a first line to a missing bulb", stage({A, B}, {{noBulb, A, 0}, {A, B, 0}}), {{}, {1}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +128,8 @@ TEST(OneLineRulesTest, TheSecondEntryOfADoubleLineTakesTheGreyDottedPicture) {
         const LineRecord& line = game.lines()[i];
         EXPECT_EQ(line.pass, want[i].pass);
         EXPECT_EQ(line.hasBase, want[i].hasBase);
+        EXPECT_EQ(line.baseShown, want[i].hasBase);  // undrawn: the grey picture shows where there is one
+        EXPECT_FALSE(line.colourShown);
         EXPECT_EQ(line.baseDotted, want[i].baseDotted);
         EXPECT_EQ(line.colourDotted, want[i].colourDotted);
     }
