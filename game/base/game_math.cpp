@@ -66,24 +66,11 @@ float GameMath::fnMoveTimeCalculator(Vec2 a, Vec2 b, float speed) const {
 }
 
 bool GameMath::fnLinetoLineCollition(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) const {
-    const Vec2 d1 = p2 - p1;
-    const Vec2 d2 = p4 - p3;
-    const float den = d1.x * d2.y - d1.y * d2.x;
-    if (den == 0.f) return false;
-    const float t = ((p1.y - p3.y) * d2.x - (p1.x - p3.x) * d2.y) / den;
-    const float u = (d1.x * (p1.y - p3.y) - d1.y * (p1.x - p3.x)) / den;
-    return t > 0.f && t <= 1.f && u > 0.f && u <= 1.f;
+    return lumareef::segmentsCross(p1, p2, p3, p4);
 }
 
 bool GameMath::fnLineISPassingThroughTheRectangle(Vec2 p1, Vec2 p2, Vec2 anchor, Vec2 position, Size size) const {
-    const float left = position.x - anchor.x * size.width;
-    const float bottom = position.y - anchor.y * size.height;
-    const float right = left + size.width;
-    const float top = bottom + size.height;
-    return fnLinetoLineCollition(p1, p2, {left, bottom}, {right, bottom}) ||
-           fnLinetoLineCollition(p1, p2, {left, bottom}, {left, top}) ||
-           fnLinetoLineCollition(p1, p2, {left, top}, {right, top}) ||
-           fnLinetoLineCollition(p1, p2, {right, bottom}, {right, top});
+    return lumareef::segmentCrossesRectangle(p1, p2, anchor, position, size);
 }
 
 bool GameMath::fnCheckPointsINCircles(Vec2 p, float radius, Vec2 centre) const {
