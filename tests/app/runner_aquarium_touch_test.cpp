@@ -21,14 +21,18 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     // The stored placements are read back at the run's end.
     const runnertest::RunResult run = runnertest::runSampleScript(
         "aquarium_touch.txt", 39,
-        {{"Tutorial", 10000}, {"AquariumFIsh", std::string(kFish)}, {"AquariumDeco", std::string(kDeco)}},
+        {{"Tutorial", 10000},
+         {"guide_06", true},
+         {"guide_07", true},
+         {"AquariumFIsh", std::string(kFish)},
+         {"AquariumDeco", std::string(kDeco)}},
         [] { return "\nstored decorations " + eng::SettingsStore::instance().getStringForKey("AquariumDeco") + "\n"; });
     const std::string trace = run.all();
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
     // The fish tap opens the panel on release, and the fish is called to the front.
-    const size_t fishTap = find(lines, "input tap (355, 875)");
+    const size_t fishTap = find(lines, "input tap (432, 623)");
     const size_t open = find(lines, "### aquarium touch fish ui open ###", fishTap);
     ASSERT_LT(open, lines.size()) << trace;
     EXPECT_NEAR(lines[open].time - lines[fishTap].time, 1.0 / 60, 0.005);
@@ -41,10 +45,10 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     const size_t onFloor = find(lines, "### deco in 1 ###", drag);
     ASSERT_LT(onFloor, lines.size()) << trace;
     EXPECT_LT(lines[onFloor].time, 33.6);
-    const size_t knock = find(lines, "input tap (310, 760)", onFloor);
+    const size_t knock = find(lines, "input tap (390, 700)", onFloor);
     const size_t point = find(lines, "### fnFeeding gettoPos", close);
     ASSERT_LT(knock, point) << trace;
-    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 310.000000, y = 760.000000 ###");
+    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 390.000000, y = 700.000000 ###");
     const size_t flee = find(lines, "### fish run rotate", point);
     ASSERT_LT(flee, lines.size()) << trace;
     EXPECT_DOUBLE_EQ(lines[flee].time, lines[point].time);
