@@ -218,6 +218,7 @@ void Game::stepped(F&& f) {
     std::vector<std::array<int, 2>> colours;
     for (const Tile& t : tiles_) colours.push_back(t.colour);
     f();
+    followTutorial();
     const std::vector<Pieces> after = pieces();
     changed_.clear();
     for (size_t i = 0; i < tiles_.size(); ++i)
@@ -281,12 +282,7 @@ int Game::touchEnd(int tile) {
             undo_.pop_back();
             undoButton_ = !undo_.empty();
         }
-        if (markerShown_) {
-            markerShown_ = false;
-            touchStart_ = -1;
-            last_ = -1;
-            currentColour_ = 0;
-        }
+        if (markerShown_) dropLineInHand();
         cutLines_.clear();
     });
     return roundCap;
@@ -393,22 +389,40 @@ void Game::settleAfterJoin(int colour) {
     const int lines = static_cast<int>(records_.size());
     if (!(allBulbsLit() && clearCount())) {
         if (!hintConnect_ && !replay_) cues_.push_back({CueKind::Forward, lines});
-        if (tutorial()) {
-            handStep_ = 0;
-            ++tutorialColour_;
-            cues_.push_back({CueKind::TutorialNext, tutorialColour_});
-        }
     } else {
         cues_.push_back({CueKind::Win, 0});
         clearState_ = 1;
         if (!replay_)
             for (const Record& r : records_) cues_.push_back({CueKind::Flash, r.colour});
     }
-    touchStart_ = -1;
+    dropLineInHand();
+    if (!replay_) cutLines_.clear();
+}
+
+void Game::followTutorial() {
+    if (!tutorial() || clearState_ != 0) return;
+    const std::vector<Pieces> shown = pieces();
+    const auto joined = [&](const Line& line) {
+        const Record* r = recordOf(line.number);
+        return r != nullptr && r->cells.size() >= 2 && shown[at(r->cells.front())].lit;
+    };
+    // The hand shows the first colour not yet joined; an undo that takes a joined line away brings the hand back.
+    for (const Line& line : board_.lines) {
+        if (joined(line)) continue;
+        if (line.number != tutorialColour_) {
+            tutorialColour_ = line.number;
+            handStep_ = 0;
+            cues_.push_back({CueKind::TutorialNext, tutorialColour_});
+        }
+        return;
+    }
+}
+
+void Game::dropLineInHand() {
     last_ = -1;
+    touchStart_ = -1;
     currentColour_ = 0;
     markerShown_ = false;
-    if (!replay_) cutLines_.clear();
 }
 
 bool Game::allBulbsLit() const {
@@ -547,10 +561,7 @@ void Game::undo() {
         }
         if (undo_.empty()) undoButton_ = false;
         // A redraw leaves no line in hand.
-        last_ = -1;
-        touchStart_ = -1;
-        currentColour_ = 0;
-        markerShown_ = false;
+        dropLineInHand();
         replay_ = false;
     });
 }
@@ -602,10 +613,7 @@ void Game::replayHints(const std::vector<int>& colours) {
         // Lines the hint ran through stay cut.
         cutLines_.clear();
     }
-    last_ = -1;
-    touchStart_ = -1;
-    currentColour_ = 0;
-    markerShown_ = false;
+    dropLineInHand();
     hintConnect_ = outer;
 }
 

@@ -188,6 +188,10 @@ private:
     bool clearCount() const;
     void dropShortRecords();
     void settleAfterJoin(int colour);
+    // No line in hand: no open end, no start cell, no colour, the marker hidden.
+    void dropLineInHand();
+    // On the tutorial stage: the hand's colour is the first line not joined yet.
+    void followTutorial();
     std::vector<Copy> drawnLines() const;
     Snapshot copies() const;
     void redraw(const std::vector<Cell>& cells);

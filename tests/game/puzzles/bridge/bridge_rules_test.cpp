@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -35,40 +35,22 @@ using bridgetest::Act;
 using bridgetest::boardOf;
 using bridgetest::fixture;
 
-// A play on the rules game with a breadth-first router.
+// A play on the rules game with the neighbour router below.
 struct Play : bridgetest::Play {
     explicit Play(const Board& board);
 };
 
-// Breadth-first in the path finder's neighbour order over free cells: the rules only need some shortest route;
-// the path finder's own choice among equal routes is tested with it.
-lumareef::bridge::Router bfsRouter(int side) {
+// The rules route only far steps; these tests need no more than a route onto a free neighbour (the path finder's
+// own routes are tested with it).
+lumareef::bridge::Router neighbourRouter(int side) {
     return [side](const std::vector<int>& grid, Cell from, Cell to) {
-        const auto index = [side](Cell c) { return static_cast<size_t>(c.row * side + c.column); };
-        Cells path;
-        if (from == to || !lumareef::bridge::onBoard(side, to) || grid[index(to)] != 0) return path;
-        std::vector<int> previous(grid.size(), -2);
-        std::deque<Cell> open{from};
-        previous[index(from)] = -1;
-        static constexpr Cell kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-        while (!open.empty()) {
-            const Cell c = open.front();
-            open.pop_front();
-            if (c == to) break;
-            for (Cell s : kSteps) {
-                const Cell n{c.column + s.column, c.row + s.row};
-                if (!lumareef::bridge::onBoard(side, n) || grid[index(n)] != 0 || previous[index(n)] != -2) continue;
-                previous[index(n)] = static_cast<int>(index(c));
-                open.push_back(n);
-            }
-        }
-        if (previous[index(to)] == -2) return path;
-        for (Cell c = to; !(c == from); c = {previous[index(c)] % side, previous[index(c)] / side}) path.insert(path.begin(), c);
-        return path;
+        const bool next = std::abs(from.column - to.column) + std::abs(from.row - to.row) == 1;
+        if (!next || !lumareef::bridge::onBoard(side, to) || grid[static_cast<size_t>(to.row * side + to.column)] != 0) return Cells{};
+        return Cells{to};
     };
 }
 
-Play::Play(const Board& board) : bridgetest::Play(board, bfsRouter(board.side)) {}
+Play::Play(const Board& board) : bridgetest::Play(board, neighbourRouter(board.side)) {}
 
 void run(Play& play, const std::vector<Act>& acts) { bridgetest::run(play, acts); }
 
@@ -448,7 +430,7 @@ TEST(BridgeRulesTest, HintsSkipLockedAndCoveredColoursAndLockWhatTheyDraw) {
     EXPECT_EQ(play.slots({2, 2}), (std::array<int, 2>{2, 1}));
 
     // The restart keeps the hinted line and nothing drawn by hand.
-    Game again(fixture(), bfsRouter(5));
+    Game again(fixture(), neighbourRouter(5));
     again.replayHints(play.game.hintedColours());
     ASSERT_NE(again.recordOf(2), nullptr);
     EXPECT_TRUE(again.recordOf(2)->hint);
@@ -485,6 +467,17 @@ TEST(BridgeRulesTest, TheTutorialHandWalksColourOneThenColourTwo) {
     EXPECT_EQ(from, (Cell{1, 0}));
     EXPECT_EQ(to, (Cell{1, 1}));
     EXPECT_FALSE(play.begin({0, 1}));
+    // Undoing down to nothing takes colour 1 away again: the hand and the touches go back to it.
+    play.stroke({{1, 0}, {1, 1}});
+    play.game.undo();
+    EXPECT_EQ(play.game.tutorialColour(), 2);
+    play.game.undo();
+    EXPECT_EQ(play.line(1), Cells{});
+    EXPECT_EQ(play.game.tutorialColour(), 1);
+    EXPECT_EQ(play.game.cues().back(), (Cue{CueKind::TutorialNext, 1}));
+    ASSERT_TRUE(play.game.nextHandMove(from, to));
+    EXPECT_EQ(from, (Cell{0, 1}));
+    play.stroke({{0, 1}, {1, 1}, {2, 1}});
     play.stroke({{1, 0}, {1, 1}, {1, 2}});
     EXPECT_EQ(play.game.clearState(), 1);
 }
