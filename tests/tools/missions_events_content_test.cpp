@@ -75,7 +75,8 @@ TEST_F(BuiltMissionsAndEvents, EverySheetFramePictureSoundAndParticleIsThere) {
           "popup/roulette/rotating_event_coin_bg.png", "popup/achievement/slot_bg.png",
           "popup/achievement/achievement_icon.png", "popup/achievement/achievement_bar.png",
           "popup/achievement/achievement_bt.png", "popup/achievement/allBtn.png",
-          "popup/achievement/allBtn_unable.png"}) {
+          "popup/achievement/allBtn_unable.png", "popup/creature_info/creature_info_bg.png",
+          "popup/creature_info/info.png", "popup/creature_info/fish_inven.png", "popup/creature_info/deco_inven.png"}) {
         SCOPED_TRACE(name);
         EXPECT_GT(frameSize(name).width, 0.f);
     }
@@ -169,6 +170,20 @@ TEST_F(BuiltMissionsAndEvents, PicturesFitWhereThePopupsPlaceThem) {
     EXPECT_LE(55.f + week.width, 630.f);
     EXPECT_GE(week.width, 469.f);
     EXPECT_LE(456.f + cell.height, 810.f - 90.f - 20.f) << "the top row runs into the subtitle";
+    // A creature's panel: the info button centred at x 50, the inventory button at x 113, both on the panel's
+    // middle row; each stays on the panel and clear of the other.
+    const eng::Size panel = frameSize("popup/creature_info/creature_info_bg.png"),
+                    info = frameSize("popup/creature_info/info.png");
+    ASSERT_GT(info.width, 0.f);
+    for (const char* inventory : {"popup/creature_info/fish_inven.png", "popup/creature_info/deco_inven.png"}) {
+        SCOPED_TRACE(inventory);
+        const eng::Size inven = frameSize(inventory);
+        ASSERT_GT(inven.width, 0.f);
+        EXPECT_LE(info.width / 2.f, 50.f);
+        EXPECT_LE(50.f + info.width / 2.f, 113.f - inven.width / 2.f);
+        EXPECT_LE(113.f + inven.width / 2.f, panel.width);
+        EXPECT_LE(std::max(info.height, inven.height), panel.height);
+    }
     EXPECT_TRUE(world.logLines().empty()) << world.logLines().front();
 }
 
@@ -215,6 +230,11 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
         {353, "", 26, 140, 1, "a news row's button (150 wide)"},
         {12, "d", 26, 140, 1, "a news row's button before its start"},
         {410, "", 36, 590, 2, "all missions cleared"},
+        {361, "", 30, 600, 2, "tutorial balloon: the greeting"},
+        {362, "", 30, 600, 2, "tutorial balloon: open the shop"},
+        {366, "", 30, 600, 2, "tutorial balloon: buy the first fish"},
+        {384, "", 30, 600, 2, "tutorial balloon: after the zoom on the bought fish"},
+        {369, "", 30, 600, 2, "tutorial balloon: play a puzzle"},
     };
     const std::set<std::string> nameFirst = {"fr", "pt", "pt_BR", "ru"};
     for (const char* code : builtpack::kLanguages) {
