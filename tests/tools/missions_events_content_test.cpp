@@ -237,6 +237,18 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
         {369, "", 30, 600, 2, "tutorial balloon: play a puzzle"},
     };
     const std::set<std::string> nameFirst = {"fr", "pt", "pt_BR", "ru"};
+    // A news row's title is centred at 0.45 of the 532-wide row, between the icon frame from x 14 and the
+    // button centred at x 452; it must clear both.
+    std::vector<int> newsTitles;
+    loadTable("data/news.csv", {}, [&](const CCSVReader& reader, int row) {
+        newsTitles.push_back(int(reader.getDataVal(row, "titleindex")));
+    });
+    ASSERT_FALSE(newsTitles.empty());
+    const float titleCentre = 532.f * 0.45f, clearance = 6.f;
+    const float newsRoom =
+        2.f * std::min(titleCentre - (14.f + frameSize("popup/achievement/achievement_icon.png").width + clearance),
+                       452.f - frameSize("popup/achievement/achievement_bt.png").width / 2.f - clearance - titleCentre);
+    ASSERT_GT(newsRoom, 0.f);
     for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = builtpack::languageRows(code);
@@ -260,6 +272,12 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
             const std::string language = code;
             const float fontSize = c.index == 153 && (language == "it" || language == "ru") ? 18.f : c.fontSize;
             builtpack::expectFits(shown, fontSize, c.room, c.maxLines);
+        }
+        for (int title : newsTitles) {
+            SCOPED_TRACE(title);
+            const std::optional<std::string> shown = builtpack::text(rows, title);
+            ASSERT_TRUE(shown) << "news title " << title;
+            builtpack::expectFits(*shown, 30, newsRoom, 1);
         }
         // Each event skin's notice: its title, and its body below the picture.
         const std::vector<std::pair<int, int>> skins = {{451, 452}, {456, 457}, {582, 590}, {443, 590},
