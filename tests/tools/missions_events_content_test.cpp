@@ -18,6 +18,7 @@
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "engine/sprite_frame.h"
+#include "engine/texture.h"
 #include "skeleton/skeleton_animation.h"
 #include "support/world.h"
 
@@ -131,6 +132,23 @@ TEST_F(BuiltMissionsAndEvents, BoardFramesMatchTheResultPanelsSheet) {
         EXPECT_EQ(frameSize(name).height, inPopupSheets[name].height);
     }
     cache.removeSpriteFrames();
+}
+
+// The turning light sits over the event notices' icons and under their titles' edge: a faint glow, or it would
+// hide them.
+TEST_F(BuiltMissionsAndEvents, TheEventLightLetsWhatItCoversShow) {
+    const eng::SpriteFrame* light = builtpack::frame("event_light.png");
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(light->getTexture(), nullptr);
+    const eng::Image& sheet = light->getTexture()->getImage();
+    const eng::Rect& rect = light->getRect();
+    ASSERT_GT(rect.size.width, 2.f);
+    for (const auto& [fx, fy] : std::vector<std::pair<float, float>>{{0.5f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.25f}}) {
+        SCOPED_TRACE(testing::Message() << fx << ", " << fy);
+        const eng::Color4B pixel =
+            sheet.pixel(int(rect.origin.x + fx * rect.size.width), int(rect.origin.y + fy * rect.size.height));
+        EXPECT_LE(int(pixel.a), 128);
+    }
 }
 
 // Where the popups lay the pictures out, they must stay inside their frames and clear of their neighbours.
