@@ -18,6 +18,7 @@
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "engine/sprite_frame.h"
+#include "engine/texture.h"
 #include "skeleton/skeleton_animation.h"
 #include "support/world.h"
 
@@ -75,7 +76,8 @@ TEST_F(BuiltMissionsAndEvents, EverySheetFramePictureSoundAndParticleIsThere) {
           "popup/roulette/rotating_event_coin_bg.png", "popup/achievement/slot_bg.png",
           "popup/achievement/achievement_icon.png", "popup/achievement/achievement_bar.png",
           "popup/achievement/achievement_bt.png", "popup/achievement/allBtn.png",
-          "popup/achievement/allBtn_unable.png"}) {
+          "popup/achievement/allBtn_unable.png", "popup/creature_info/creature_info_bg.png",
+          "popup/creature_info/info.png", "popup/creature_info/fish_inven.png", "popup/creature_info/deco_inven.png"}) {
         SCOPED_TRACE(name);
         EXPECT_GT(frameSize(name).width, 0.f);
     }
@@ -132,6 +134,23 @@ TEST_F(BuiltMissionsAndEvents, BoardFramesMatchTheResultPanelsSheet) {
     cache.removeSpriteFrames();
 }
 
+// The turning light sits over the event notices' icons and under their titles' edge: a faint glow, or it would
+// hide them.
+TEST_F(BuiltMissionsAndEvents, TheEventLightLetsWhatItCoversShow) {
+    const eng::SpriteFrame* light = builtpack::frame("event_light.png");
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(light->getTexture(), nullptr);
+    const eng::Image& sheet = light->getTexture()->getImage();
+    const eng::Rect& rect = light->getRect();
+    ASSERT_GT(rect.size.width, 2.f);
+    for (const auto& [fx, fy] : std::vector<std::pair<float, float>>{{0.5f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.25f}}) {
+        SCOPED_TRACE(testing::Message() << fx << ", " << fy);
+        const eng::Color4B pixel =
+            sheet.pixel(int(rect.origin.x + fx * rect.size.width), int(rect.origin.y + fy * rect.size.height));
+        EXPECT_LE(int(pixel.a), 128);
+    }
+}
+
 // Where the popups lay the pictures out, they must stay inside their frames and clear of their neighbours.
 TEST_F(BuiltMissionsAndEvents, PicturesFitWhereThePopupsPlaceThem) {
     // The board's steps stand at x 94 to 415 and y 87 to 472 of its picture; the widest tile must stay on it.
@@ -169,6 +188,20 @@ TEST_F(BuiltMissionsAndEvents, PicturesFitWhereThePopupsPlaceThem) {
     EXPECT_LE(55.f + week.width, 630.f);
     EXPECT_GE(week.width, 469.f);
     EXPECT_LE(456.f + cell.height, 810.f - 90.f - 20.f) << "the top row runs into the subtitle";
+    // A creature's panel: the info button centred at x 50, the inventory button at x 113, both on the panel's
+    // middle row; each stays on the panel and clear of the other.
+    const eng::Size panel = frameSize("popup/creature_info/creature_info_bg.png"),
+                    info = frameSize("popup/creature_info/info.png");
+    ASSERT_GT(info.width, 0.f);
+    for (const char* inventory : {"popup/creature_info/fish_inven.png", "popup/creature_info/deco_inven.png"}) {
+        SCOPED_TRACE(inventory);
+        const eng::Size inven = frameSize(inventory);
+        ASSERT_GT(inven.width, 0.f);
+        EXPECT_LE(info.width / 2.f, 50.f);
+        EXPECT_LE(50.f + info.width / 2.f, 113.f - inven.width / 2.f);
+        EXPECT_LE(113.f + inven.width / 2.f, panel.width);
+        EXPECT_LE(std::max(info.height, inven.height), panel.height);
+    }
     EXPECT_TRUE(world.logLines().empty()) << world.logLines().front();
 }
 
@@ -215,8 +248,25 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
         {353, "", 26, 140, 1, "a news row's button (150 wide)"},
         {12, "d", 26, 140, 1, "a news row's button before its start"},
         {410, "", 36, 590, 2, "all missions cleared"},
+        {361, "", 30, 600, 2, "tutorial balloon: the greeting"},
+        {362, "", 30, 600, 2, "tutorial balloon: open the shop"},
+        {366, "", 30, 600, 2, "tutorial balloon: buy the first fish"},
+        {384, "", 30, 600, 2, "tutorial balloon: after the zoom on the bought fish"},
+        {369, "", 30, 600, 2, "tutorial balloon: play a puzzle"},
     };
     const std::set<std::string> nameFirst = {"fr", "pt", "pt_BR", "ru"};
+    // A news row's title is centred at 0.45 of the 532-wide row, between the icon frame from x 14 and the
+    // button centred at x 452; it must clear both.
+    std::vector<int> newsTitles;
+    loadTable("data/news.csv", {}, [&](const CCSVReader& reader, int row) {
+        newsTitles.push_back(int(reader.getDataVal(row, "titleindex")));
+    });
+    ASSERT_FALSE(newsTitles.empty());
+    const float titleCentre = 532.f * 0.45f, clearance = 6.f;
+    const float newsRoom =
+        2.f * std::min(titleCentre - (14.f + frameSize("popup/achievement/achievement_icon.png").width + clearance),
+                       452.f - frameSize("popup/achievement/achievement_bt.png").width / 2.f - clearance - titleCentre);
+    ASSERT_GT(newsRoom, 0.f);
     for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = builtpack::languageRows(code);
@@ -240,6 +290,12 @@ TEST_F(BuiltMissionsAndEvents, TextsAreThereAndFitTheirRoom) {
             const std::string language = code;
             const float fontSize = c.index == 153 && (language == "it" || language == "ru") ? 18.f : c.fontSize;
             builtpack::expectFits(shown, fontSize, c.room, c.maxLines);
+        }
+        for (int title : newsTitles) {
+            SCOPED_TRACE(title);
+            const std::optional<std::string> shown = builtpack::text(rows, title);
+            ASSERT_TRUE(shown) << "news title " << title;
+            builtpack::expectFits(*shown, 30, newsRoom, 1);
         }
         // Each event skin's notice: its title, and its body below the picture.
         const std::vector<std::pair<int, int>> skins = {{451, 452}, {456, 457}, {582, 590}, {443, 590},
