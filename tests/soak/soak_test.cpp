@@ -219,7 +219,8 @@ TEST_F(SoakTest, ShopStatesLetTheRowsOpenEveryNoticeAndALevelUp) {
                 return opened.count(int(popup)) != 0 || popup == ePOPUP_NUMBER_AQUARIUM_OVER_LIMIT ||
                        popup == ePOPUP_NUMBER_CREATURE_OVER_LIMIT;
             });
-        soak::SoakOptions o = options(seed, onlyFullShopMissing ? 1 : 3, 6000);
+        // The one-per-player decoration's row lies deep in its list: a longer browse finds it more often.
+        soak::SoakOptions o = onlyFullShopMissing ? options(seed, 1, 15000) : options(seed, 3, 6000);
         o.shopStateEvery = 1;
         const soak::SoakResult result = soak::runSoak(o, progress);
         EXPECT_TRUE(result.passed) << result.failure;
