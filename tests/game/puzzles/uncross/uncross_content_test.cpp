@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_enums.h"
 #include "data/game_data.h"
 #include "engine/file_utils.h"
 #include "puzzles/uncross/uncross_rules.h"
