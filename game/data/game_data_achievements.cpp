@@ -47,6 +47,9 @@ int clampToInt(int64_t value) {
 // --- in-game achievements ---
 
 void GameData::fnAchievementRead() {
+    // Read again after a cloud reload: a kind found from the last read would take the file's steps a second time
+    // and keep its old step, never the loaded one.
+    fnAchievementDestroy();
     lumareef::loadTable("data/aquarium_achievement.csv", {}, [this](const CCSVReader& reader, int row) {
         const eACHIEVEMENT_TYPE kind = eACHIEVEMENT_TYPE(cellInt(reader, row, "kind"));
         tagACHIEVEMENTDATA* achievement = nullptr;

@@ -251,6 +251,24 @@ TEST_F(Achievements, HostListedAchievementsAreNotSentAgain) {
 }
 
 // A stored step outside the ladder (a damaged store, a cloud text) is read as the nearest end, with a line.
+// The start-up reads the table again after a cloud reload: the ladders stay as in the file and the steps are the
+// store's as it now stands.
+TEST_F(Achievements, ASecondReadTakesTheStoredStepsAndKeepsTheLadders) {
+    writeTable("aquarium_achievement.csv",
+               csv(kAchievementHeader, {"4,7,1,10,50,5404,5454,a.png", "4,7,2,50,80,5404,5454,a.png",
+                                        "1,2,1,3,20,5401,5451,a.png"}));
+    store().setIntegerForKey("achievement_4", 1);
+    ASSERT_EQ(data()->fnGetAchievementData().size(), 2u);
+    store().setIntegerForKey("achievement_4", 2);
+    data()->fnAchievementRead();
+    const std::vector<tagACHIEVEMENTDATA*> list = data()->fnGetAchievementData();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->eKind, eACHIEVEMENT_TYPE_TOTAL_CLEAR);
+    EXPECT_EQ(list[0]->nCurrentStep, 2);
+    EXPECT_EQ(list[0]->vecInfo.size(), 2u);
+    EXPECT_EQ(list[1]->vecInfo.size(), 1u);
+}
+
 TEST_F(Achievements, StoredStepIsHeldToTheLadder) {
     struct Case {
         int stored;
