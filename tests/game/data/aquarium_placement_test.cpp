@@ -206,6 +206,13 @@ TEST_F(AquariumPlacement, TakingCopiesBackNeverWrapsAStoredStock) {
         EXPECT_EQ(lumareef::fishCell(fish(7), 1, 2)->nCount, c.stock);
     }
 
+    // A stock already at the limit in memory (raised there by some other writer) stays there.
+    tagAQUARIUMFISHCELL& full = *lumareef::fishCell(fish(7), 1, 2);
+    full.nCount = 2147483647;
+    full.vecAquariumIn.assign(1, eAQUARIUM_THEME_01);
+    fish(7).fnFishToGoInven(eAQUARIUM_COLOR_KIND_01, eAQUARIUM_FISH_SIZE_KIND(2), eAQUARIUM_THEME_01, 1);
+    EXPECT_EQ(full.nCount, 2147483647);
+
     world.clearLog();
     decoRoundTrip("12!1@2147483647@5#5#1$6#6#1");
     EXPECT_TRUE(
