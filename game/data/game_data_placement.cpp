@@ -19,7 +19,8 @@
 namespace {
 
 // The texts also come back from the cloud save, so nothing in them is trusted: numbers are held to the
-// int range, positions to finite values, stocks to 0 and above, and only the six themes are kept.
+// int range, positions to finite values, stocks to 0 up to the room their cell has left, and only the six
+// themes are kept.
 int decimal(const std::string& token) {
     const long long value = std::strtoll(token.c_str(), nullptr, 10);
     if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
@@ -133,10 +134,11 @@ void tagAQUARIUMDECODATA::fnLoadInfo(char* text) {
             }
         }
         // The stock is read after the copies, whose number bounds it.
-        cell.nCount = parts.size() >= 2 ? stock(parts[1], cell.vecObject.size(), [&] {
-            return "deco " + std::to_string(int(eKind)) + " colour " + std::to_string(int(cell.eColor));
-        })
-                                        : 0;
+        cell.nCount = 0;
+        if (parts.size() >= 2)
+            cell.nCount = stock(parts[1], cell.vecObject.size(), [&] {
+                return "deco " + std::to_string(int(eKind)) + " colour " + std::to_string(int(cell.eColor));
+            });
     }
 }
 
