@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "data/saturating_count.h"
+
 namespace lumareef {
 
 namespace {
@@ -12,6 +14,16 @@ uint64_t g_ownershipVersion = 0;
 uint64_t ownershipVersion() { return g_ownershipVersion; }
 
 void noteOwnershipChange() { ++g_ownershipVersion; }
+
+int32_t stockRoom(size_t placed) {
+    return int32_t(std::max<int64_t>(kMaxCellCopies - int64_t(std::min<size_t>(placed, size_t(kMaxCellCopies))), 0));
+}
+
+int32_t addedStock(int32_t stock, int64_t delta, size_t placed) {
+    const int32_t sum = saturatingAdd(stock, delta);
+    // An addition never lowers a stock that is already above the room.
+    return delta > 0 ? std::max(stock, std::min(sum, stockRoom(placed))) : sum;
+}
 
 tagAQUARIUMFISHCELL* fishCell(tagAQUARIUMFISHDATA& fish, int colour, int size) {
     if (colour < 1 || colour > 3 || size < 1 || size > 3) return nullptr;

@@ -1,6 +1,7 @@
 // What the player owns of a fish or decoration kind: the cell of a variant, owned tests and copy counts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/aquarium_enums.h"
@@ -21,6 +22,16 @@ bool isOwned(const tagAQUARIUMDECODATA& deco);
 // Stock plus placed copies over every cell; with `clampStock` a negative stock counts 0.
 int64_t copyCount(const tagAQUARIUMFISHDATA& fish, bool clampStock = false);
 int64_t copyCount(const tagAQUARIUMDECODATA& deco);
+
+// The most copies (stock plus placed) one cell holds: far beyond what play can reach, and far enough below the
+// int limit that adding a copy to a stock can never wrap it.
+inline constexpr int64_t kMaxCellCopies = 1'000'000'000;
+
+// The most stock a cell with `placed` copies out may hold.
+int32_t stockRoom(size_t placed);
+
+// stock + delta held to the int range; an addition also stops at stockRoom(placed) (or the stock, if above it).
+int32_t addedStock(int32_t stock, int64_t delta, size_t placed);
 
 // A counter that moves with every change to what the player owns: stock, placements, or the records themselves
 // (a table read or dropped). Sums over the records (experience) are kept until it moves, so every writer of a

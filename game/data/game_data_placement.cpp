@@ -14,11 +14,13 @@
 #include "data/game_data_links.h"
 #include "data/game_user_data.h"
 #include "data/placed_creatures.h"
+#include "engine/log.h"
 
 namespace {
 
 // The texts also come back from the cloud save, so nothing in them is trusted: numbers are held to the
-// int range, positions to finite values, stocks to 0 and above, and only the six themes are kept.
+// int range, positions to finite values, stocks to 0 up to the room their cell has left, and only the six
+// themes are kept.
 int decimal(const std::string& token) {
     const long long value = std::strtoll(token.c_str(), nullptr, 10);
     if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
@@ -31,7 +33,17 @@ float coordinate(const std::string& token) {
     return std::isfinite(value) ? value : 0.f;
 }
 
-int stock(const std::string& token) { return std::max(decimal(token), 0); }
+// A stored stock held to 0..stockRoom(placed), so that the copies of a cell never reach the int limit.
+// `cell` names the cell in the log line.
+template <typename CellName>
+int32_t stock(const std::string& token, size_t placed, CellName cell) {
+    const int read = decimal(token);
+    const int32_t kept = std::clamp(read, 0, lumareef::stockRoom(placed));
+    if (kept != read)
+        eng::log("### %s: stored stock %s outside 0..%d, read as %d ###", cell().c_str(), token.c_str(),
+                 int(lumareef::stockRoom(placed)), int(kept));
+    return kept;
+}
 
 bool isTheme(int theme) { return theme >= eAQUARIUM_THEME_01 && theme <= eAQUARIUM_THEME_06; }
 
@@ -77,7 +89,11 @@ void tagAQUARIUMFISHDATA::fnLoadInfo(char* text) {
             if (fields.size() >= 3)
                 for (const std::string& theme : lumareef::cutTokens(fields[2].c_str(), '&'))
                     if (isTheme(decimal(theme))) cell->vecAquariumIn.push_back(eAQUARIUM_THEME(decimal(theme)));
-            if (fields.size() >= 2) cell->nCount = stock(fields[1]);
+            if (fields.size() >= 2)
+                cell->nCount = stock(fields[1], cell->vecAquariumIn.size(), [&] {
+                    return "fish " + std::to_string(int(eKind)) + " colour " + std::to_string(int(cell->eColor)) +
+                           " size " + std::to_string(int(cell->eSize));
+                });
         }
     }
 }
@@ -107,16 +123,22 @@ void tagAQUARIUMDECODATA::fnLoadInfo(char* text) {
         tagAQUARIUMDECOCELL& cell = arrCell[i];
         const std::vector<std::string> parts = lumareef::cutTokens(pieces[i].c_str(), '@');
         if (parts.empty() || decimal(parts[0]) != int(cell.eColor)) continue;
-        cell.nCount = parts.size() >= 2 ? stock(parts[1]) : 0;
-        if (parts.size() < 3) continue;
-        for (const std::string& copyText : lumareef::cutTokens(parts[2].c_str(), '$')) {
-            const std::vector<std::string> fields = lumareef::cutTokens(copyText.c_str(), '#');
-            auto copy = std::make_unique<tagAQUARIUMDECOOBJECTINFO>();
-            if (fields.size() >= 1) copy->Position.x = coordinate(fields[0]);
-            if (fields.size() >= 2) copy->Position.y = coordinate(fields[1]);
-            if (fields.size() >= 3) copy->eTheme = eAQUARIUM_THEME(decimal(fields[2]));
-            if (isTheme(copy->eTheme)) cell.vecObject.push_back(std::move(copy));
+        if (parts.size() >= 3) {
+            for (const std::string& copyText : lumareef::cutTokens(parts[2].c_str(), '$')) {
+                const std::vector<std::string> fields = lumareef::cutTokens(copyText.c_str(), '#');
+                auto copy = std::make_unique<tagAQUARIUMDECOOBJECTINFO>();
+                if (fields.size() >= 1) copy->Position.x = coordinate(fields[0]);
+                if (fields.size() >= 2) copy->Position.y = coordinate(fields[1]);
+                if (fields.size() >= 3) copy->eTheme = eAQUARIUM_THEME(decimal(fields[2]));
+                if (isTheme(copy->eTheme)) cell.vecObject.push_back(std::move(copy));
+            }
         }
+        // The stock is read after the copies, whose number bounds it.
+        cell.nCount = 0;
+        if (parts.size() >= 2)
+            cell.nCount = stock(parts[1], cell.vecObject.size(), [&] {
+                return "deco " + std::to_string(int(eKind)) + " colour " + std::to_string(int(cell.eColor));
+            });
     }
 }
 

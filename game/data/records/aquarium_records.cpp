@@ -38,7 +38,7 @@ void tagAQUARIUMFISHDATA::fnFishToGoInven(eAQUARIUM_COLOR_KIND colour, eAQUARIUM
                 ++placed;
             }
         }
-        cell.nCount += count;
+        cell.nCount = lumareef::addedStock(cell.nCount, count, cell.vecAquariumIn.size());
         lumareef::noteOwnershipChange();
         return;
     }
@@ -59,7 +59,7 @@ bool tagAQUARIUMDECODATA::fnGoToInve(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_THEM
                 std::fabs(info.Position.y - position.y) >= FLT_EPSILON)
                 continue;
             cell.vecObject.erase(copy);
-            ++cell.nCount;
+            cell.nCount = lumareef::addedStock(cell.nCount, 1, cell.vecObject.size());
             lumareef::noteOwnershipChange();
             found = true;
             break;

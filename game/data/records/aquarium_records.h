@@ -40,7 +40,7 @@ struct tagAQUARIUMFISHDATA {
     // Places `count` copies of the variant in the theme; the stock is not touched. Nothing for no such cell.
     void fnAddFish(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size, eAQUARIUM_THEME theme, int count);
     // Takes up to `count` placements of the variant in the theme off (the others keep their order) and adds
-    // `count` to its stock.
+    // `count` to its stock (never past the cell's room, stockRoom).
     void fnFishToGoInven(eAQUARIUM_COLOR_KIND colour, eAQUARIUM_FISH_SIZE_KIND size, eAQUARIUM_THEME theme, int count);
 
     eAQUARIUM_FISH_KIND eKind = eAQUARIUM_FISH_KIND(0);

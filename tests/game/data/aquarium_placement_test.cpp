@@ -121,8 +121,10 @@ TEST_F(AquariumPlacement, FishTextsParseLeniently) {
         {"themes outside 1 to 6 are dropped", "7!1@1#0#0&7&3&-2&6",
          "1@1#0#3&6$2#0#$3#0#%2@1#0#$2#0#$3#0#%3@1#0#$2#0#$3#0#"},
         {"a stock below 0 counts 0", "7!3@2#-5#", empty},
-        {"a stock beyond the int range is held", "7!1@1#99999999999#",
-         "1@1#2147483647#$2#0#$3#0#%2@1#0#$2#0#$3#0#%3@1#0#$2#0#$3#0#"},
+        {"a stock beyond the int range is held to the cell's room", "7!1@1#99999999999#",
+         "1@1#1000000000#$2#0#$3#0#%2@1#0#$2#0#$3#0#%3@1#0#$2#0#$3#0#"},
+        {"placed copies take their share of the room", "7!2@1#2147483647#1&4",
+         "1@1#0#$2#0#$3#0#%2@1#999999998#1&4$2#0#$3#0#%3@1#0#$2#0#$3#0#"},
         {"garbage", "7!%%$$##@@&&!!^^", empty},
     };
     for (const Case& c : cases) {
@@ -161,6 +163,8 @@ TEST_F(AquariumPlacement, DecoTextsParseLeniently) {
         {"non-finite positions are 0", "12!1@0@nan#inf#2$-inf#1e300#3", "1@0@0#0#2$0#0#3%2@0@%3@0@"},
         {"copies outside the six themes are dropped", "12!1@0@5#5#7$6#6#0$7#7$8#8#6", "1@0@8#8#6%2@0@%3@0@"},
         {"a stock below 0 counts 0", "12!1@-3@%2@-1@", kEmptyDeco},
+        {"a stock at the int limit is held to the cell's room", "12!1@2147483647@5#5#2%2@0@%3@1000000000@",
+         "1@999999999@5#5#2%2@0@%3@1000000000@"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +176,50 @@ TEST_F(AquariumPlacement, DecoTextsParseLeniently) {
     EXPECT_EQ(lumareef::decoCell(deco(12), 1)->vecObject.at(0)->Position, eng::Vec2(99.9f, -0.5f));
     decoRoundTrip("12!" + deco(12).fnSaveData());
     EXPECT_EQ(lumareef::decoCell(deco(12), 1)->vecObject.at(0)->Position, eng::Vec2(99.f, 0.f));
+}
+
+// A damaged store or cloud text with a stock at the int limit: taking the placed copies back into stock must
+// neither wrap the stock below zero nor lose a copy the player really has.
+TEST_F(AquariumPlacement, TakingCopiesBackNeverWrapsAStoredStock) {
+    writeTables();
+    struct Case {
+        const char* name;
+        std::string stored;  // stock and placements of fish 7, colour 1, size 2
+        int back;            // copies of theme 1 taken back
+        int32_t stock;       // the stock afterwards
+        bool logged;         // the stored stock was out of its room
+    };
+    const Case cases[] = {
+        {"a stock at the int limit with one copy out", "2147483647#1", 1, 1000000000, true},
+        {"a stock at the int limit with three copies out", "2147483647#1&1&2", 2, 999999999, true},
+        {"a stock filling the room exactly", "999999999#1", 1, 1000000000, false},
+        {"an ordinary stock", "5#1&1", 2, 7, false},
+        // No placement there still raises the stock by one.
+        {"nothing placed in the theme", "4#2", 1, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clearLog();
+        fishRoundTrip("7!2@1#" + c.stored);
+        EXPECT_EQ(world.logged("### fish 7 colour 1 size 2: stored stock "), c.logged);
+        fish(7).fnFishToGoInven(eAQUARIUM_COLOR_KIND_01, eAQUARIUM_FISH_SIZE_KIND(2), eAQUARIUM_THEME_01, c.back);
+        EXPECT_EQ(lumareef::fishCell(fish(7), 1, 2)->nCount, c.stock);
+    }
+
+    // A stock already at the limit in memory (raised there by some other writer) stays there.
+    tagAQUARIUMFISHCELL& full = *lumareef::fishCell(fish(7), 1, 2);
+    full.nCount = 2147483647;
+    full.vecAquariumIn.assign(1, eAQUARIUM_THEME_01);
+    fish(7).fnFishToGoInven(eAQUARIUM_COLOR_KIND_01, eAQUARIUM_FISH_SIZE_KIND(2), eAQUARIUM_THEME_01, 1);
+    EXPECT_EQ(full.nCount, 2147483647);
+
+    world.clearLog();
+    decoRoundTrip("12!1@2147483647@5#5#1$6#6#1");
+    EXPECT_TRUE(
+        world.logged("### deco 12 colour 1: stored stock 2147483647 outside 0..999999998, read as 999999998 ###"));
+    ASSERT_TRUE(deco(12).fnGoToInve(eAQUARIUM_COLOR_KIND_01, eAQUARIUM_THEME_01, eng::Vec2(5.f, 5.f)));
+    ASSERT_TRUE(deco(12).fnGoToInve(eAQUARIUM_COLOR_KIND_01, eAQUARIUM_THEME_01, eng::Vec2(6.f, 6.f)));
+    EXPECT_EQ(lumareef::decoCell(deco(12), 1)->nCount, 1000000000);
 }
 
 TEST_F(AquariumPlacement, StoredTextsRestoreTheCurrentThemesCreatures) {
