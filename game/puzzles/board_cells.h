@@ -1,4 +1,5 @@
-// Plain values of the puzzle rules: a board cell as whole column and row numbers, a board size in cells, a colour.
+// Plain values of the puzzle rules: a board cell as whole column and row numbers, a board size in cells, a colour,
+// and a point and size in design units for the rules that lay out or hit-test the board themselves.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,18 @@ struct Rgb {
     uint8_t g = 0;
     uint8_t b = 0;
     bool operator==(const Rgb&) const = default;
+};
+
+struct PlanePoint {
+    float x = 0.f;
+    float y = 0.f;
+    bool operator==(const PlanePoint&) const = default;
+};
+
+struct PlaneSize {
+    float width = 0.f;
+    float height = 0.f;
+    bool operator==(const PlaneSize&) const = default;
 };
 
 }  // namespace lumareef

@@ -22,6 +22,8 @@ inline std::vector<Cell> cellsOf(const std::vector<eng::Vec2>& points) {
     return cells;
 }
 
+inline PlanePoint planePointOf(eng::Vec2 point) { return {point.x, point.y}; }
+
 inline BoardSize sizeOf(eng::Size size) { return {wholeOf(size.width), wholeOf(size.height)}; }
 
 inline Rgb rgbOf(eng::Color3B colour) { return {colour.r, colour.g, colour.b}; }
