@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/game_application.h"
@@ -41,7 +42,7 @@ constexpr uint32_t kRandomSeed = 1;
 
 // One input step of the script, due before a given frame.
 struct InputStep {
-    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear, Fish, Open };
+    enum class Phase { Down, Move, Up, Back, Screen, MissionScreen, Clear, Fish, Open, Seed };
     long frame = 0;
     Phase phase = Phase::Down;
     eng::Vec2 design;
@@ -49,7 +50,12 @@ struct InputStep {
     std::string note;  // printed when the step starts a gesture
     std::vector<eGAME_NAME> missionKinds = {};  // mission screen: picked when no board is chosen yet
     std::string popup = {};                     // open: the opener's name
+    int fishKind = 0;                           // a tap on the swimming fish of this kind, `design` off it
+    uint32_t seed = 0;                          // seed: the random stream's new seed
 };
+
+// Where each fish tap found its fish as it went down, so that it lifts where it pressed.
+using FishTaps = std::map<int, eng::Vec2>;
 
 long firstFrameAtOrAfter(double seconds) { return long(std::ceil(seconds * kFramesPerSecond - 1e-9)); }
 
@@ -98,7 +104,18 @@ std::vector<InputStep> inputSteps(const std::vector<ScriptEvent>& events) {
         case ScriptEvent::Kind::Open:
             steps.push_back({frame, InputStep::Phase::Open, {}, 0, "input open " + event.popup, {}, event.popup});
             continue;
+        case ScriptEvent::Kind::Seed:
+            steps.push_back({frame, InputStep::Phase::Seed, {}, 0, "input seed " + std::to_string(event.seed)});
+            steps.back().seed = event.seed;
+            continue;
         case ScriptEvent::Kind::Tap:
+            if (event.fishKind > 0) {
+                // The note names the point once the fish is found.
+                steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, ""});
+                steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
+                steps[steps.size() - 2].fishKind = steps.back().fishKind = event.fishKind;
+                break;
+            }
             steps.push_back({frame, InputStep::Phase::Down, event.from, touchId, "input tap " + point(event.from)});
             steps.push_back({frame + 1, InputStep::Phase::Up, event.from, touchId, ""});
             break;
@@ -133,17 +150,39 @@ void closeOpenPopups() {
     if (GamePopupMgr* popups = GamePopupMgr::sm_pGamePopupMgr) popups->fnAllClosePopup();
 }
 
-void deliver(const InputStep& step) {
+eng::Vec2 worldToDesign(eng::Vec2 world) {
+    const eng::Director* director = eng::Director::getInstance();
+    const eng::Size visible = director->getVisibleSize();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    return {(world.x - origin.x) * 720.f / visible.width, (world.y - origin.y) * 1280.f / visible.height};
+}
+
+// A fish tap's design point: the fish's, plus the step's offset; the offset alone when no such fish swims.
+eng::Vec2 fishTapPoint(const InputStep& step, FishTaps& taps, Tracer& tracer) {
+    if (step.phase != InputStep::Phase::Down) {
+        const auto found = taps.find(step.touchId);
+        return found != taps.end() ? found->second : step.design;
+    }
+    const std::optional<eng::Vec2> fish = hostsim::fishTouchPoint(step.fishKind);
+    const eng::Vec2 design = fish ? worldToDesign(*fish) + step.design : step.design;
+    taps[step.touchId] = design;
+    tracer.line("input tap fish " + std::to_string(step.fishKind) + " " +
+                (fish ? "at " + point(design) : "not swimming, at " + point(design)));
+    return design;
+}
+
+void deliver(const InputStep& step, FishTaps& taps, Tracer& tracer) {
     eng::EventDispatcher& dispatcher = eng::EventDispatcher::instance();
+    const eng::Vec2 design = step.fishKind > 0 ? fishTapPoint(step, taps, tracer) : step.design;
     switch (step.phase) {
     case InputStep::Phase::Down:
-        dispatcher.dispatchTouch(eng::TouchPhase::Began, step.touchId, designToWorld(step.design));
+        dispatcher.dispatchTouch(eng::TouchPhase::Began, step.touchId, designToWorld(design));
         break;
     case InputStep::Phase::Move:
         dispatcher.dispatchTouch(eng::TouchPhase::Moved, step.touchId, designToWorld(step.design));
         break;
     case InputStep::Phase::Up:
-        dispatcher.dispatchTouch(eng::TouchPhase::Ended, step.touchId, designToWorld(step.design));
+        dispatcher.dispatchTouch(eng::TouchPhase::Ended, step.touchId, designToWorld(design));
         break;
     case InputStep::Phase::Back:
         dispatcher.dispatchKey(eng::KeyCode::Back, true);
@@ -165,6 +204,9 @@ void deliver(const InputStep& step) {
         break;
     case InputStep::Phase::Open:
         hostsim::openPopup(step.popup);
+        break;
+    case InputStep::Phase::Seed:
+        eng::Random::instance().seed(step.seed);
         break;
     }
 }
@@ -306,6 +348,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
         if (event.kind == ScriptEvent::Kind::Host)
             host.schedule(firstFrame + uint64_t(firstFrameAtOrAfter(event.time)), event.callback, event.callbackArgs);
     size_t nextStep = 0;
+    FishTaps fishTaps;
     Snapshots snapshots(options, tracer, err);
     snapshots.takeDue(0);
     const long frames = std::lround(options.seconds * kFramesPerSecond);
@@ -315,7 +358,7 @@ int runGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
         tracer.catchUp();
         for (; nextStep < steps.size() && steps[nextStep].frame <= frame; ++nextStep) {
             if (!steps[nextStep].note.empty()) tracer.line(steps[nextStep].note);
-            deliver(steps[nextStep]);
+            deliver(steps[nextStep], fishTaps, tracer);
             tracer.catchUp();
         }
         eng::Director::getInstance()->step(kFrameDt);

@@ -1,6 +1,6 @@
 // Script parsing: "T tap X Y", "T drag X1 Y1 X2 Y2 [SECONDS]", "T back", "T screen STATE",
 // "T screen mission [KIND ...]", "T clear", "T host CALLBACK [ARGUMENTS]", "T fish KIND COLOUR SIZE",
-// "T open POPUP".
+// "T open POPUP", "T tap fish KIND [DX DY]", "T seed N".
 #include "runner/script.h"
 
 #include <algorithm>
@@ -23,12 +23,26 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
         return false;
     }
     if (!(in >> kind)) {
-        reason = "expected tap, drag, back, screen, clear, fish, open or host after the time";
+        reason = "expected tap, drag, back, screen, clear, fish, open, seed or host after the time";
         return false;
     }
     if (kind == "tap") {
         event.kind = ScriptEvent::Kind::Tap;
-        if (!(in >> event.from.x >> event.from.y)) {
+        if (in >> std::ws && in.peek() == 'f') {
+            // Fish swim where the random draws send them: the tap finds the fish when it lands.
+            std::string word;
+            in >> word;
+            if (word != "fish" || !(in >> event.fishKind) || event.fishKind < 1 || event.fishKind > 999) {
+                reason = "tap fish needs KIND (1 to 999) and may take DX DY";
+                return false;
+            }
+            if (!(in >> event.from.x)) {
+                in.clear();
+            } else if (!(in >> event.from.y)) {
+                reason = "tap fish needs DY after DX";
+                return false;
+            }
+        } else if (!(in >> event.from.x >> event.from.y)) {
             reason = "tap needs X Y";
             return false;
         }
@@ -90,6 +104,14 @@ bool parseLine(const std::string& line, ScriptEvent& event, std::string& reason)
             for (const hostsim::PopupOpener& entry : hostsim::popupOpeners()) reason += std::string(" ") + entry.name;
             return false;
         }
+    } else if (kind == "seed") {
+        event.kind = ScriptEvent::Kind::Seed;
+        long long seed = -1;
+        if (!(in >> seed) || seed < 0 || seed > 0xFFFFFFFFLL) {
+            reason = "seed needs a number, 0 to 4294967295";
+            return false;
+        }
+        event.seed = uint32_t(seed);
     } else if (kind == "host") {
         // The arguments are the rest of the line: a cloud text may hold anything.
         event.kind = ScriptEvent::Kind::Host;

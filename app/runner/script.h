@@ -1,6 +1,7 @@
 // The runner's input script: taps, drags and back keys in design coordinates, and host callbacks, at given game times.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,10 @@
 namespace lumareef::app {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back, Host, Screen, Clear, Fish, Open };
+    enum class Kind { Tap, Drag, Back, Host, Screen, Clear, Fish, Open, Seed };
     double time = 0.0;  // game seconds
     Kind kind = Kind::Tap;
-    eng::Vec2 from;      // design points (720 x 1280, origin bottom-left)
+    eng::Vec2 from;      // design points (720 x 1280, origin bottom-left); tap fish: the offset from the fish
     eng::Vec2 to;        // drag end
     double duration = 0.0;  // drag length in seconds
     std::string callback;      // host: the native callback's name
@@ -22,6 +23,8 @@ struct ScriptEvent {
     std::vector<int> missionKinds;  // screen mission: the puzzle kinds picked when no board is chosen yet
     int fish[3] = {0, 0, 0};   // fish: kind, colour and size of the copy taken out of the inventory
     std::string popup;         // open: the popup opener's name
+    int fishKind = 0;          // tap fish: the kind of the swimming fish tapped
+    uint32_t seed = 0;         // seed: the random stream's new seed
     int line = 0;
 };
 

@@ -2,6 +2,7 @@
 // tap on a fish opens its panel, a drag moves a decoration along the floor and a knock makes a fish flee.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     ASSERT_EQ(run.exitCode, 0) << trace;
     const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
 
-    // The fish tap opens the panel on release, and the fish is called to the front.
-    const size_t fishTap = find(lines, "input tap (432, 623)");
+    // The tap finds the fish of kind 13 swimming; it opens the panel on release, and the fish is called to the front.
+    const size_t fishTap = find(lines, "input tap fish 13 at (");
     const size_t open = find(lines, "### aquarium touch fish ui open ###", fishTap);
     ASSERT_LT(open, lines.size()) << trace;
     EXPECT_NEAR(lines[open].time - lines[fishTap].time, 1.0 / 60, 0.005);
@@ -45,10 +46,14 @@ TEST(RunnerAquariumTouchTest, TapDragKnockAndHoldReachTheFishAndDecorations) {
     const size_t onFloor = find(lines, "### deco in 1 ###", drag);
     ASSERT_LT(onFloor, lines.size()) << trace;
     EXPECT_LT(lines[onFloor].time, 33.6);
-    const size_t knock = find(lines, "input tap (390, 700)", onFloor);
+    const size_t knock = find(lines, "input tap fish 13 at (", onFloor);
     const size_t point = find(lines, "### fnFeeding gettoPos", close);
     ASSERT_LT(knock, point) << trace;
-    EXPECT_EQ(lines[point].text, "### fnFeeding gettoPos x = 390.000000, y = 700.000000 ###");
+    float tapX = 0.f, tapY = 0.f, knockX = 0.f, knockY = 0.f;
+    ASSERT_EQ(std::sscanf(lines[knock].text.c_str(), "input tap fish 13 at (%f, %f)", &tapX, &tapY), 2) << trace;
+    ASSERT_EQ(std::sscanf(lines[point].text.c_str(), "### fnFeeding gettoPos x = %f, y = %f ###", &knockX, &knockY), 2);
+    EXPECT_NEAR(knockX, tapX, 0.01f);
+    EXPECT_NEAR(knockY, tapY, 0.01f);
     const size_t flee = find(lines, "### fish run rotate", point);
     ASSERT_LT(flee, lines.size()) << trace;
     EXPECT_DOUBLE_EQ(lines[flee].time, lines[point].time);

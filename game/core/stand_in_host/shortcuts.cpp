@@ -2,6 +2,7 @@
 #include "core/stand_in_host/shortcuts.h"
 
 #include "aquarium/aquarium.h"
+#include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
@@ -75,6 +76,19 @@ bool placeFish(int kind, int colour, int size) {
     ++stock->nCount;  // refused (the theme is full): the copy stays in stock
     lumareef::noteOwnershipChange();
     return false;
+}
+
+std::optional<eng::Vec2> fishTouchPoint(int kind) {
+    GameBase* hub = GameBase::sm_pGameBase;
+    const Aquarium* aquarium = hub != nullptr ? hub->getAquarium() : nullptr;
+    if (aquarium == nullptr) return std::nullopt;
+    for (const FishBase* fish : aquarium->getFishList()) {
+        const tagAQUARIUMFISHDATA* data = fish->getFishData();
+        if (data == nullptr || int(data->eKind) != kind || fish->getFishState() == eFISH_STATE_ARRIVE) continue;
+        if (fish->getParent() == nullptr) continue;
+        return fish->getParent()->convertToWorldSpace(fish->getPosition());
+    }
+    return std::nullopt;
 }
 
 }  // namespace hostsim

@@ -1,9 +1,11 @@
 // Shortcuts the desktop runner and the soak take where a player would go through menus.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/game_enums.h"
+#include "engine/types.h"
 
 namespace hostsim {
 
@@ -25,5 +27,9 @@ bool clearStage();
 // Takes one copy of the fish variant out of the inventory into the aquarium, as the inventory's take-out does:
 // it arrives in its bubble. False without the aquarium, without such a kind or variant, or without a copy in stock.
 bool placeFish(int kind, int colour, int size);
+
+// The world point of the first fish of the kind that swims in the aquarium now (one still arriving in its
+// bubble does not count), where a tap selects it; nothing without the aquarium or such a fish.
+std::optional<eng::Vec2> fishTouchPoint(int kind);
 
 }  // namespace hostsim
