@@ -273,6 +273,24 @@ void exchange(Board& board, int a, int b) {
     std::swap(x.solutionBlockFlag, y.solutionBlockFlag);
 }
 
+void MoveList::move(Board& board, int from, int to) {
+    moves_.push_back({board.tiles[size_t(from)].cell, board.tiles[size_t(to)].cell});
+    exchange(board, from, to);
+}
+
+std::optional<std::pair<int, int>> MoveList::undo(Board& board) {
+    while (!moves_.empty()) {
+        const Move last = moves_.back();
+        moves_.pop_back();
+        const int to = board.tileAt(last.to);
+        const int from = board.tileAt(last.from);
+        if (to < 0 || from < 0) continue;
+        exchange(board, to, from);
+        return std::pair{to, from};
+    }
+    return std::nullopt;
+}
+
 std::vector<int> removableTiles(const Board& board) {
     std::vector<int> removable;
     for (size_t i = 0; i < board.tiles.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "puzzles/board_cells.h"
@@ -163,6 +164,22 @@ struct Move {
 
 // Exchanges the travelling fields of two tiles.
 void exchange(Board& board, int a, int b);
+
+// The moves made since the build, oldest first: the undo list.
+class MoveList {
+public:
+    // Moves the block of `from` into `to` and records it.
+    void move(Board& board, int from, int to);
+    // Takes the last move back: the tiles exchanged (the one it went to, the one it came from); nothing when the
+    // list is empty.
+    std::optional<std::pair<int, int>> undo(Board& board);
+    bool empty() const { return moves_.empty(); }
+    const std::vector<Move>& moves() const { return moves_; }
+    void clear() { moves_.clear(); }
+
+private:
+    std::vector<Move> moves_;
+};
 
 // The blocks a hint may remove, in board order: no start or end piece, a block picture, a movable block not
 // of the solution.

@@ -331,6 +331,32 @@ TEST(SlideMoveTest, PicksExchangesAndRemovableBlocks) {
     EXPECT_TRUE(rules::removableTiles(board).empty());
 }
 
+TEST(SlideMoveTest, UndoTakesMovesBackLastFirstToTheStartingLayout) {
+    // Three moves of the drag board's block round the empty cells, then back one by one.
+    rules::Board board = dragBoard();
+    const rules::Board start = board;
+    rules::MoveList moves;
+    moves.move(board, board.tileAt({1, 1}), board.tileAt({1, 0}));
+    moves.move(board, board.tileAt({1, 0}), board.tileAt({0, 0}));
+    moves.move(board, board.tileAt({0, 0}), board.tileAt({0, 1}));
+    EXPECT_EQ(board.tiles[size_t(board.tileAt({0, 1}))].line, rules::kStraight);
+    ASSERT_EQ(moves.moves().size(), 3u);
+    EXPECT_EQ(moves.moves().front(), (rules::Move{{1, 1}, {1, 0}}));
+
+    const auto last = moves.undo(board);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(*last, (std::pair{board.tileAt({0, 1}), board.tileAt({0, 0})}));
+    EXPECT_EQ(board.tiles[size_t(board.tileAt({0, 0}))].line, rules::kStraight);
+    while (moves.undo(board)) {
+    }
+    EXPECT_TRUE(moves.empty());
+    for (size_t i = 0; i < board.tiles.size(); ++i) {
+        EXPECT_EQ(board.tiles[i].line, start.tiles[i].line);
+        EXPECT_EQ(board.tiles[i].block, start.tiles[i].block);
+    }
+    EXPECT_FALSE(moves.undo(board).has_value());
+}
+
 TEST(SlideTutorialTest, TheHandGoesFromTheBlockToDragToItsCell) {
     const rules::Board board = boardOf(3, 2, "1#4#1#4#2#2#0#0#1#1^2#4#0#0#1#0#1#1#1#0^4#2#4#2#2#2#2#2#1#1^"
                                              "0#0#0#0#0#2#3#3#0#0^0#0#2#4#0#1#4#4#0#1");
