@@ -388,7 +388,10 @@ int tutorialStepAfter(int step, PlanePoint ball, PlaneSize ballSize, BoardSize s
 }
 
 Game::Game(Board board, int stage, float boardWidth, PlaneSize ballPicture)
-    : board_(std::move(board)), built_(true), stage_(stage), ballPicture_(ballPicture) {
+    : board_(std::move(board)), stage_(stage), ballPicture_(ballPicture) {
+    // A board of no cells has nothing to paint and would count as complete: it is no stage.
+    built_ = board_.size().columns > 0 && board_.size().rows > 0;
+    if (!built_) return;
     d_ = roller_splat::cellSize(boardWidth, board_.size().columns);
     scale_ = d_ / kPictureCell;
     reach_ = scale_ * (kPictureCell / 2.f);

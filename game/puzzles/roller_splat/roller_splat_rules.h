@@ -238,6 +238,7 @@ class Game {
 public:
     Game() = default;  // no stage: touches and hints do nothing and nothing ever clears
     // The ball goes on the first move's start and paints there; `ballPicture` is the ball picture's own size.
+    // A board of no cells builds no stage, as the default does.
     Game(Board board, int stage, float boardWidth = kBoardWidth, PlaneSize ballPicture = {kPictureCell, kPictureCell});
 
     bool built() const { return built_; }

@@ -234,6 +234,12 @@ TEST(RollerSplatRulesTest, AStageBeyondTheListBuildsNothingAndNeverClears) {
     EXPECT_EQ(clears, 0);
     EXPECT_FALSE(none.clear());
     EXPECT_EQ(none.hint(true).outcome, HintResult::Outcome::Ignored);
+
+    // Nor does a game handed the empty board a refusal leaves.
+    Game empty(Board{}, 3);
+    EXPECT_FALSE(empty.built());
+    for (int i = 0; i < 600; ++i) clears += empty.tick(kFrame).clearTriggered ? 1 : 0;
+    EXPECT_EQ(clears, 0);
 }
 
 TEST(RollerSplatRulesTest, TheStageColourIsStageModFourPlusOne) {
@@ -418,6 +424,26 @@ TEST(RollerSplatRulesTest, TheTickMovesTheBallByCappedStepsAndSnapsItOnArrival) 
     EXPECT_EQ(game.direction(), kIdle);
     EXPECT_FLOAT_EQ(game.tailStretch(), 2.f);  // held at 2
     EXPECT_EQ(game.splats().size(), 1u);
+}
+
+TEST(RollerSplatRulesTest, AClearDuringARollStopsTheBallWhereItIs) {
+    // The last tile is painted half way: the clear begins 0.05 s later, before the ball reaches the end.
+    Game game(boardOf({"1112222222"}, "0#0#3"), 2);
+    ASSERT_TRUE(game.touchBegan(game.ball()));
+    game.touchMoved({game.ball().x + 80, game.ball().y});
+    Rolled run;
+    for (int i = 0; i < 100 && run.clears == 0; ++i) add(run, game.tick(kFrame));
+    ASSERT_EQ(run.clears, 1);
+    ASSERT_TRUE(game.rolling());
+    for (int i = 0; i < 3; ++i) add(run, game.tick(kFrame));  // the 0.05 s: the ball rolls on
+    game.enterCleared();
+    const PlanePoint stopped = game.ball();
+    for (int i = 0; i < 120; ++i) add(run, game.tick(kFrame));
+    EXPECT_EQ(game.ball(), stopped);
+    EXPECT_TRUE(run.arrivals.empty());
+    EXPECT_EQ(run.clears, 1);
+    EXPECT_EQ(game.tailScale(), 0.f);  // the tail still shrinks away
+    EXPECT_LT(stopped.x, game.centre({9, 0}).x);
 }
 
 TEST(RollerSplatRulesTest, TheArrivalBouncesInFourStepsAndLeavesASplat) {
