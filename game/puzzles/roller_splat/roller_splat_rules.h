@@ -229,6 +229,18 @@ struct Swipe {
     bool operator==(const Swipe&) const = default;
 };
 std::optional<Swipe> tutorialSwipe(int step, BoardSize size, float d);
+// How each of the three hands (lead, second, third) runs the swipe, repeated forever: wait, show at its opacity,
+// move to the end in kHandMove seconds, fade out, wait again. Every cycle lasts the same, so they trail one gesture.
+inline constexpr float kHandMove = 0.5f;
+struct HandTrack {
+    float scale = 1.f;
+    float delay = 0.f;  // seconds before it shows
+    int opacity = 255;
+    float fade = 0.f;   // seconds of its fade-out
+    float rest = 0.f;   // seconds it waits at the end
+};
+inline constexpr HandTrack kHandTracks[3] = {{1.f, 0.f, 255, 0.3f, 1.f}, {0.9f, 0.1f, 155, 0.1f, 1.1f},
+                                             {0.8f, 0.2f, 55, 0.1f, 1.f}};
 // The tutorial step after a roll on stage 1 whose ball box (centre and size) holds the centre of (row 4,
 // column 0): 1, (4, 4): 2, (0, 4): 3, (0, 0): 0, tried in that order; otherwise unchanged.
 int tutorialStepAfter(int step, PlanePoint ball, PlaneSize ballSize, BoardSize size, float d);

@@ -867,6 +867,19 @@ TEST(RollerSplatRulesTest, TheTutorialStepIsTheFirstMarkedCellInTheBallsBox) {
     }
 }
 
+TEST(RollerSplatRulesTest, TheThreeHandsTrailOneGestureOfOnePointEightSeconds) {
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const HandTrack& hand = kHandTracks[i];
+        EXPECT_NEAR(hand.delay + kHandMove + hand.fade + hand.rest, 1.8f, 1e-5f);
+        if (i > 0) {
+            EXPECT_LT(hand.scale, kHandTracks[i - 1].scale);
+            EXPECT_LT(hand.opacity, kHandTracks[i - 1].opacity);
+            EXPECT_GT(hand.delay, kHandTracks[i - 1].delay);
+        }
+    }
+}
+
 TEST(RollerSplatRulesTest, TheClearTimelineWaitsForEverySplatsBurst) {
     struct Case {
         int splats;
