@@ -1,9 +1,13 @@
 // The built RollerSplat stages: each is won by swiping its stored rolls and none is solved at its start; the set
 // opens with the tutorial's up, right, down loop, holds a 12-wide and a 20 x 20 stage, and the puzzle list counts
-// them all.
+// them all. The board's sheet holds every picture the board can name, beside its paint frames, particles and sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,4 +115,72 @@ TEST_F(BuiltRollerSplatStages, TheSetHoldsA12WideAndALargestStageAndTheListCount
     const tagPUZZLEGAMEINFO* info = GameData::getShareGameData()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME_ROLLER_SPLAT);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->nStageTotalCount, int(lines.size()));
+}
+
+namespace {
+
+std::string builtFile(const std::string& path) {
+    std::ifstream in(std::string(LUMAREEF_CONTENT_ROOT) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every picture the edge rules can choose: each neighbour set with either diagonal, and the ring of maps that
+// try each of its map-dependent rules.
+std::set<std::string> edgePictures() {
+    std::set<std::string> names;
+    for (int walls = 0; walls < 32; ++walls) {
+        const auto c = [&](int bit) { return (walls & bit) ? '0' : '1'; };
+        // Rows of a 3 x 3 map from the bottom, the wall in the middle.
+        const std::string map = std::string("0") + '1' + c(1) + c(16) + "00000" + c(8) + '0' + c(2) + "00000" + '1' + c(4) + '1';
+        const lumareef::roller_splat::Board board(lumareef::roller_splat::parseStageLine("1,3,3,0,0,0," + map + ","));
+        if (auto name = lumareef::roller_splat::innerEdgePicture(board, {1, 1})) names.insert(*name);
+    }
+    for (const char* map : {"0101000000101", "0010000000010", "0202000000020", "0000000000000"}) {
+        const lumareef::roller_splat::Board board(lumareef::roller_splat::parseStageLine(std::string("1,3,2,0,0,0,") + map + ","));
+        for (const auto& piece : lumareef::roller_splat::ringEdges(board, 100.f)) names.insert(piece.picture);
+        for (const auto& piece : lumareef::roller_splat::ringWalls(board.size(), 100.f)) names.insert(piece.picture);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(BuiltRollerSplatAssets, TheSheetHoldsEveryBoardPicture) {
+    const std::string sheet = builtFile("img/game/rollersplat/rollersplat.plist");
+    ASSERT_FALSE(sheet.empty());
+    std::set<std::string> names = edgePictures();
+    EXPECT_EQ(names.size(), 22u);  // nineteen pieces of the sixteen sets; the ring adds two0005, its corner and its wall
+    names.insert({"splat_tile.png", "splat_wall.png", "splat_wall_edge.png", "splat_ball_shadow.png", "roller_tuto.png"});
+    const auto numbered = [&](const char* format, int last) {
+        for (int i = 1; i <= last; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, format, i);
+            names.insert(name);
+        }
+    };
+    numbered("splat_bottom_a000%d.png", 3);
+    numbered("splat_ball000%d.png", 4);
+    numbered("splat_ball_tail000%d.png", 4);
+    numbered("splat_end_a000%d.png", 8);
+    numbered("splat_result_a00%02d.png", 10);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(sheet.find("<key>" + name + "</key>"), std::string::npos);
+    }
+}
+
+TEST(BuiltRollerSplatAssets, PaintFramesParticlesAndSoundsAreWhereTheScreenLooks) {
+    std::vector<std::string> paths = {"img/Particles/rollersplat_particle_texture2.plist",
+                                      "img/Particles/water_effect2.plist", "sound/Move.ogg", "sound/Splat.ogg"};
+    for (int i = 1; i <= 10; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "game/rollersplat/ani/splat_ball_paint%04d.png", i);
+        paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(std::filesystem::exists(std::string(LUMAREEF_CONTENT_ROOT) + "/" + path));
+    }
 }
