@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
+#include "engine/ui/button.h"
 
 namespace lumareef::board_row {
 
@@ -55,6 +56,12 @@ void scaleToWidth(eng::Node* node, float width) {
     if (node == nullptr) return;
     const float own = node->getContentSize().width;
     if (own > 0.f) node->setScale(width / own);
+}
+
+void tintPictures(eng::ui::Button* button, eng::Color3B tint) {
+    if (button == nullptr) return;
+    for (eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
+        if (picture != nullptr) picture->setColor(tint);
 }
 
 void addSlot(eng::Node* row) {

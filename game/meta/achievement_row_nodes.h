@@ -10,6 +10,9 @@ namespace eng {
 class Label;
 class Node;
 class Sprite;
+namespace ui {
+class Button;
+}
 }  // namespace eng
 
 namespace lumareef::board_row {
@@ -24,6 +27,10 @@ void place(eng::Node* node, eng::Vec2 anchor, eng::Vec2 position, eng::Node* par
 // Scales a node uniformly to that height or width (nothing for a node without one).
 void scaleToHeight(eng::Node* node, float height);
 void scaleToWidth(eng::Node* node, float width);
+
+// Tints a button's three pictures and not the button: a button passes its colour on to its caption and children,
+// and the rows' captions, coins and counts stay in their own colours.
+void tintPictures(eng::ui::Button* button, eng::Color3B tint);
 
 // The tinted nine-slice slot filling the row.
 void addSlot(eng::Node* row);
