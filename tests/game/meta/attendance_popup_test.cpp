@@ -3,6 +3,7 @@
 // their display copies, the ribbons' text, and the page turn and close timings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_label_mgr.h"
+#include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -249,6 +251,45 @@ TEST_F(AttendanceTest, GiftKindsAreGrantedAndShown) {
         EXPECT_EQ(popup->getDecoStart() != eng::Vec2(), c.decoShown > 0);
         popups->fnPopupDestroy();
         world.step();
+    }
+}
+
+// A gifted copy goes through the cell's room like any other addition: a full stock, or one a damaged store left
+// above the room, takes no more and never wraps; the owned sums are told the stock may have moved.
+TEST_F(AttendanceTest, AGiftedCopyStopsAtTheCellsRoom) {
+    struct Case {
+        const char* name;
+        std::string row;  // RewardKind,day,coin,fishkind,fishcolor,fishsize
+        bool fish;
+        int32_t stock, after;
+    };
+    const int32_t room = lumareef::stockRoom(0);
+    const std::vector<Case> cases = {
+        {"a fish below the room", "2,0,0,3,1,1", true, 5, 6},
+        {"a fish at the room", "2,0,0,3,1,1", true, room, room},
+        {"a fish above the room", "2,0,0,3,1,1", true, INT32_MAX, INT32_MAX},
+        {"a decoration at the room", "3,0,0,101,1,0", false, room, room},
+        {"a decoration above the room", "3,0,0,101,1,0", false, INT32_MAX, INT32_MAX},
+    };
+    GameData* data = GameData::getShareGameData();
+    tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
+    tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
+    ASSERT_NE(fish, nullptr);
+    ASSERT_NE(deco, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string csv = header() + c.row + "\r\n";
+        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
+        table(csv);
+        int32_t& stock = c.fish ? fish->arrCell[0].nCount : deco->arrCell[0].nCount;
+        stock = c.stock;
+        const uint64_t version = lumareef::ownershipVersion();
+        ASSERT_NE(open(0), nullptr);
+        EXPECT_EQ(stock, c.after);
+        EXPECT_NE(lumareef::ownershipVersion(), version);
+        popups->fnPopupDestroy();
+        world.step();
+        stock = 0;
     }
 }
 
