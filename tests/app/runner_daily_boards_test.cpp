@@ -42,6 +42,16 @@ runnertest::RunResult runWithHeaderOptions(const std::string& name) {
     return runnertest::runInChild(options);
 }
 
+// The stamped lines of the script's run; a failure when the run failed or took the runner's `open` shortcut.
+std::vector<TraceLine> linesOfTappedRun(const std::string& name, std::string& trace) {
+    const runnertest::RunResult run = runWithHeaderOptions(name);
+    trace = run.all();
+    EXPECT_EQ(run.exitCode, 0) << trace;
+    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
+    EXPECT_EQ(find(lines, "input open"), lines.size()) << "a popup opened by the runner's shortcut";
+    return lines;
+}
+
 // The popups open just before line `at`, from the trace's opened and closed lines.
 std::vector<std::string> openBefore(const std::vector<TraceLine>& lines, size_t at) {
     std::vector<std::string> open;
@@ -69,11 +79,8 @@ std::vector<std::string> openBefore(const std::vector<TraceLine>& lines, size_t 
 }
 
 TEST(RunnerDailyBoardsTest, TheDaysBoardComesFromThePanelsDailyMissionButton) {
-    const runnertest::RunResult run = runWithHeaderOptions("snapshots_mission.txt");
-    const std::string trace = run.all();
-    ASSERT_EQ(run.exitCode, 0) << trace;
-    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
-    EXPECT_EQ(find(lines, "input open"), lines.size()) << "a popup opened by the runner's shortcut";
+    std::string trace;
+    const std::vector<TraceLine> lines = linesOfTappedRun("snapshots_mission.txt", trace);
 
     const size_t tap = find(lines, kDailyMissionButton);
     ASSERT_LT(tap, lines.size()) << trace;
@@ -85,11 +92,8 @@ TEST(RunnerDailyBoardsTest, TheDaysBoardComesFromThePanelsDailyMissionButton) {
 }
 
 TEST(RunnerDailyBoardsTest, TheStartOfDayBoardComesFromTheButtonAndItsStartButtonOpensTheChoice) {
-    const runnertest::RunResult run = runWithHeaderOptions("snapshots_attendance.txt");
-    const std::string trace = run.all();
-    ASSERT_EQ(run.exitCode, 0) << trace;
-    const std::vector<TraceLine> lines = runnertest::stampedLines(trace);
-    EXPECT_EQ(find(lines, "input open"), lines.size()) << "a popup opened by the runner's shortcut";
+    std::string trace;
+    const std::vector<TraceLine> lines = linesOfTappedRun("snapshots_attendance.txt", trace);
 
     // The attendance's close leaves the missions due: the entry chain shows the start-of-day board with the
     // new-event notice over it, and the back key closes both before the button is tapped.

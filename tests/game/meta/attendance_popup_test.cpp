@@ -88,6 +88,18 @@ protected:
         world.writeContent("data/Attendance.csv", csv);
         GameData::getShareGameData()->fnDestroyAttendaceData();
     }
+    // The week of `dayOne`'s gift on day 1 and 10 coins on each later day.
+    void dayOneTable(const std::string& dayOne) {
+        std::string csv = header() + dayOne + "\r\n";
+        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
+        table(csv);
+    }
+    static tagAQUARIUMFISHDATA* fishRecord() {
+        return GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
+    }
+    static tagAQUARIUMDECODATA* decoRecord() {
+        return GameData::getShareGameData()->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
+    }
     GamePopupAttendance* open(int giftsBefore) {
         user->setAttenceGift(giftsBefore);
         popups->fnGamePopupAttendance();
@@ -217,18 +229,15 @@ TEST_F(AttendanceTest, GiftKindsAreGrantedAndShown) {
         {"a fish row naming no fish", "2,0,40,77,1,1", 40, 0, 0, false, 0, 0, true},
         {"a decoration row naming no decoration", "3,0,0,999,1,0", 0, 0, 0, false, 0, 0, true},
     };
-    GameData* data = GameData::getShareGameData();
-    tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
-    tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
-    tagTHEMEFIXINGDECO* ornament = data->fnFInddThemeFixingDecoAtIndex(kThemeDecoIndex);
+    tagAQUARIUMFISHDATA* fish = fishRecord();
+    tagAQUARIUMDECODATA* deco = decoRecord();
+    tagTHEMEFIXINGDECO* ornament = GameData::getShareGameData()->fnFInddThemeFixingDecoAtIndex(kThemeDecoIndex);
     ASSERT_NE(fish, nullptr);
     ASSERT_NE(deco, nullptr);
     ASSERT_NE(ornament, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string csv = header() + c.row + "\r\n";
-        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
-        table(csv);
+        dayOneTable(c.row);
         fish->arrCell[0].nCount = 0;
         deco->arrCell[0].nCount = 0;
         ornament->bOpen = false;
@@ -271,16 +280,13 @@ TEST_F(AttendanceTest, AGiftedCopyStopsAtTheCellsRoom) {
         {"a decoration at the room", "3,0,0,101,1,0", false, room, room},
         {"a decoration above the room", "3,0,0,101,1,0", false, INT32_MAX, INT32_MAX},
     };
-    GameData* data = GameData::getShareGameData();
-    tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
-    tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
+    tagAQUARIUMFISHDATA* fish = fishRecord();
+    tagAQUARIUMDECODATA* deco = decoRecord();
     ASSERT_NE(fish, nullptr);
     ASSERT_NE(deco, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string csv = header() + c.row + "\r\n";
-        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
-        table(csv);
+        dayOneTable(c.row);
         int32_t& stock = c.fish ? fish->arrCell[0].nCount : deco->arrCell[0].nCount;
         stock = c.stock;
         const uint64_t version = lumareef::ownershipVersion();
