@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
+#include "engine/ui/button.h"
 
 namespace lumareef::board_row {
 
@@ -38,23 +39,10 @@ eng::Sprite* picture(const std::string& path) { return images()->fnCreateImg(pat
 
 eng::Sprite* frame(const std::string& name) { return images()->fnCreateImgAtCash(name, false); }
 
-void place(eng::Node* node, eng::Vec2 anchor, eng::Vec2 position, eng::Node* parent, int localZ) {
-    if (node == nullptr) return;
-    node->setAnchorPoint(anchor);
-    node->setPosition(position);
-    if (parent != nullptr) parent->addChild(node, localZ);
-}
-
-void scaleToHeight(eng::Node* node, float height) {
-    if (node == nullptr) return;
-    const float own = node->getContentSize().height;
-    if (own > 0.f) node->setScale(height / own);
-}
-
-void scaleToWidth(eng::Node* node, float width) {
-    if (node == nullptr) return;
-    const float own = node->getContentSize().width;
-    if (own > 0.f) node->setScale(width / own);
+void tintPictures(eng::ui::Button* button, eng::Color3B tint) {
+    if (button == nullptr) return;
+    for (eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
+        if (picture != nullptr) picture->setColor(tint);
 }
 
 void addSlot(eng::Node* row) {

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "aquarium/popups/creature_shop_nodes.h"
 #include "engine/types.h"
 
 namespace eng {
 class Label;
 class Node;
 class Sprite;
+namespace ui {
+class Button;
+}
 }  // namespace eng
 
 namespace lumareef::board_row {
@@ -19,11 +23,14 @@ eng::Label* label(const std::string& text, float size, eng::Color4B colour = {25
 // A picture by its path ("popup/..." from the loaded popup sheets), or a frame of a loaded sheet.
 eng::Sprite* picture(const std::string& path);
 eng::Sprite* frame(const std::string& name);
-// Places a node: anchor, position, parent (skipped for null).
-void place(eng::Node* node, eng::Vec2 anchor, eng::Vec2 position, eng::Node* parent, int localZ = 0);
-// Scales a node uniformly to that height or width (nothing for a node without one).
-void scaleToHeight(eng::Node* node, float height);
-void scaleToWidth(eng::Node* node, float width);
+// Placing and uniform scaling as the creature shop's rows do them.
+using creature_shop::place;
+using creature_shop::scaleToHeight;
+using creature_shop::scaleToWidth;
+
+// Tints a button's three pictures and not the button: a button passes its colour on to its caption and children,
+// and the rows' captions, coins and counts stay in their own colours.
+void tintPictures(eng::ui::Button* button, eng::Color3B tint);
 
 // The tinted nine-slice slot filling the row.
 void addSlot(eng::Node* row);

@@ -153,7 +153,7 @@ void GamePopupAchievementItem::fnBuildRewardBtn() {
     m_pRewardBtn = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(
         kButtonPicture, kButtonPicture, "", eng::ui::Widget::TextureResType::LOCAL, false, false);
     if (m_pRewardBtn == nullptr) return;
-    m_pRewardBtn->setColor(kReachedTint);
+    row::tintPictures(m_pRewardBtn, kReachedTint);
     row::place(m_pRewardBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
     m_pRewardBtn->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBRewardBtn(sender, event); });
     const eng::Size size = m_pRewardBtn->getContentSize();
@@ -219,7 +219,7 @@ bool GamePopupAchievementItem::fnUpdate() {
     }
     if (m_pProgressLB != nullptr) m_pProgressLB->setString(state.progress);
     if (m_pBar != nullptr) m_pBar->setPercentage(float(std::clamp<int64_t>(state.percentage, 0, 100)));
-    if (m_pRewardBtn != nullptr) m_pRewardBtn->setColor(state.reached ? kReachedTint : kWaitingTint);
+    row::tintPictures(m_pRewardBtn, state.reached ? kReachedTint : kWaitingTint);
     if (m_pGlow != nullptr) m_pGlow->setVisible(state.reached);
     return state.percentage >= 100;
 }

@@ -17,6 +17,7 @@
 #include "core/game_label_mgr.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
+#include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -360,7 +361,8 @@ void GamePopupAttendance::fnGrantToday() {
     switch (at::creatureOf(facts)) {
         case at::Creature::Fish: {
             tagAQUARIUMFISHCELL* variant = fishVariant(row.pFish, row.nColor, row.nSize);
-            ++variant->nCount;
+            variant->nCount = lumareef::addedStock(variant->nCount, 1, variant->vecAquariumIn.size());
+            lumareef::noteOwnershipChange();
             const std::string value = cs::fishAnalyticsValue(int32_t(row.pFish->eKind), int32_t(variant->eColor),
                                                              int32_t(variant->eSize), user()->getAttenceGift());
             GameJniHelper::getShareGameJniHelper()->FirebaseAnalytics_SendLog("fish", "fish_event", value.c_str(),
@@ -369,11 +371,14 @@ void GamePopupAttendance::fnGrantToday() {
             popups()->fnCreatureListRelease();
             break;
         }
-        case at::Creature::Deco:
-            ++decoVariant(row.pDeco, row.nColor)->nCount;
+        case at::Creature::Deco: {
+            tagAQUARIUMDECOCELL* variant = decoVariant(row.pDeco, row.nColor);
+            variant->nCount = lumareef::addedStock(variant->nCount, 1, variant->vecObject.size());
+            lumareef::noteOwnershipChange();
             user()->fnAquariumDecoSave();
             popups()->fnCreatureListRelease();
             break;
+        }
         case at::Creature::ThemeDeco:
             data()->fnThemeFixingDecoShow(row.pThemeFixingDeco->nIndex);
             // Dropped into its place at the close.

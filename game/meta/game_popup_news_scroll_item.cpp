@@ -95,7 +95,7 @@ bool GamePopupNewsScrollItem::fnInit(tagNEWSDATA* news) {
     m_pBtn = GameButtonMgr::getShareGameButtonMgr()->fnCreateBtn(kButtonPicture, kButtonPicture, kButtonPicture,
                                                                  eng::ui::Widget::TextureResType::LOCAL, false, false);
     if (m_pBtn == nullptr) return true;
-    m_pBtn->setColor(kButtonTint);
+    row::tintPictures(m_pBtn, kButtonTint);
     row::place(m_pBtn, eng::Vec2(0.5f, 0.5f), kButtonCentre, this);
     m_pBtn->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBRewardBtn(sender, event); });
     const nw::RowButton look = nw::rowButton(news->start, eng::Clock::instance().now());

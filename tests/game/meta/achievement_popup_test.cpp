@@ -53,6 +53,27 @@ protected:
         return eng::SettingsStore::instance().getIntegerForKey(("achievement_" + std::to_string(kind)).c_str(), -1);
     }
     size_t flights() const { return popuptest::plays(world, "sound/Coins.ogg"); }
+    // The claim button's picture is drawn in the tint; its caption and coin count in white, its glow in its own tint.
+    static void expectDrawnTint(const GamePopupAchievementItem* item, eng::Color3B tint) {
+        const eng::ui::Button* button = item->getRewardBtn();
+        ASSERT_NE(button, nullptr);
+        for (const eng::Node* picture : {button->getRendererNormal(), button->getRendererClicked()})
+            EXPECT_EQ(picture->getDisplayedColor(), tint);
+        std::vector<const eng::Label*> labels;
+        labelsUnder(button, labels);
+        EXPECT_EQ(labels.size(), 2u);  // the caption and the coin count
+        for (const eng::Label* label : labels) {
+            SCOPED_TRACE(label->getString());
+            EXPECT_EQ(label->getDisplayedColor(), eng::Color3B(255, 255, 255));
+        }
+        EXPECT_EQ(item->getGlow()->getDisplayedColor(), eng::Color3B(81, 159, 165));
+    }
+    static void labelsUnder(const eng::Node* node, std::vector<const eng::Label*>& out) {
+        for (const eng::Node* child : node->getChildren()) {
+            if (const auto* label = dynamic_cast<const eng::Label*>(child)) out.push_back(label);
+            labelsUnder(child, out);
+        }
+    }
 };
 
 TEST_F(AchievementBoardTest, ClaimPaysTheStepStoresItAndFliesFromTheClaimButton) {
@@ -65,7 +86,7 @@ TEST_F(AchievementBoardTest, ClaimPaysTheStepStoresItAndFliesFromTheClaimButton)
     EXPECT_EQ(feed->getTitleLabel()->getString(), "Step 1");
     EXPECT_EQ(feed->getProgressLabel()->getString(), "30 / 5");
     EXPECT_TRUE(feed->getGlow()->isVisible());
-    EXPECT_EQ(feed->getRewardBtn()->getColor(), eng::Color3B(81, 159, 165));  // reached
+    expectDrawnTint(feed, eng::Color3B(81, 159, 165));  // reached
     const int before = user()->getCoinCount();
 
     feed->CBRewardBtn(nullptr, TouchEventType::ENDED);
@@ -89,7 +110,7 @@ TEST_F(AchievementBoardTest, ClaimPaysTheStepStoresItAndFliesFromTheClaimButton)
     feed->CBRewardBtn(nullptr, TouchEventType::ENDED);
     EXPECT_EQ(stored(6), 3);
     EXPECT_FALSE(feed->getGlow()->isVisible());
-    EXPECT_EQ(feed->getRewardBtn()->getColor(), eng::Color3B(164, 203, 207));  // waiting
+    expectDrawnTint(feed, eng::Color3B(164, 203, 207));  // waiting
 }
 
 TEST_F(AchievementBoardTest, ClaimAllPaysEveryReachedStepInOneFlight) {

@@ -3,6 +3,7 @@
 // their display copies, the ribbons' text, and the page turn and close timings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "aquarium/fish/fish_base.h"
 #include "core/game_base.h"
 #include "core/game_label_mgr.h"
+#include "data/aquarium_ownership.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/aquarium_records.h"
@@ -85,6 +87,18 @@ protected:
     void table(const std::string& csv) {
         world.writeContent("data/Attendance.csv", csv);
         GameData::getShareGameData()->fnDestroyAttendaceData();
+    }
+    // The week of `dayOne`'s gift on day 1 and 10 coins on each later day.
+    void dayOneTable(const std::string& dayOne) {
+        std::string csv = header() + dayOne + "\r\n";
+        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
+        table(csv);
+    }
+    static tagAQUARIUMFISHDATA* fishRecord() {
+        return GameData::getShareGameData()->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
+    }
+    static tagAQUARIUMDECODATA* decoRecord() {
+        return GameData::getShareGameData()->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
     }
     GamePopupAttendance* open(int giftsBefore) {
         user->setAttenceGift(giftsBefore);
@@ -215,18 +229,15 @@ TEST_F(AttendanceTest, GiftKindsAreGrantedAndShown) {
         {"a fish row naming no fish", "2,0,40,77,1,1", 40, 0, 0, false, 0, 0, true},
         {"a decoration row naming no decoration", "3,0,0,999,1,0", 0, 0, 0, false, 0, 0, true},
     };
-    GameData* data = GameData::getShareGameData();
-    tagAQUARIUMFISHDATA* fish = data->fnFindAquariumFishDataAtKind(eAQUARIUM_FISH_KIND(kFishKind));
-    tagAQUARIUMDECODATA* deco = data->fnFindAquariumDecoDataAtKind(eAQUARIUM_DECO_KIND(kDecoKind));
-    tagTHEMEFIXINGDECO* ornament = data->fnFInddThemeFixingDecoAtIndex(kThemeDecoIndex);
+    tagAQUARIUMFISHDATA* fish = fishRecord();
+    tagAQUARIUMDECODATA* deco = decoRecord();
+    tagTHEMEFIXINGDECO* ornament = GameData::getShareGameData()->fnFInddThemeFixingDecoAtIndex(kThemeDecoIndex);
     ASSERT_NE(fish, nullptr);
     ASSERT_NE(deco, nullptr);
     ASSERT_NE(ornament, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string csv = header() + c.row + "\r\n";
-        for (int day = 1; day < 7; ++day) csv += "1," + std::to_string(day) + ",10,0,0,0\r\n";
-        table(csv);
+        dayOneTable(c.row);
         fish->arrCell[0].nCount = 0;
         deco->arrCell[0].nCount = 0;
         ornament->bOpen = false;
@@ -249,6 +260,42 @@ TEST_F(AttendanceTest, GiftKindsAreGrantedAndShown) {
         EXPECT_EQ(popup->getDecoStart() != eng::Vec2(), c.decoShown > 0);
         popups->fnPopupDestroy();
         world.step();
+    }
+}
+
+// A gifted copy goes through the cell's room like any other addition: a full stock, or one a damaged store left
+// above the room, takes no more and never wraps; the owned sums are told the stock may have moved.
+TEST_F(AttendanceTest, AGiftedCopyStopsAtTheCellsRoom) {
+    struct Case {
+        const char* name;
+        std::string row;  // RewardKind,day,coin,fishkind,fishcolor,fishsize
+        bool fish;
+        int32_t stock, after;
+    };
+    const int32_t room = lumareef::stockRoom(0);
+    const std::vector<Case> cases = {
+        {"a fish below the room", "2,0,0,3,1,1", true, 5, 6},
+        {"a fish at the room", "2,0,0,3,1,1", true, room, room},
+        {"a fish above the room", "2,0,0,3,1,1", true, INT32_MAX, INT32_MAX},
+        {"a decoration at the room", "3,0,0,101,1,0", false, room, room},
+        {"a decoration above the room", "3,0,0,101,1,0", false, INT32_MAX, INT32_MAX},
+    };
+    tagAQUARIUMFISHDATA* fish = fishRecord();
+    tagAQUARIUMDECODATA* deco = decoRecord();
+    ASSERT_NE(fish, nullptr);
+    ASSERT_NE(deco, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dayOneTable(c.row);
+        int32_t& stock = c.fish ? fish->arrCell[0].nCount : deco->arrCell[0].nCount;
+        stock = c.stock;
+        const uint64_t version = lumareef::ownershipVersion();
+        ASSERT_NE(open(0), nullptr);
+        EXPECT_EQ(stock, c.after);
+        EXPECT_NE(lumareef::ownershipVersion(), version);
+        popups->fnPopupDestroy();
+        world.step();
+        stock = 0;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "game/core/hub_flow_fixture.h"
 #include "game/core/sheet_fixture.h"
+#include "game/popup/popup_fixture.h"
 #include "meta/daily_mission_board.h"
 #include "meta/daily_mission_board_item.h"
 #include "popup/game_popup_mgr.h"
@@ -71,13 +72,9 @@ protected:
                              {"popup_coin_35.png", {310, 600, 35, 35}},
                              {"next_btn.png", {0, 700, 300, 90}},
                              {"ico_vip.png", {300, 700, 80, 60}}});
-        testkit::writeSheet(world, "img/popup/plist/popup_01.plist", "img/popup/plist/popup_01.png", 512, 256,
-                            {{"bg_color.png", eng::Rect(0, 0, 4, 4)},
-                             {"common_bg.png", eng::Rect(4, 0, 124, 124)},
-                             {"close.png", eng::Rect(128, 0, 40, 40)},
-                             {"popup_bottom_bg.png", eng::Rect(168, 0, 124, 124)}});
-        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_01.plist",
-                                                                   "img/popup/plist/popup_01.png");
+        popuptest::writePopupSheet(world);
+        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist(popuptest::sheetName(1, ".plist"),
+                                                                   popuptest::sheetName(1, ".png"));
         flowtest::setTutorialFinished(true);
         if (writeEvent()) GameData::fnClassDestroy();  // the content instance reads the running events when built
         user = GameUserData::getShareGameUserData();

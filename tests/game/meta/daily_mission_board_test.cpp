@@ -167,30 +167,34 @@ TEST_F(MissionBoardTest, OneBalloonAtATime) {
 }
 
 TEST_F(MissionBoardTest, CountdownRunsToMidnightAndClosesTheBoard) {
+    constexpr int64_t kMidnight = 1767571200;  // 2026-01-05 00:00:00 UTC, the day of the world's clock
     struct Case {
         const char* name;
-        int64_t madeAgo;   // seconds before now that the board was made
-        float left;        // forced remaining seconds at the start of the frame; negative keeps the built value
-        const char* text;  // after one frame
+        int64_t now;       // the clock when the board opens
+        int64_t madeAgo;   // seconds before that the board was made
+        float left;        // forced remaining seconds before the first frame; negative keeps the built value
+        const char* text;  // after the first frame
         bool closes;
     };
     const Case cases[] = {
-        {"59 min 30 s left", 0, 3570.5f + 1.f / 60.f, "Ends in 00:59:30", false},
-        {"under a second left", 0, 0.4f + 1.f / 60.f, "", false},
-        {"at zero", 0, 0.f, nullptr, true},
-        {"at zero after the frame", 0, 1.f / 60.f, "", false},
-        {"made yesterday", 86400 * 2, -1.f, nullptr, true},
+        {"opened at 23:00:29", kMidnight + 82829, 0, -1.f, "Ends in 00:59:30", false},
+        {"opened at 23:59:59", kMidnight + 86399, 0, -1.f, "", false},
+        {"at zero", kMidnight + 43200, 0, 0.f, nullptr, true},
+        {"at zero after the frame", kMidnight + 43200, 0, 1.f / 64.f, "", false},
+        {"made yesterday", kMidnight + 43200, 86400 * 2, -1.f, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         popups->fnPopupDestroy();
         world.step();
+        eng::Clock::instance().setFixedNow(int32_t(c.now));
         makeBoard();
-        user->setDailyMissionUpdateTime(int(eng::Clock::instance().now() - c.madeAgo));
+        user->setDailyMissionUpdateTime(int(c.now - c.madeAgo));
         popups->fnGamePopupDailyMission();
         DailyMissionBoardPopup* popup = board(ePOPUP_NUMBER_DAILY_MISSION);
         ASSERT_NE(popup, nullptr);
         if (c.left >= 0.f) popup->setRemainingSeconds(c.left);
+        // The board's first frame, as the hub gives it.
         world.step();
         EXPECT_EQ(onStack(ePOPUP_NUMBER_DAILY_MISSION), !c.closes);
         if (c.text != nullptr) {

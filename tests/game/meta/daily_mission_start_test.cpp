@@ -75,8 +75,11 @@ TEST_F(MissionStartTest, OpenedHalfAMinuteBeforeMidnightCountsDownAndCloses) {
     DailyMissionBoardPopup* popup = board(ePOPUP_NUMBER_DAILY_MISSION_START);
     ASSERT_NE(popup, nullptr);
     EXPECT_FLOAT_EQ(popup->getRemainingSeconds(), 30.f);
-    popups->fnTick(0.f);
-    EXPECT_EQ(popup->getCountdownLabel()->getString(), "Ends in 00:00:30");
+    // The first frame the hub gives the board takes its time off before the label is written: 29.98 s read as 29.
+    EXPECT_EQ(popup->getCountdownLabel()->getString(), "00:00:00");
+    world.step();
+    EXPECT_FLOAT_EQ(popup->getRemainingSeconds(), 30.f - float(world.frameDt()));
+    EXPECT_EQ(popup->getCountdownLabel()->getString(), "Ends in 00:00:29");
     world.runFor(29.5);
     EXPECT_TRUE(onStack(ePOPUP_NUMBER_DAILY_MISSION_START));
     world.runFor(1.0);

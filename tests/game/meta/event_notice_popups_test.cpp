@@ -17,6 +17,7 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "engine/ui/button.h"
+#include "game/meta/meta_popup_fixture.h"
 #include "game/popup/popup_fixture.h"
 #include "meta/game_popup_event_finish_notice.h"
 #include "meta/game_popup_event_info.h"
@@ -71,14 +72,12 @@ protected:
                           456, 457, 581, 582, 588, 589, 590, 592, 641, 665, 666, 667})
             csv += std::to_string(index) + "," + textKey(index) + "\r\n";
         world.writeContent("language/Language_en.csv", csv);
-        testkit::writeSheet(world, "img/popup/plist/eventnotice.plist", "img/popup/plist/eventnotice.png", 512, 512,
+        metatest::loadSheet(world, "img/popup/plist/eventnotice", 512, 512,
                             {{"event_light.png", eng::Rect(0, 0, 200, 200)},
                              {"event_timer.png", eng::Rect(200, 0, 240, 60)},
                              {"slot_bg.png", eng::Rect(0, 200, 120, 60)},
                              {"event_box_00.png", eng::Rect(120, 200, 200, 120)},
                              {"event_box_01.png", eng::Rect(320, 200, 150, 150)}});
-        GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/eventnotice.plist",
-                                                                   "img/popup/plist/eventnotice.png");
         world.writePng("img/common/coin_137.png", 137, 137);
         world.writePng("img/common/event_tag.png", 60, 30);
         for (const char* file : {"icon_candy.png", "popup_pumpkin.png", "introduce.png"})

@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/ui/button.h"
+#include "game/aquarium/fish_fixture.h"
 #include "game/meta/roulette_fixture.h"
 #include "meta/roulette_rules.h"
 
@@ -336,3 +337,77 @@ TEST_F(RouletteTest, TheAfterStageOkRestartsTheWaitAndClosesUnlessLocked) {
 }
 
 }  // namespace
+
+// --- the parade of event-coin creatures on the daily roulette's banner ---
+
+class RouletteParadeTest : public RouletteTest {
+protected:
+    // Event-coin creatures 31, 32, ... of the test's own table, with their skeletons.
+    void writeEventCoinFish(int count) {
+        std::string csv =
+            "kind,MoveType,event,sortindex,nameindex,stop_percent,move_percent,nextActionTimeMin,nextActionTimeMax,"
+            "DistanceMin,DistanceMax,exp,daily,scale,limitPuzzle,limitPuzzleCondition,PuzzleNext,price,priceType,"
+            "wordPrice,eyeinfo,fishfilename,animation\r\n";
+        for (int i = 1; i <= count; ++i) {
+            tagAQUARIUMFISHDATA fish;
+            fish.eKind = eAQUARIUM_FISH_KIND(30 + i);
+            fish.strFileName = "coin" + std::to_string(i);
+            fishtest::writeFishAssets(world, fish);
+            csv += std::to_string(30 + i) + ",0,1," + std::to_string(i) + ",5200,30,70,200,400,10,30,2,0,1,0#0,0,0," +
+                   "10@20@30,2,-1,1#20#4," + fish.strFileName + ",1\r\n";
+        }
+        world.writeContent("data/aquarium_fish.csv", csv);
+        GameData::getShareGameData()->fnAquariumDataDestroy();
+        GameData::getShareGameData()->fnAquariumFishDataRead();
+    }
+    static std::vector<float> xsOf(const std::vector<FishBase*>& parade) {
+        std::vector<float> xs;
+        for (const FishBase* fish : parade) xs.push_back(fish->getPositionX());
+        return xs;
+    }
+    static float halfWidth(const FishBase* fish) { return fish->getContentSize().width * fish->getScale() / 2.f; }
+};
+
+// The parade walks 1.6 units a frame from left of the banner; the fish that leaves it on the right comes back
+// behind the last one, and a lone fish back to where it started.
+TEST_F(RouletteParadeTest, TheFishWalkRightAndComeBackBehindTheParade) {
+    inAquarium();
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        popups()->fnAllClosePopup();
+        world.runFor(1.0);
+        writeEventCoinFish(count);
+        popups()->fnGamePopupRoulette();
+        GamePopupRoulette* popup = daily();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getBanner(), nullptr);
+        const std::vector<FishBase*>& parade = popup->getParade();
+        ASSERT_EQ(parade.size(), size_t(count));
+        const std::vector<float> start = xsOf(parade);
+        for (size_t i = 0; i < parade.size(); ++i) {
+            EXPECT_EQ(parade[i]->getParent(), popup->getBanner());
+            EXPECT_LT(start[i] + halfWidth(parade[i]), 0.f) << "left of the banner";
+            if (i > 0) {
+                EXPECT_LT(start[i], start[i - 1]) << "right to left";
+            }
+        }
+        world.step();
+        for (size_t i = 0; i < parade.size(); ++i) EXPECT_FLOAT_EQ(parade[i]->getPositionX(), start[i] + rl::kParadeStep);
+
+        // On until the leader turns back.
+        const float width = popup->getBanner()->getContentSize().width;
+        float before = parade[0]->getPositionX();
+        for (int frame = 0; frame < 2000 && parade[0]->getPositionX() >= before; ++frame) {
+            before = parade[0]->getPositionX();
+            world.step();
+        }
+        const float back = parade[0]->getPositionX();
+        ASSERT_LT(back, before) << "the leader never came back";
+        EXPECT_GT(before, width) << "it turned back before leaving the banner";
+        if (count == 1) {
+            EXPECT_FLOAT_EQ(back, start[0]);
+        } else {
+            EXPECT_LT(back + halfWidth(parade[0]), parade[1]->getPositionX() - halfWidth(parade[1])) << "behind";
+        }
+    }
+}

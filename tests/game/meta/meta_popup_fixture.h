@@ -13,20 +13,24 @@
 
 namespace metatest {
 
+// A sheet `base`.plist over `base`.png written and loaded, its frames added to those already loaded.
+inline void loadSheet(const testkit::World& world, const std::string& base, int width, int height,
+                      const std::vector<testkit::SheetFrame>& frames) {
+    testkit::writeSheet(world, base + ".plist", base + ".png", width, height, frames);
+    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist(base + ".plist", base + ".png");
+}
+
 // The boards' frames on a sheet of their own, added to the frames the popup manager has loaded.
 inline void loadBoardSheet(const testkit::World& world) {
-    const std::string plist = "img/popup/plist/boards.plist";
-    const std::string texture = "img/popup/plist/boards.png";
-    testkit::writeSheet(world, plist, texture, 1024, 512,
-                        {{"slot_bg.png", eng::Rect(0, 0, 68, 68)},
-                         {"achievement_icon.png", eng::Rect(68, 0, 90, 90)},
-                         {"achievement_bar.png", eng::Rect(0, 128, 300, 24)},
-                         {"achievement_bt.png", eng::Rect(300, 128, 140, 90)},
-                         {"allBtn.png", eng::Rect(440, 128, 120, 50)},
-                         {"allBtn_unable.png", eng::Rect(560, 128, 120, 50)},
-                         {"popup_coin_35.png", eng::Rect(680, 128, 35, 35)},
-                         {"theme_choise.png", eng::Rect(720, 128, 100, 100)}});
-    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist(plist, texture);
+    loadSheet(world, "img/popup/plist/boards", 1024, 512,
+              {{"slot_bg.png", eng::Rect(0, 0, 68, 68)},
+               {"achievement_icon.png", eng::Rect(68, 0, 90, 90)},
+               {"achievement_bar.png", eng::Rect(0, 128, 300, 24)},
+               {"achievement_bt.png", eng::Rect(300, 128, 140, 90)},
+               {"allBtn.png", eng::Rect(440, 128, 120, 50)},
+               {"allBtn_unable.png", eng::Rect(560, 128, 120, 50)},
+               {"popup_coin_35.png", eng::Rect(680, 128, 35, 35)},
+               {"theme_choise.png", eng::Rect(720, 128, 100, 100)}});
 }
 
 // Every label text under the node, depth first.

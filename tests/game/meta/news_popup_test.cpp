@@ -9,6 +9,7 @@
 #include "data/game_user_data.h"
 #include "data/records/roulette_news_records.h"
 #include "engine/clock.h"
+#include "engine/label.h"
 #include "engine/settings_store.h"
 #include "engine/ui/button.h"
 #include "meta/game_popup_news.h"
@@ -99,6 +100,32 @@ TEST_F(NewsBoardTest, RunningRowSaysGo) {
     ASSERT_EQ(board->getItems().size(), 1u);
     EXPECT_EQ(board->getItems()[0]->getButton()->getTitleText(), "Go");
     EXPECT_TRUE(board->getItems()[0]->getButton()->isTouchEnabled());
+}
+
+// The tint is the button picture's; the caption over it is drawn white, for a running row and one still ahead.
+TEST_F(NewsBoardTest, TheButtonsPictureIsTintedAndItsCaptionDrawnWhite) {
+    const eng::Color3B tint(81, 159, 165);
+    const eng::Color3B white(255, 255, 255);
+    writeNews({5});
+    const std::vector<tagNEWSDATA*> news = GameData::getShareGameData()->fnGetNewsData();
+    ASSERT_EQ(news.size(), 1u);
+    for (const int64_t now : {int64_t(testkit::kDefaultNow), news[0]->start - 129600}) {
+        SCOPED_TRACE(now);
+        clearPopups();
+        eng::Clock::instance().setFixedNow(int32_t(now));
+        GamePopupNews* board = open();
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->getItems().size(), 1u);
+        const eng::ui::Button* button = board->getItems()[0]->getButton();
+        ASSERT_NE(button, nullptr);
+        for (const eng::Node* picture :
+             {button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled()})
+            EXPECT_EQ(picture->getDisplayedColor(), tint);
+        const eng::Label* caption = button->getTitleRenderer();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getTextColor(), eng::Color4B(255, 255, 255, 255));
+        EXPECT_EQ(caption->getDisplayedColor(), white);
+    }
 }
 
 TEST_F(NewsBoardTest, EachRowOpensItsFeatureAndTheBoardCloses) {

@@ -11,6 +11,7 @@
 #include "data/game_user_data.h"
 #include "engine/settings_store.h"
 #include "game/aquarium/aquarium_fixture.h"
+#include "game/meta/meta_popup_fixture.h"
 #include "game/popup/popup_fixture.h"
 #include "meta/game_popup_first_roulette.h"
 #include "meta/game_popup_puzzle_result_roulette.h"
@@ -33,7 +34,7 @@ inline void writeRows(const testkit::World& world) {
 }
 
 inline void writeWheelSheet(const testkit::World& world) {
-    testkit::writeSheet(world, "img/popup/plist/roulette.plist", "img/popup/plist/roulette.png", 1024, 1024,
+    metatest::loadSheet(world, "img/popup/plist/roulette", 1024, 1024,
                         {{"rotation_bg.png", eng::Rect(0, 0, 300, 300)},
                          {"roulette_effect.png", eng::Rect(300, 0, 300, 300)},
                          {"rotating_plate.png", eng::Rect(600, 0, 240, 240)},
@@ -52,8 +53,6 @@ inline void writeWheelSheet(const testkit::World& world) {
                          {"Special_Chance.png", eng::Rect(0, 760, 400, 80)},
                          {"next_ads_btn.png", eng::Rect(400, 760, 300, 100)},
                          {"next_ads_btn_gray.png", eng::Rect(700, 760, 300, 100)}});
-    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/roulette.plist",
-                                                               "img/popup/plist/roulette.png");
 }
 
 class RouletteTest : public aquatest::AquariumTest {
