@@ -230,12 +230,14 @@ TEST_F(BridgeTest, AHintDrawsAndLocksOneUnfinishedLineForItsPriceAndIsRefusedWhe
 }
 
 TEST_F(BridgeTest, OnceClearedNeitherHintNorUndoChangesTheBoardOrTakesCoins) {
-    useStages({fixtureRow(2)});
+    // Colour 1 joined the long way round: its solution cell (1, 0) stays free, so a hint would still pick it.
+    useStages({"2,5,-1,0!1!2#10!11!12"});
     enter(2);
-    draw({{0, 0}, {1, 0}});
-    draw(kColumn);
-    draw(kRow);
+    const Cells detour = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}};
+    draw(detour);
+    draw({{0, 2}, {1, 2}, {2, 2}});
     ASSERT_EQ(screen->clearState(), 1);
+    ASSERT_EQ(game().hintCandidates(), (std::vector<int>{1}));
     ASSERT_TRUE(undoOn());  // the panel still takes presses until the hand-over
     GameUserData::getShareGameUserData()->setCoinCount(500);
     const size_t from = hubtest::hostCallCount();
@@ -244,9 +246,9 @@ TEST_F(BridgeTest, OnceClearedNeitherHintNorUndoChangesTheBoardOrTakesCoins) {
     world.runFor(0.5);
     EXPECT_EQ(coins(), 500);
     EXPECT_EQ(hostCallsWith("use_hint_100", from), 0);
-    EXPECT_EQ(lineCells(1), kRow);
-    EXPECT_EQ(lineCells(2), kColumn);
-    for (Cell c : kRow) EXPECT_EQ(pics(c).m_pHintIcon == nullptr || !pics(c).m_pHintIcon->isVisible(), true);
+    EXPECT_EQ(lineCells(1), detour);
+    EXPECT_EQ(lineCells(2), (Cells{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_TRUE(game().hintedColours().empty());
     EXPECT_EQ(plays("sound/Win"), 1);
 }
 
