@@ -254,9 +254,9 @@ void BridgeGamePlay::fnBuildBulb(tagBRIDGETILEINFO& tile, int colour) {
             glow->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             glow->setPosition(eng::Vec2(on.width / 2.f, on.height / 2.f));
             glow->setOpacity(150);
-            tile.m_pBulbOn->addChild(glow);
+            tile.m_pBulbOn->addChild(glow, -1);  // the glow behind the lit bulb, the lit bulb over the unlit one
         }
-        bulb->addChild(tile.m_pBulbOn, -1);
+        bulb->addChild(tile.m_pBulbOn);
     }
     tile.m_pHintIcon = picture(numbered("icon_hint%04d.png", colour));
     if (tile.m_pHintIcon != nullptr) {
