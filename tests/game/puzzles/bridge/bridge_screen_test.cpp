@@ -275,15 +275,19 @@ TEST_F(BridgeTest, ARestartKeepsTheHintedLinesLockedAndDropsTheDrawnOnes) {
     EXPECT_EQ(game().records().size(), 2u);
 }
 
-TEST_F(BridgeTest, JoinsRingTheRisingNotePitchedByTheLineCount) {
+TEST_F(BridgeTest, JoinsRingTheRisingNotePitchedByTheLineRecordsJoinedOrNot) {
     useStages({"2,5,-1,0!1#5!6#10!11"});
     enter(2);
+    draw({{0, 2}, {0, 3}});  // colour 3 begun, not joined: no note, but a record
+    EXPECT_TRUE(forwardNotes().empty());
     draw({{0, 0}, {1, 0}});
     draw({{0, 1}, {1, 1}});
-    const std::vector<std::string> notes = forwardNotes();
-    ASSERT_EQ(notes.size(), 2u);
-    EXPECT_NE(notes[0], notes[1]);  // one line, then two
-    EXPECT_EQ(notes[0].rfind("sound/foward", 0), 0u);
+    // Pitch indices 2 and 3 at the host's pitch player.
+    EXPECT_EQ(forwardNotes(), (std::vector<std::string>{"sound/foward.ogg 1.120000", "sound/foward.ogg 1.260000"}));
+    // A replayed line rings nothing: an undo redraws colour 1 and 3 silently.
+    screen->fnUndo();
+    EXPECT_EQ(forwardNotes().size(), 2u);
+    EXPECT_EQ(lineCells(1), (Cells{{0, 0}, {1, 0}}));
 }
 
 TEST_F(BridgeTest, TheTutorialHandWalksColourOneInHalfSecondStepsAndOnlyItsCellsTakeTouches) {
