@@ -594,8 +594,11 @@ void BridgeGamePlay::fnHint(int price) {
     const std::vector<int> candidates = m_pGame->hintCandidates();
     if (candidates.empty()) return;
     const int pick = math()->fnRandom(0, static_cast<int>(candidates.size()) - 1);
+    const size_t hinted = m_pGame->hintedColours().size();
     m_pGame->hint(candidates[size_t(pick)]);
     fnRefreshPictures();
+    // A line whose stored cells leave the board draws nothing to lock: such a hint is not paid for.
+    if (m_pGame->hintedColours().size() == hinted) return;
     fnHintIcons();
     lumareef::chargeHint(price);
     ui()->fnUndoBtnOnOff(false);

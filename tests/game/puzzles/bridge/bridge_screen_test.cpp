@@ -347,6 +347,22 @@ TEST_F(BridgeTest, AStageTooLargeOrMissingLeavesTheBoardEmptyWithoutACrash) {
         hub->fnChangeState(eGAME_STATE_START);
         GameData::getShareGameData()->fnBridgeDataDestroy();
     }
+    // Points off the board find no cell and are skipped: a bridge at cell 30 of 25, a line ending at cell 99.
+    useStages({"2,5,30,0!1#3!99"});
+    ASSERT_NE(enter(2), nullptr);
+    ASSERT_NE(screen->game(), nullptr);
+    EXPECT_EQ(screen->tiles().size(), 25u);
+    EXPECT_NE(pics({3, 0}).m_pBulb, nullptr);
+    GameUserData::getShareGameUserData()->setCoinCount(500);
+    draw({{0, 0}, {1, 0}});
+    hub->fnHint();  // colour 2 cannot be drawn to its missing end: nothing is drawn, nothing paid
+    EXPECT_EQ(coins(), 500);
+    EXPECT_TRUE(game().hintedColours().empty());
+    draw({{3, 0}, {4, 0}});
+    EXPECT_EQ(screen->clearState(), 0);
+    hub->fnChangeState(eGAME_STATE_START);
+    GameData::getShareGameData()->fnBridgeDataDestroy();
+
     // A stage without bridges ("-1") builds and routes.
     useStages({"2,5,-1,0!1!2!3!4"});
     ASSERT_NE(enter(2), nullptr);
