@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/line_stage_records.h"
+#include "one_line_points.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ using namespace lumareef::one_line;
 
 PlanePoint operator+(PlanePoint a, PlanePoint b) { return {a.x + b.x, a.y + b.y}; }
 
-constexpr Cell A{5, 10};
-constexpr Cell B{15, 10};
-constexpr Cell C{25, 10};
-constexpr Cell D{15, 20};
-constexpr Cell E{25, 20};
-constexpr Cell F{5, 20};
+using namespace oltest::points;
 
 Stage stage(std::vector<Cell> bulbs, std::vector<Entry> entries, int number = 2) {
     return {number, std::move(bulbs), std::move(entries)};

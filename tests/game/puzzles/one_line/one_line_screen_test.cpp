@@ -11,6 +11,7 @@
 #include "data/game_user_data.h"
 #include "game/core/game_base_fixture.h"
 #include "one_line_fixture.h"
+#include "one_line_points.h"
 #include "play/game_play_ui.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
@@ -21,12 +22,7 @@ using lumareef::Cell;
 using oltest::OneLineTest;
 using oltest::stageRow;
 
-constexpr Cell A{5, 10};
-constexpr Cell B{15, 10};
-constexpr Cell C{25, 10};
-constexpr Cell D{15, 20};
-constexpr Cell E{25, 20};
-constexpr Cell F{5, 20};
+using namespace oltest::points;
 
 using Lines = std::vector<std::pair<std::pair<Cell, Cell>, int>>;
 
