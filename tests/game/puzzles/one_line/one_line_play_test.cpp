@@ -38,7 +38,8 @@ TEST_P(OneLineWinningPlay, TheLineListStrokedInOneTouchClearsTheStageAndHandsItO
     const std::vector<Cell> bulbs = solutionOf(plain);
     ASSERT_GE(bulbs.size(), 2u);
 
-    world.runFor(0.6);
+    // The press once the opening has ended (0.6 s after the build, taken on the next frame).
+    world.runFor(0.65);
     downAt(at(bulbs.front()));
     for (size_t i = 1; i < bulbs.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
