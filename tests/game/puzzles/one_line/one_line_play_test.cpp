@@ -8,6 +8,7 @@
 
 #include "core/game_ui_mgr.h"
 #include "data/records/line_stage_records.h"
+#include "engine/random.h"
 #include "one_line_fixture.h"
 
 namespace {
@@ -125,6 +126,36 @@ TEST_F(OneLineTest, TheClearStaggersThePulsesOnOddStagesAndEasesOneBurstOnEvenOn
         world.runFor(0.1);
         EXPECT_EQ(screen->boardNode()->getChildren().size(), children);
     }
+}
+
+TEST_F(OneLineTest, InTheResultLayoutEveryGlowTwinklesOnTheCLibrarysSeededDraws) {
+    ASSERT_NE(enterPlaying(5), nullptr);
+    stroke(solutionOf(ol::stageOf(*screen->stageInfo())));
+    ASSERT_TRUE(screen->clear());
+    world.runFor(1.1);
+    ASSERT_FALSE(screen->productionEnd());
+    // The draws the board's move takes at 1.2 s, three per bulb in bulb order.
+    eng::seedCRand(4242);
+    std::vector<int> draws;
+    for (size_t i = 0; i < 3 * screen->bulbs().size(); ++i) draws.push_back(eng::crand());
+    eng::seedCRand(4242);
+    while (!screen->productionEnd()) world.step();
+    for (size_t b = 0; b < screen->bulbs().size(); ++b) {
+        SCOPED_TRACE("bulb " + std::to_string(b));
+        const eng::Sprite* glow = screen->bulbs()[b].m_pGlowA;
+        EXPECT_TRUE(glow->isVisible());
+        EXPECT_EQ(glow->getOpacity(), 180);
+    }
+    // Bulb 0 waits (r1 mod 10) x 0.1 + 0.1 s at 180, then fades towards 10 over (r2 mod 5) x 0.1 + 0.5 s.
+    const float wait = float(draws[0] % 10) * 0.1f + 0.1f;
+    const float fade = float(draws[1] % 5) * 0.1f + 0.5f;
+    const eng::Sprite* glow = screen->bulbs()[0].m_pGlowA;
+    world.runFor(wait - 0.04);
+    EXPECT_EQ(glow->getOpacity(), 180);
+    world.runFor(0.04 + fade / 2.f);
+    EXPECT_NEAR(glow->getOpacity(), 95, 12);
+    world.runFor(fade / 2.f + 0.02);
+    EXPECT_NEAR(glow->getOpacity(), 10, 8);
 }
 
 TEST_F(OneLineTest, EverySampleStageIsOneStrokeOfItsLineListWithTheKindsOfLinesTheTestsNeed) {
