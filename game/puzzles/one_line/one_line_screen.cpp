@@ -1,7 +1,8 @@
 // GamePlayOneLine: the board node, the grid, the stage build with its bulbs and line pictures, and the opening.
 #include "puzzles/one_line/one_line_screen.h"
 
-#include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "base/game_math.h"

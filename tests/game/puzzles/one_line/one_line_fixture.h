@@ -1,5 +1,5 @@
 // The OneLine screen tests on the shared puzzle-screen fixture: the kind's stage file and pictures, its grid
-// points as design points, strokes drawn through them and the connection sounds they ring.
+// points as design points, and strokes drawn through them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_jni_helper.h"
 #include "data/game_data.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -92,14 +91,6 @@ protected:
     std::string label(Cell c) const {
         const eng::Label* l = screen->bulbs()[size_t(game().bulbAt(c))].m_pNumberLabel;
         return l != nullptr && l->isVisible() ? l->getString() : "";
-    }
-    // The sound indexes of the connection sounds played so far.
-    std::vector<int> forwards() const {
-        std::vector<int> out;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            if (call.method == "fnSoundPlayJNI" && call.args.size() == 2 && call.args[0].rfind("sound/foward", 0) == 0)
-                out.push_back(0);
-        return out;
     }
 };
 
