@@ -24,6 +24,11 @@ constexpr float kTouchBoxCells = 3.f;
 // The nine cells around a bulb, in the order they are tried.
 constexpr Cell kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
+// The shared plane helpers take the engine's point and size.
+eng::Vec2 vec(PlanePoint p) { return {p.x, p.y}; }
+eng::Size size(PlaneSize s) { return {s.width, s.height}; }
+bool cross(PlanePoint a, PlanePoint b, PlanePoint c, PlanePoint d) { return segmentsCross(vec(a), vec(b), vec(c), vec(d)); }
+
 bool knownKind(int kind) { return kind == kTwoWay || kind == kFirstToSecond || kind == kSecondToFirst; }
 
 }  // namespace
@@ -56,17 +61,16 @@ bool acceptsStep(const LineRecord& record, Cell from, Cell to) {
     }
 }
 
-eng::Vec2 cellPosition(Cell cell, float scale) {
+PlanePoint cellPosition(Cell cell, float scale) {
     return {scale * (kGridLeft + kCellStep * float(cell.column)), scale * (kGridBottom + kCellStep * float(cell.row))};
 }
 
-bool crossesBox(eng::Vec2 a, eng::Vec2 b, eng::Vec2 centre, eng::Vec2 half) {
-    const eng::Vec2 lb{centre.x - half.x, centre.y - half.y};
-    const eng::Vec2 rb{centre.x + half.x, centre.y - half.y};
-    const eng::Vec2 rt{centre.x + half.x, centre.y + half.y};
-    const eng::Vec2 lt{centre.x - half.x, centre.y + half.y};
-    return segmentsCross(a, b, lb, rb) || segmentsCross(a, b, rb, rt) || segmentsCross(a, b, rt, lt) ||
-           segmentsCross(a, b, lt, lb);
+bool crossesBox(PlanePoint a, PlanePoint b, PlanePoint centre, PlanePoint half) {
+    const PlanePoint lb{centre.x - half.x, centre.y - half.y};
+    const PlanePoint rb{centre.x + half.x, centre.y - half.y};
+    const PlanePoint rt{centre.x + half.x, centre.y + half.y};
+    const PlanePoint lt{centre.x - half.x, centre.y + half.y};
+    return cross(a, b, lb, rb) || cross(a, b, rb, rt) || cross(a, b, rt, lt) || cross(a, b, lt, lb);
 }
 
 Game::Game(const Stage& stage)
@@ -324,16 +328,16 @@ std::vector<Shown> Game::tick(float dt) {
     return shown;
 }
 
-int Game::bulbUnderTouch(eng::Vec2 point, const Geometry& geometry) const {
+int Game::bulbUnderTouch(PlanePoint point, const Geometry& geometry) const {
     const float half = kTouchBoxCells * kCellStep * geometry.scale / 2.f;
     for (size_t i = 0; i < bulbs_.size(); ++i) {
-        const eng::Vec2 centre = cellPosition(bulbs_[i].pos, geometry.scale);
+        const PlanePoint centre = cellPosition(bulbs_[i].pos, geometry.scale);
         if (std::abs(point.x - centre.x) <= half && std::abs(point.y - centre.y) <= half) return int(i);
     }
     return -1;
 }
 
-int Game::cellUnderTouch(eng::Vec2 point, const Geometry& geometry) const {
+int Game::cellUnderTouch(PlanePoint point, const Geometry& geometry) const {
     const float step = kCellStep * geometry.scale;
     const float halfW = geometry.tilePicture.width * step / 2.f;
     const float halfH = geometry.tilePicture.height * step / 2.f;
@@ -350,7 +354,7 @@ int Game::cellUnderTouch(eng::Vec2 point, const Geometry& geometry) const {
     const int lastColumn = int(std::min(float(kColumns - 1), highColumn + 1.f));
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const eng::Vec2 centre = cellPosition({column, row}, geometry.scale);
+            const PlanePoint centre = cellPosition({column, row}, geometry.scale);
             if (std::abs(point.x - centre.x) <= halfW && std::abs(point.y - centre.y) <= halfH)
                 return row * kColumns + column;
         }
@@ -358,8 +362,8 @@ int Game::cellUnderTouch(eng::Vec2 point, const Geometry& geometry) const {
     return -1;
 }
 
-int Game::bulbBehindBand(eng::Vec2 bandStart, eng::Vec2 touch, const Geometry& geometry) const {
-    const eng::Vec2 half{geometry.bulbPicture.width * 0.5f, geometry.bulbPicture.height * 0.5f};
+int Game::bulbBehindBand(PlanePoint bandStart, PlanePoint touch, const Geometry& geometry) const {
+    const PlanePoint half{geometry.bulbPicture.width * 0.5f, geometry.bulbPicture.height * 0.5f};
     int candidate = -1;
     for (size_t i = 0; i < bulbs_.size() && candidate < 0; ++i) {
         if (bulbs_[i].pos == strokeEnd_) continue;
@@ -367,7 +371,7 @@ int Game::bulbBehindBand(eng::Vec2 bandStart, eng::Vec2 touch, const Geometry& g
     }
     if (candidate < 0) return -1;
     const Cell at = bulbs_[size_t(candidate)].pos;
-    const eng::Vec2 centre = cellPosition(at, geometry.scale);
+    const PlanePoint centre = cellPosition(at, geometry.scale);
     for (const LineRecord& line : lines_) {
         if (line.start == at || line.end == at) continue;
         const int a = bulbAt(line.start);
@@ -381,32 +385,33 @@ int Game::bulbBehindBand(eng::Vec2 bandStart, eng::Vec2 touch, const Geometry& g
     return candidate;
 }
 
-bool Game::crossesCellsAround(int bulb, eng::Vec2 a, eng::Vec2 b, const Geometry& geometry) const {
+bool Game::crossesCellsAround(int bulb, PlanePoint a, PlanePoint b, const Geometry& geometry) const {
     if (bulb < 0 || size_t(bulb) >= bulbs_.size()) return false;
     const Cell at = bulbs_[size_t(bulb)].pos;
     for (Cell offset : kAround) {
         const Cell cell{at.column + offset.column, at.row + offset.row};
         if (!onGrid(cell)) continue;
-        if (segmentCrossesRectangle(a, b, {0.5f, 0.5f}, cellPosition(cell, geometry.scale), geometry.tilePicture))
+        if (segmentCrossesRectangle(vec(a), vec(b), {0.5f, 0.5f}, vec(cellPosition(cell, geometry.scale)),
+                                    size(geometry.tilePicture)))
             return true;
     }
     return false;
 }
 
-std::optional<eng::Vec2> Game::bulbsCentre(float scale) const {
+std::optional<PlanePoint> Game::bulbsCentre(float scale) const {
     if (bulbs_.empty()) return std::nullopt;
     float minX = std::numeric_limits<float>::max();
     float minY = minX;
     float maxX = std::numeric_limits<float>::lowest();
     float maxY = maxX;
     for (const Bulb& bulb : bulbs_) {
-        const eng::Vec2 p = cellPosition(bulb.pos, scale);
+        const PlanePoint p = cellPosition(bulb.pos, scale);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    return eng::Vec2{(minX + maxX) / 2.f, (minY + maxY) / 2.f};
+    return PlanePoint{(minX + maxX) / 2.f, (minY + maxY) / 2.f};
 }
 
 std::string strokeFault(const Stage& stage) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/types.h"
 #include "puzzles/board_cells.h"
 
 struct tagONELINEMAPINFO;
@@ -108,14 +107,14 @@ struct Shown {
 // Where things sit on the board, from the screen scale and the pictures' own (unscaled) sizes.
 struct Geometry {
     float scale = 1.f;
-    eng::Size bulbPicture{1.f, 1.f};  // the lit bulb picture
-    eng::Size tilePicture{1.f, 1.f};  // the cell picture
+    PlaneSize bulbPicture{1.f, 1.f};  // the lit bulb picture
+    PlaneSize tilePicture{1.f, 1.f};  // the cell picture
 };
 
 // The board position of a grid point's cell (and of a bulb's pictures there).
-eng::Vec2 cellPosition(Cell cell, float scale);
+PlanePoint cellPosition(Cell cell, float scale);
 // Whether the segment from `a` to `b` crosses a box's sides, taken in the order bottom, right, top, left.
-bool crossesBox(eng::Vec2 a, eng::Vec2 b, eng::Vec2 centre, eng::Vec2 halfSize);
+bool crossesBox(PlanePoint a, PlanePoint b, PlanePoint centre, PlanePoint halfSize);
 
 class Game {
 public:
@@ -183,15 +182,15 @@ public:
 
     // --- hit tests on board points ---
     // The first bulb whose touch box (three cells wide, edges included) holds the point; -1 when none.
-    int bulbUnderTouch(eng::Vec2 point, const Geometry& geometry) const;
+    int bulbUnderTouch(PlanePoint point, const Geometry& geometry) const;
     // The first cell whose picture's box holds the point; -1 when none.
-    int cellUnderTouch(eng::Vec2 point, const Geometry& geometry) const;
+    int cellUnderTouch(PlanePoint point, const Geometry& geometry) const;
     // The bulb the band from `bandStart` to `touch` crosses, when no other line shields it; -1 when none.
-    int bulbBehindBand(eng::Vec2 bandStart, eng::Vec2 touch, const Geometry& geometry) const;
+    int bulbBehindBand(PlanePoint bandStart, PlanePoint touch, const Geometry& geometry) const;
     // Whether a segment crosses one of the nine cells around a bulb.
-    bool crossesCellsAround(int bulb, eng::Vec2 a, eng::Vec2 b, const Geometry& geometry) const;
+    bool crossesCellsAround(int bulb, PlanePoint a, PlanePoint b, const Geometry& geometry) const;
     // The middle of the box around all bulbs, in board points; none without bulbs.
-    std::optional<eng::Vec2> bulbsCentre(float scale) const;
+    std::optional<PlanePoint> bulbsCentre(float scale) const;
 
     static constexpr Cell kNoPoint{-1, -1};
 

@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "data/records/line_stage_records.h"
+#include "one_line_points.h"
 
 namespace {
 
 using lumareef::Cell;
+using lumareef::PlanePoint;
 using namespace lumareef::one_line;
 
-constexpr Cell A{5, 10};
-constexpr Cell B{15, 10};
-constexpr Cell C{25, 10};
-constexpr Cell D{15, 20};
-constexpr Cell E{25, 20};
-constexpr Cell F{5, 20};
+PlanePoint operator+(PlanePoint a, PlanePoint b) { return {a.x + b.x, a.y + b.y}; }
+
+using namespace oltest::points;
 
 Stage stage(std::vector<Cell> bulbs, std::vector<Entry> entries, int number = 2) {
     return {number, std::move(bulbs), std::move(entries)};
@@ -171,7 +170,7 @@ protected:
     static constexpr Cell kBelow{15, 4};
     static constexpr Cell kAbove{15, 16};
     Geometry geometry{1.f, {60.f, 60.f}, {1.f, 1.f}};
-    eng::Vec2 at(Cell c) const { return cellPosition(c, geometry.scale); }
+    PlanePoint at(Cell c) const { return cellPosition(c, geometry.scale); }
     Game game(bool shield) {
         std::vector<Entry> entries = {{A, B, 0}, {B, C, 0}};
         if (shield) entries.push_back({kBelow, kAbove, 0});
@@ -185,15 +184,15 @@ TEST_F(OneLineBandTest, AMoveAcrossABulbStepsToItUnlessALineShieldsItFromTheBand
     struct Case {
         const char* name;
         bool shield;
-        eng::Vec2 touch;
+        PlanePoint touch;
         int expected;  // the bulb behind the band, -1 none
     };
-    const eng::Vec2 past = at({20, 10});
+    const PlanePoint past = at({20, 10});
     const Case cases[] = {
         {"through B's middle", false, past, 1},
         {"through B's middle, shielded: its cells are crossed", true, past, 1},
-        {"across B's box above its cells", false, past + eng::Vec2{0.f, 40.f}, 1},
-        {"across B's box above its cells, shielded", true, past + eng::Vec2{0.f, 40.f}, -1},
+        {"across B's box above its cells", false, past + PlanePoint{0.f, 40.f}, 1},
+        {"across B's box above its cells, shielded", true, past + PlanePoint{0.f, 40.f}, -1},
         {"short of B", false, at({10, 10}), -1},
         {"over B's box", false, at({15, 14}), -1},
     };
@@ -222,18 +221,18 @@ TEST_F(OneLineBandTest, TheStrokeEndIsNeverTheBulbBehindTheBand) {
 TEST_F(OneLineBandTest, TheTouchBoxIsThreeCellsWideAndTheGridHasOneCellUnderEachPoint) {
     Game played = game(false);
     struct Case {
-        eng::Vec2 point;
+        PlanePoint point;
         int bulb;
         int cell;
     };
     const Case cases[] = {
         {at(B), 1, gridIndex(B)},
         // The touch box's corner, edges included; on the cells' shared corner the first cell in row order.
-        {at(B) + eng::Vec2{27.f, -27.f}, 1, gridIndex({16, 8})},
-        {at(B) + eng::Vec2{27.5f, 0.f}, -1, gridIndex({17, 10})},
+        {at(B) + PlanePoint{27.f, -27.f}, 1, gridIndex({16, 8})},
+        {at(B) + PlanePoint{27.5f, 0.f}, -1, gridIndex({17, 10})},
         {at({0, 0}), -1, 0},
         {at({32, 41}), -1, 1385},
-        {at({32, 41}) + eng::Vec2{18.f, 0.f}, -1, -1},
+        {at({32, 41}) + PlanePoint{18.f, 0.f}, -1, -1},
         {{-1000.f, 1e30f}, -1, -1},
     };
     for (const Case& c : cases) {
@@ -242,7 +241,7 @@ TEST_F(OneLineBandTest, TheTouchBoxIsThreeCellsWideAndTheGridHasOneCellUnderEach
         EXPECT_EQ(played.cellUnderTouch(c.point, geometry), c.cell);
     }
     // A point on the border between two cells is the first cell's.
-    EXPECT_EQ(played.cellUnderTouch(at({3, 2}) + eng::Vec2{9.f, 0.f}, geometry), gridIndex({3, 2}));
+    EXPECT_EQ(played.cellUnderTouch(at({3, 2}) + PlanePoint{9.f, 0.f}, geometry), gridIndex({3, 2}));
 }
 
 TEST(OneLineRulesTest, PassesDrawTheRecordsTheirStepsMeet) {
@@ -535,7 +534,7 @@ TEST(OneLineRulesTest, TheBoardCentresOnTheBoxAroundItsBulbs) {
     EXPECT_FLOAT_EQ(centre->x, cellPosition({7, 0}, 1.f).x);
     EXPECT_FLOAT_EQ(centre->y, (cellPosition({7, 3}, 1.f).y + cellPosition({7, 30}, 1.f).y) / 2.f);
     EXPECT_FALSE(Game(stage({}, {})).bulbsCentre(1.f).has_value());
-    EXPECT_EQ(cellPosition({2, 3}, 0.5f), (eng::Vec2{0.5f * (42.f + 36.f), 0.5f * (11.f + 54.f)}));
+    EXPECT_EQ(cellPosition({2, 3}, 0.5f), (PlanePoint{0.5f * (42.f + 36.f), 0.5f * (11.f + 54.f)}));
 }
 
 TEST(OneLineRulesTest, AStageIsWonByStrokingItsEntriesInOrderOrItsFaultIsNamed) {
