@@ -737,6 +737,151 @@ Step Game::tutorialCheck() {
     return step;
 }
 
+Marks Game::marks() const {
+    Marks m;
+    const bool teaches = tutorial_ == 1 || tutorial_ == 2 || tutorial_ == 3 || tutorial_ == 4 || tutorial_ == 6;
+    if (noTouch_ || !teaches) return m;
+    const size_t wires = wires_.size();
+    const auto slide = [&m](Cell from, bool alongColumn) {
+        m.changes = true;
+        m.stopHand = true;
+        m.dot = Shown::Show;
+        m.gesture = Gesture::Slide;
+        m.from = from;
+        m.alongColumn = alongColumn;
+    };
+    const auto dotAt = [&m](Cell at, float rotation, PlanePoint offset) {
+        m.dotCell = at;
+        m.dotRotation = rotation;
+        m.dotOffset = offset;
+    };
+    const auto firstWireTo = [&m](PlanePoint offset) {
+        m.moveFirstWire = true;
+        m.wireOffset = offset;
+    };
+    if ((tutorial_ == 1 || tutorial_ == 2) && !startTuto_) {
+        m.changes = true;
+        m.hideAll = true;
+        return m;
+    }
+    switch (tutorial_) {
+    case 1:
+    case 2:
+        if (wires == 0) {
+            slide({1, 2}, false);
+            m.hideHand = true;
+            dotAt({2, 2}, 0.f, {});
+        } else if (tutorial_ == 2 && wires == 1 && wires_[0].kind == kSingle) {
+            slide({1, 2}, false);
+            dotAt({2, 2}, 0.f, {0.f, -12.f});
+            firstWireTo({0.f, 12.f});
+        }
+        break;
+    case 3:
+        if (wires == 1) {
+            slide({2, 3}, true);
+            dotAt({2, 2}, 90.f, {8.f, 0.f});
+            firstWireTo({-8.f, 0.f});
+        } else if (wires == 0) {
+            slide({2, 3}, true);
+            m.hideHands = true;
+            dotAt({2, 2}, 90.f, {});
+            m.dotScale = 0.9f;
+        }
+        break;
+    case 4:
+        if (playCount_ == 0) {
+            slide({2, 2}, false);
+            m.hideHands = true;
+            m.panelText = 6;
+            dotAt({3, 2}, 0.f, {0.f, -12.f});
+            if (wires > 0) firstWireTo({0.f, 12.f});
+        } else if (playCount_ == 1) {
+            m.changes = true;
+            m.stopHand = true;
+            m.dot = Shown::Hide;
+            m.panelText = 7;
+            m.gesture = Gesture::Tap;
+            m.from = {3, 2};
+        } else if (playCount_ == 2) {
+            slide({0, 2}, false);
+            m.panelText = 8;
+            dotAt({1, 2}, 0.f, {});
+        }
+        break;
+    default:  // 6
+        if (wires == 1) {
+            slide({1, 2}, false);
+            dotAt({2, 2}, 0.f, {});
+            m.dotScale = 1.f;
+            m.panelText = 12;
+        } else if (wires == 0) {
+            slide({1, 4}, true);
+            m.hideHands = true;
+            dotAt({1, 3}, 90.f, {});
+            m.dotScale = 0.9f;
+        }
+        break;
+    }
+    return m;
+}
+
+HandPlace handPlaceOf(Cell from, PlaneSize hand, Gesture gesture, bool alongColumn) {
+    const PlanePoint a = centreOf(from);
+    const PlanePoint s{a.x + hand.width / 2.f, a.y - hand.height / 2.f};
+    HandPlace place{s, {}, s};
+    if (gesture == Gesture::Tap) {
+        place.ring = {s.x - hand.width / 2.f + 7.f, s.y + hand.height / 2.f - 13.f};
+        return place;
+    }
+    place.ring = {s.x - hand.width / 2.f + 10.f, s.y + hand.height / 2.f - 10.f};
+    if (gesture == Gesture::Slide) place.slideTo = alongColumn ? PlanePoint{s.x, s.y - 225.f} : PlanePoint{s.x + 225.f, s.y};
+    return place;
+}
+
+int buildPanelText(int level) {
+    static constexpr std::array<int, 8> texts{0, 2, 3, 4, 5, 9, 11, -1};  // levels 0 to 7; later levels hide it
+    if (level < 0 || level >= int(texts.size())) return 0;
+    return texts[size_t(level)];
+}
+
+Placement lineMarkOf(Cell start, Cell end) {
+    const PlanePoint a = centreOf(start), b = centreOf(end);
+    if (a.x != b.x) return {wireMiddle(start, end), (b.x - a.x) / kCellUnits, 0.f};
+    return {wireMiddle(start, end), (b.y - a.y) / kCellUnits, 90.f};
+}
+
+Growth wireGrowthOf(Cell start, Cell end, PlaneSize sprite) {
+    const PlanePoint a = centreOf(start), b = centreOf(end);
+    const bool alongRow = a.y == b.y;
+    const float k = (alongRow ? b.x > a.x : b.y > a.y) ? 1.f : -1.f;
+    Growth g;
+    g.from = alongRow ? PlanePoint{a.x + k * sprite.width / 2.f, a.y} : PlanePoint{a.x, a.y + k * sprite.height / 2.f};
+    g.rotation = alongRow ? 0.f : 90.f;
+    g.scaleX = k * (alongRow ? b.x - a.x : b.y - a.y) / kCellUnits;
+    g.to = wireMiddle(start, end);
+    return g;
+}
+
+DragLine dragLineOf(Cell start, Cell end, PlanePoint finger) {
+    const PlanePoint a = centreOf(start), b = centreOf(end);
+    const bool alongRow = a.y == b.y;
+    PlanePoint p = finger;
+    if (alongRow) {
+        p.y = b.y;
+        p.x = b.x > a.x ? std::min(finger.x, b.x) : std::max(finger.x, b.x);
+    } else {
+        p.x = b.x;
+        p.y = b.y > a.y ? std::min(finger.y, b.y) : std::max(finger.y, b.y);
+    }
+    DragLine line;
+    line.tracked = p;
+    line.position = {(a.x + p.x) / 2.f, (a.y + p.y) / 2.f};
+    line.length = std::hypot(p.x - a.x, p.y - a.y);
+    line.rotation = alongRow ? (p.x < a.x ? 0.f : 180.f) : 90.f;
+    return line;
+}
+
 // --- the board on the screen ---
 
 Bounds fitBounds(const Game& game, bool shownOnly) {

@@ -133,6 +133,70 @@ bool crosses(Cell p1, Cell p2, Cell q1, Cell q2);
 
 enum Direction { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
 
+// The teaching marks after a change: the hand's gesture, the dot line where the next wire goes, the panel text.
+enum class Gesture { None, Slide, Tap };
+enum class Shown { Unchanged, Show, Hide };
+struct Marks {
+    bool changes = false;    // false: every mark stays as it is
+    bool hideAll = false;    // hand, pressed hand, tap ring and dot line hidden; nothing else
+    bool stopHand = false;   // the hand's running actions stop
+    bool hideHand = false;   // the hand alone
+    bool hideHands = false;  // the hand, the pressed hand and the tap ring
+    int panelText = -1;      // -1: unchanged
+    Shown dot = Shown::Unchanged;
+    Cell dotCell;
+    float dotRotation = 0.f;
+    float dotScale = 0.f;  // 0: unchanged
+    PlanePoint dotOffset;
+    bool moveFirstWire = false;  // the first wire's sprite moves to dotCell's centre plus wireOffset
+    PlanePoint wireOffset;
+    Gesture gesture = Gesture::None;
+    Cell from;
+    bool alongColumn = false;  // a slide down the column, else along the row to the right
+    bool operator==(const Marks&) const = default;
+};
+
+// Where the hand and its tap ring stand for a gesture from a cell, and where a slide takes the hand.
+struct HandPlace {
+    PlanePoint hand;
+    PlanePoint ring;
+    PlanePoint slideTo;
+    bool operator==(const HandPlace&) const = default;
+};
+HandPlace handPlaceOf(Cell from, PlaneSize hand, Gesture gesture, bool alongColumn);
+
+// The panel text a level's build shows (-1: none is set), by the level built.
+int buildPanelText(int level);
+
+// How a solution mark (and a wire laid at the start) lies between its ends.
+struct Placement {
+    PlanePoint position;
+    float scaleX = 1.f;
+    float rotation = 0.f;
+    bool operator==(const Placement&) const = default;
+};
+Placement lineMarkOf(Cell start, Cell end);
+
+// A new wire grows from beside its start cell to the middle of its ends over 0.3 s.
+struct Growth {
+    PlanePoint from;
+    float rotation = 0.f;
+    float scaleX = 1.f;  // the scale it grows to
+    PlanePoint to;
+    bool operator==(const Growth&) const = default;
+};
+Growth wireGrowthOf(Cell start, Cell end, PlaneSize sprite);
+
+// The drag wire from the start cell's centre to the finger, held on the line and short of the end cell.
+struct DragLine {
+    PlanePoint tracked;
+    PlanePoint position;
+    float length = 0.f;
+    float rotation = 0.f;
+    bool operator==(const DragLine&) const = default;
+};
+DragLine dragLineOf(Cell start, Cell end, PlanePoint finger);
+
 // What a hint did: the solution line it showed or corrected (-1 none) and whether it is paid for.
 struct HintResult {
     int index = -1;
@@ -210,6 +274,8 @@ public:
     void endOpening();
     // The delayed check after it: lighting, and the clear when the board is solved.
     Step tutorialCheck();
+    // The marks for the board as it stands (none while touches wait, or off the levels 1 to 4 and 6).
+    Marks marks() const;
 
 private:
     Wire* wireById(int id);

@@ -649,6 +649,139 @@ TEST(AllLightRulesTest, TheSixthLevelStartsAtTheBatteryAndTakesOnlyTheTaughtCell
     EXPECT_FALSE(game.cleared());  // (1,0) and (5,2) stay dark on this fixture
 }
 
+TEST(AllLightRulesTest, TheTeachingMarksFollowTheBoard) {
+    using G = al::Gesture;
+    using V = al::Shown;
+    struct Case {
+        const char* what;
+        int level, clears;
+        bool opened;
+        std::vector<std::pair<Cell, Cell>> drags;
+        bool changes;
+        G gesture;
+        Cell from;
+        bool alongColumn;
+        V dot;
+        Cell dotCell;
+        PlanePoint dotOffset;
+        bool moveFirstWire;
+        int panelText;
+    };
+    const std::vector<Put> first{{1, 2, 1, 0}, {3, 2, 2, 2}, {2, 3, 1, 0}, {2, 1, 2, 9}, {5, 2, 2, 9}};
+    const Case cases[] = {
+        {"1 in its opening", 1, 0, false, {}, false, G::None, {}, false, V::Unchanged, {}, {}, false, -1},
+        {"2 with no wire", 2, 1, true, {}, true, G::Slide, {1, 2}, false, V::Show, {2, 2}, {}, false, -1},
+        {"2 with its single", 2, 1, true, {{{1, 2}, {3, 2}}}, true, G::Slide, {1, 2}, false, V::Show, {2, 2},
+         {0.f, -12.f}, true, -1},
+        {"2 with a double", 2, 1, true, {{{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}}, false, G::None, {}, false,
+         V::Unchanged, {}, {}, false, -1},
+        {"3 with no wire", 3, 2, false, {}, true, G::Slide, {2, 3}, true, V::Show, {2, 2}, {}, false, -1},
+        {"3 with one wire", 3, 2, false, {{{2, 3}, {2, 1}}}, true, G::Slide, {2, 3}, true, V::Show, {2, 2},
+         {8.f, 0.f}, true, -1},
+        {"3 with two wires", 3, 2, false, {{{2, 3}, {2, 1}}, {{3, 2}, {5, 2}}}, false, G::None, {}, false,
+         V::Unchanged, {}, {}, false, -1},
+        {"5 teaches nothing", 5, 4, false, {}, false, G::None, {}, false, V::Unchanged, {}, {}, false, -1},
+        {"1 past the teaching clears", 1, 50, true, {}, false, G::None, {}, false, V::Unchanged, {}, {}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        al::Game game = gameOf(first, {}, c.level, c.clears);
+        if (c.opened) game.endOpening();
+        for (const auto& [from, to] : c.drags) {
+            dragAlong(game, from, to);
+            game.tutorialCheck();
+        }
+        const al::Marks m = game.marks();
+        EXPECT_EQ(m.changes, c.changes);
+        EXPECT_EQ(m.gesture, c.gesture);
+        EXPECT_EQ(m.from, c.from);
+        EXPECT_EQ(m.alongColumn, c.alongColumn);
+        EXPECT_EQ(m.dot, c.dot);
+        EXPECT_EQ(m.dotCell, c.dotCell);
+        EXPECT_EQ(m.dotOffset, c.dotOffset);
+        EXPECT_EQ(m.moveFirstWire, c.moveFirstWire);
+        EXPECT_EQ(m.panelText, c.panelText);
+    }
+    EXPECT_TRUE(gameOf(first, {}, 1, 0).marks() == al::Marks{});  // touches wait in the opening
+    al::Game opening = gameOf(first, {}, 2, 1);
+    opening.setNoTouch(false);
+    EXPECT_TRUE(opening.marks().hideAll);
+}
+
+TEST(AllLightRulesTest, TheFourthAndSixthLevelsMarksFollowTheirSteps) {
+    al::Game fourth = gameOf({{0, 2, 2, 1}, {2, 2, 1, 0}, {4, 2, 2, 1}}, {{100, {2, 2}, {4, 2}}, {100, {0, 2}, {2, 2}}},
+                             4, 3);
+    struct Step {
+        Cell from, to;  // equal: a tap
+        int panelText;
+        al::Gesture gesture;
+        Cell markFrom;
+    };
+    const Step steps[] = {
+        {{0, 0}, {0, 0}, 6, al::Gesture::Slide, {2, 2}},
+        {{4, 2}, {2, 2}, 7, al::Gesture::Tap, {3, 2}},
+        {{3, 2}, {3, 2}, 8, al::Gesture::Slide, {0, 2}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.panelText);
+        if (s.from == s.to && !(s.from == Cell{0, 0})) tap(fourth, centre(s.from));
+        if (!(s.from == s.to)) dragAlong(fourth, s.from, s.to);
+        fourth.tutorialCheck();
+        const al::Marks m = fourth.marks();
+        EXPECT_EQ(m.panelText, s.panelText);
+        EXPECT_EQ(m.gesture, s.gesture);
+        EXPECT_EQ(m.from, s.markFrom);
+    }
+    al::Game sixth = gameOf({{1, 4, 1, 0}, {1, 2, 2, 2}, {3, 2, 2, 1}}, {}, 6, 5);
+    EXPECT_EQ(sixth.marks().dotCell, (Cell{1, 3}));
+    EXPECT_FLOAT_EQ(sixth.marks().dotRotation, 90.f);
+    EXPECT_TRUE(sixth.marks().alongColumn);
+    dragAlong(sixth, {1, 4}, {1, 2});
+    sixth.tutorialCheck();
+    EXPECT_EQ(sixth.marks().panelText, 12);
+    EXPECT_EQ(sixth.marks().from, (Cell{1, 2}));
+}
+
+TEST(AllLightRulesTest, TheBuildShowsEachTeachingLevelsText) {
+    const int texts[] = {0, 2, 3, 4, 5, 9, 11, -1, 0, 0, 0};
+    for (int level = 0; level < 11; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(al::buildPanelText(level), texts[level]);
+    }
+    EXPECT_EQ(al::buildPanelText(75), 0);
+}
+
+TEST(AllLightRulesTest, HandsMarksWiresAndTheDragLineLieWhereTheyShould) {
+    const lumareef::PlaneSize hand{100.f, 120.f};
+    EXPECT_EQ(al::handPlaceOf({1, 2}, hand, al::Gesture::Slide, false),
+              (al::HandPlace{{194.f, 228.f}, {154.f, 278.f}, {419.f, 228.f}}));
+    EXPECT_EQ(al::handPlaceOf({2, 3}, hand, al::Gesture::Slide, true).slideTo, (PlanePoint{338.f, 147.f}));
+    EXPECT_EQ(al::handPlaceOf({3, 2}, hand, al::Gesture::Tap, false).ring, (PlanePoint{439.f, 275.f}));
+
+    struct Mark {
+        Cell start, end;
+        al::Placement placement;
+    };
+    const Mark marks[] = {
+        {{1, 2}, {3, 2}, {{288.f, 288.f}, 2.f, 0.f}},
+        {{3, 2}, {1, 2}, {{288.f, 288.f}, -2.f, 0.f}},  // a negative scale mirrors it
+        {{1, 0}, {1, 3}, {{144.f, 216.f}, 3.f, 90.f}},
+    };
+    for (const Mark& m : marks) EXPECT_EQ(al::lineMarkOf(m.start, m.end), m.placement);
+
+    const lumareef::PlaneSize sprite{144.f, 144.f};
+    EXPECT_EQ(al::wireGrowthOf({1, 2}, {4, 2}, sprite), (al::Growth{{216.f, 288.f}, 0.f, 3.f, {360.f, 288.f}}));
+    EXPECT_EQ(al::wireGrowthOf({4, 2}, {1, 2}, sprite), (al::Growth{{504.f, 288.f}, 0.f, 3.f, {360.f, 288.f}}));
+    EXPECT_EQ(al::wireGrowthOf({2, 5}, {2, 1}, sprite), (al::Growth{{288.f, 648.f}, 90.f, 4.f, {288.f, 432.f}}));
+
+    // The finger past the end is held at it; the row wire turns 180 when it runs right.
+    EXPECT_EQ(al::dragLineOf({1, 2}, {3, 2}, {600.f, 300.f}),
+              (al::DragLine{{432.f, 288.f}, {288.f, 288.f}, 288.f, 180.f}));
+    EXPECT_EQ(al::dragLineOf({3, 2}, {1, 2}, {300.f, 250.f}),
+              (al::DragLine{{300.f, 288.f}, {366.f, 288.f}, 132.f, 0.f}));
+    EXPECT_EQ(al::dragLineOf({2, 3}, {2, 1}, {290.f, 0.f}), (al::DragLine{{288.f, 144.f}, {288.f, 288.f}, 288.f, 90.f}));
+}
+
 // --- the board on the screen ---
 
 TEST(AllLightRulesTest, TheBoardFitsItsOccupiedCellsAboveTheMiddle) {
