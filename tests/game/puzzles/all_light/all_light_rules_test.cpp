@@ -494,6 +494,26 @@ TEST(AllLightRulesTest, TheRestartRedrawsKeptLinesInOrderForFree) {
     restarted.redrawHint(5);  // not a line: nothing
 }
 
+TEST(AllLightRulesTest, HintsAreAllowedOnTheTeachingLevels) {
+    struct Case {
+        int level, clears;
+        al::HintResult result;
+    };
+    const Case cases[] = {
+        {1, 0, {0, true, true}},  // even during the opening
+        {4, 3, {1, true, true}},  // the line laid at the start is passed over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        al::Game game = gameOf({{0, 2, 2, 1}, {2, 2, 1, 0}, {4, 2, 2, 1}}, {{100, {2, 2}, {4, 2}}, {100, {0, 2}, {2, 2}}},
+                               c.level, c.clears);
+        if (c.level == 1) {
+            game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}}, {{100, {1, 2}, {3, 2}}}, c.level, c.clears);
+        }
+        EXPECT_EQ(game.hint(true), c.result);
+    }
+}
+
 TEST(AllLightRulesTest, UndoTakesBackOneLineAtATime) {
     al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}, {6, 6, 2, 1}});  // (6,6) keeps it unsolved
     dragAlong(game, {1, 2}, {3, 2});
