@@ -3,17 +3,13 @@
 // list counts the levels shipped.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/game_enums.h"
 #include "data/game_data.h"
-#include "data/table_loader.h"
-#include "data/xml_encrypt_helper.h"
 #include "engine/file_utils.h"
-#include "puzzles/all_light/all_light_rules.h"
+#include "puzzles/all_light/all_light_map_file.h"
 
 #ifndef LUMAREEF_CONTENT_ROOT
 #error "link content_root_path for LUMAREEF_CONTENT_ROOT"
@@ -27,23 +23,6 @@ using lumareef::Cell;
 std::string mapName(int level) { return al::mapStemOf(level) + ".map"; }
 
 bool shipped(int level) { return !eng::FileUtils::instance().fullPathForFilename(mapName(level)).empty(); }
-
-// The level's map as the board reads it: the stored bytes deciphered, up to the first zero byte.
-al::Map builtMap(int level) {
-    const std::string name = mapName(level);
-    eng::FileUtils& files = eng::FileUtils::instance();
-    const std::string path = files.fullPathForFilename(name);
-    const std::vector<uint8_t> data = path.empty() ? std::vector<uint8_t>{} : files.getDataFromFile(path);
-    if (data.empty() || data.size() > size_t(INT_MAX) - 1 || !lumareef::wholeCipherBlocks(name, data.size()))
-        return al::missingMap(name);
-    auto* buffer = new unsigned char[data.size() + 1];
-    std::memcpy(buffer, data.data(), data.size());
-    buffer[data.size()] = 0;
-    CHMXMLEncryptHelper::_instance.decodeBuffer(buffer, int(data.size()));
-    const std::string text(reinterpret_cast<const char*>(buffer));
-    delete[] buffer;
-    return al::parseMap(text);
-}
 
 // One touch step of a play: a drag from a cell towards a neighbouring direction, or a tap on a cell.
 struct Touch {
@@ -82,7 +61,7 @@ class BuiltAllLightMaps : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::FileUtils::instance().setContentRoot(LUMAREEF_CONTENT_ROOT);
-        for (int level = 1; shipped(level); ++level) maps.push_back(builtMap(level));
+        for (int level = 1; shipped(level); ++level) maps.push_back(al::readMap(level));
     }
     std::vector<al::Map> maps;  // level k at k - 1
 };
@@ -160,6 +139,18 @@ TEST_F(BuiltAllLightMaps, TheTeachingLevelsHoldTheCellsTheirMarksPointAt) {
             EXPECT_EQ(map.cells[size_t(al::indexOf(at))].number, want.number);
         }
         EXPECT_EQ(map.solution, c.lines);
+    }
+}
+
+TEST_F(BuiltAllLightMaps, ALevelWithoutAFileIsAnEmptyBoard) {
+    for (int level : {0, int(maps.size()) + 1}) {
+        SCOPED_TRACE(level);
+        const al::Map map = al::readMap(level);
+        ASSERT_EQ(map.faults.size(), 1u);
+        EXPECT_NE(map.faults[0].find(mapName(level)), std::string::npos);
+        EXPECT_TRUE(map.solution.empty());
+        EXPECT_EQ(map.bulbCount, 0);
+        EXPECT_FALSE(al::Game(map, level, 10).solved());
     }
 }
 
