@@ -33,13 +33,13 @@ struct Touch {
 al::Step play(al::Game& game, const Touch& touch) {
     const lumareef::PlanePoint from = al::centreOf(touch.at);
     const auto sign = [](int d) { return d > 0 ? 30.f : d < 0 ? -30.f : 0.f; };
-    game.touchBegin(from);
+    game.Check_Click_Map_Begin(from);
     if (!(touch.towards == touch.at))
-        game.touchMove({from.x + sign(touch.towards.column - touch.at.column),
+        game.Check_Click_Map_Move({from.x + sign(touch.towards.column - touch.at.column),
                         from.y + sign(touch.towards.row - touch.at.row)});
-    al::Step step = game.touchEnd(1.f);
+    al::Step step = game.Check_Click_Map(1.f);
     if (step.tutorialCheck) {
-        const al::Step check = game.tutorialCheck();  // the teaching levels judge after their delay
+        const al::Step check = game.Tutorial_Check_End_Action();  // the teaching levels judge after their delay
         step.cleared = check.cleared;
     }
     return step;
@@ -76,18 +76,18 @@ TEST_F(BuiltAllLightMaps, EveryLevelIsWonByItsStoredSolutionAndNotAtItsStart) {
         const al::Map& map = maps[i];
         EXPECT_TRUE(map.faults.empty()) << map.faults.front();
         al::Game game(map, level, level - 1);  // as normal play reaches it
-        if (level <= 2) game.endOpening();
+        if (level <= 2) game.Tutorial_1Stage_PageEnd();
         EXPECT_FALSE(game.solved());
         const std::vector<Touch> touches = solutionTouches(level, map);
         ASSERT_FALSE(touches.empty());
         for (size_t t = 0; t < touches.size(); ++t) {
             SCOPED_TRACE(t);
-            EXPECT_FALSE(game.cleared());
+            EXPECT_FALSE(game.getbClear());
             const al::Step step = play(game, touches[t]);
             EXPECT_TRUE(step.changed);
             EXPECT_EQ(step.cleared, t + 1 == touches.size());
         }
-        EXPECT_TRUE(game.cleared());
+        EXPECT_TRUE(game.getbClear());
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(BuiltAllLightMaps, SolutionLinesRunStraightBetweenNearestCellsWithoutCros
             ASSERT_TRUE(from.column == to.column || from.row == to.row);
             const al::Direction way = from.row == to.row ? (to.column > from.column ? al::kRight : al::kLeft)
                                                          : (to.row > from.row ? al::kUp : al::kDown);
-            EXPECT_EQ(board.findAtDirection(from, way), to);
+            EXPECT_EQ(board.Find_MapInfo_at_Direction(from, way), to);
             for (size_t b = a + 1; b < lines.size(); ++b)
                 EXPECT_FALSE(al::crosses(line.start, line.end, lines[b].start, lines[b].end)) << a << " " << b;
         }

@@ -280,7 +280,7 @@ void Game::clearSelection() {
     miss_.reset();
 }
 
-std::optional<Cell> Game::findAtDirection(Cell from, Direction direction) const {
+std::optional<Cell> Game::Find_MapInfo_at_Direction(Cell from, Direction direction) const {
     static constexpr std::array<Cell, 4> steps{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
     const Cell step = steps[size_t(direction)];
     for (Cell at{from.column + step.column, from.row + step.row}; onBoard(at);
@@ -289,7 +289,7 @@ std::optional<Cell> Game::findAtDirection(Cell from, Direction direction) const 
     return std::nullopt;
 }
 
-bool Game::protectedWire(const Wire& wire) const {
+bool Game::IsPossible_Line_DeleteAndAdd(const Wire& wire) const {
     for (size_t i = 0; i < solution_.size(); ++i)
         if (shownLines_[i] && sameEnds(solution_[i].start, solution_[i].end, wire.start, wire.end)) return true;
     return false;
@@ -301,7 +301,8 @@ bool Game::startAllowed(Cell at) const {
     const Wire* first = firstWire();
     const bool row2 = at.row == 2;
     if (tutorial_ == 4) {
-        if (first != nullptr && first->kind == kSingle && playCount_ == 0) return row2 && (at.column == 2 || at.column == 4);
+        if (first != nullptr && first->kind == kSingle && playCount_ == 0)
+            return row2 && (at.column == 2 || at.column == 4);
         return playCount_ == 2 && row2 && (at.column == 0 || at.column == 2);
     }
     if (tutorial_ == 6) {
@@ -311,7 +312,7 @@ bool Game::startAllowed(Cell at) const {
     return true;
 }
 
-void Game::touchBegin(PlanePoint at) {
+void Game::Check_Click_Map_Begin(PlanePoint at) {
     // A touch that begins while touches wait is ignored to its end, so its end cannot act on an older start.
     touchIgnored_ = cleared_ || noTouch_;
     if (touchIgnored_) return;
@@ -331,18 +332,19 @@ void Game::touchBegin(PlanePoint at) {
     }
 }
 
-void Game::touchMove(PlanePoint at) {
+void Game::Check_Click_Map_Move(PlanePoint at) {
     if (touchIgnored_ || cleared_ || noTouch_ || (!begin_ && !miss_)) return;
     const int dx = int(std::trunc(touchStart_.x - at.x));
     const int dy = int(std::trunc(touchStart_.y - at.y));
     if (std::abs(dy) < std::abs(dx)) {
-        if (std::abs(dx) > kDragThreshold && begin_) end_ = findAtDirection(*begin_, dx <= 0 ? kRight : kLeft);
+        if (std::abs(dx) > kDragThreshold && begin_)
+            end_ = Find_MapInfo_at_Direction(*begin_, dx <= 0 ? kRight : kLeft);
     } else if (std::abs(dy) > kDragThreshold && begin_) {
-        end_ = findAtDirection(*begin_, dy > 0 ? kDown : kUp);
+        end_ = Find_MapInfo_at_Direction(*begin_, dy > 0 ? kDown : kUp);
     }
 }
 
-Step Game::touchEnd(float boardScale) {
+Step Game::Check_Click_Map(float boardScale) {
     Step step;
     if (touchIgnored_) {
         touchIgnored_ = false;
@@ -371,7 +373,7 @@ void Game::applyDrag(Step& step) {
             }
             if (tutorial_ == 4) playCount_ = 1;
             const int id = placed.id;
-            if (!protectedWire(placed)) {
+            if (!IsPossible_Line_DeleteAndAdd(placed)) {
                 step.changed = true;
                 if (placed.kind == kDouble) {
                     removeWire(id);
@@ -407,19 +409,21 @@ void Game::applyDrag(Step& step) {
 
 void Game::tap(float boardScale, Step& step) {
     if (miss_) {
-        const std::optional<Cell> left = findAtDirection(*miss_, kLeft), right = findAtDirection(*miss_, kRight);
+        const std::optional<Cell> left = Find_MapInfo_at_Direction(*miss_, kLeft);
+        const std::optional<Cell> right = Find_MapInfo_at_Direction(*miss_, kRight);
         if (left && right) {
             for (const Wire& wire : wires_) {
                 if (!sameEnds(wire.start, wire.end, *left, *right)) continue;
-                if (!protectedWire(wire)) takeOneLine(wire.id, step);
+                if (!IsPossible_Line_DeleteAndAdd(wire)) Down_Line_Count(wire.id, step);
                 return;
             }
         }
-        const std::optional<Cell> up = findAtDirection(*miss_, kUp), down = findAtDirection(*miss_, kDown);
+        const std::optional<Cell> up = Find_MapInfo_at_Direction(*miss_, kUp);
+        const std::optional<Cell> down = Find_MapInfo_at_Direction(*miss_, kDown);
         if (!up || !down) return;
         for (const Wire& wire : wires_) {
-            if (sameEnds(wire.start, wire.end, *up, *down) && !protectedWire(wire)) {
-                takeOneLine(wire.id, step);
+            if (sameEnds(wire.start, wire.end, *up, *down) && !IsPossible_Line_DeleteAndAdd(wire)) {
+                Down_Line_Count(wire.id, step);
                 return;
             }
         }
@@ -429,13 +433,13 @@ void Game::tap(float boardScale, Step& step) {
     for (const Wire& wire : wires_) {
         const PlanePoint middle = wireMiddle(wire.start, wire.end);
         if (std::fabs(touchStart_.x - middle.x) >= box || std::fabs(touchStart_.y - middle.y) >= box) continue;
-        if (protectedWire(wire)) continue;
-        takeOneLine(wire.id, step);
+        if (IsPossible_Line_DeleteAndAdd(wire)) continue;
+        Down_Line_Count(wire.id, step);
         return;
     }
 }
 
-bool Game::takeOneLine(int id, Step& step) {
+bool Game::Down_Line_Count(int id, Step& step) {
     if (tutorial_ == 4) {
         const Wire* first = firstWire();
         if (first == nullptr || first->kind != kDouble) {
@@ -462,25 +466,25 @@ void Game::commonEnd(Step& step) {
     clearSelection();
     if (tutorialWiring()) {
         step.tutorialCheck = true;
-        tutorialLabels(step);
+        Tutorial_Line_Connect_Action(step);
         return;
     }
     evaluate(step);
 }
 
 void Game::evaluate(Step& step) {
-    lightUp();
+    Check_Line_Connection();
     if (winTest(&step.panelTexts)) {
         clear();
         step.cleared = true;
     }
-    const std::vector<int> texts = updateLabels();
+    const std::vector<int> texts = Check_Line_Count();
     step.panelTexts.insert(step.panelTexts.end(), texts.begin(), texts.end());
 }
 
 // --- lighting, labels, the win test ---
 
-void Game::lightUp() {
+void Game::Check_Line_Connection() {
     for (int index = 0; index < kCells; ++index) {
         MapCell& cell = cells_[size_t(index)];
         if (cell.type != kBulbOn && cell.type != kQuestionOn) continue;
@@ -540,7 +544,7 @@ void Game::evaluateCell(Cell at) {
     }
 }
 
-std::vector<int> Game::updateLabels() {
+std::vector<int> Game::Check_Line_Count() {
     std::vector<int> texts;
     const bool late = (clearCount_ + 1LL) % kLevelCycle >= kPanelTextsFromStage;
     for (int index = 0; index < kCells; ++index) {
@@ -634,12 +638,12 @@ void Game::reveal(int solutionIndex) {
 }
 
 void Game::evaluateAfterHint() {
-    lightUp();
-    updateLabels();
+    Check_Line_Connection();
+    Check_Line_Count();
     if (solved()) clear();
 }
 
-HintResult Game::hint(bool canPay) {
+HintResult Game::Make_Hint_Line(bool canPay) {
     if (!canPay || cleared_) return {};
     const auto done = [this](int index) { return HintResult{index, true, cleared_}; };
     if (wires_.empty()) {
@@ -674,7 +678,7 @@ HintResult Game::hint(bool canPay) {
     return {};
 }
 
-void Game::redrawHint(int index) {
+void Game::fnResetHintLineDraw(int index) {
     if (index < 0 || size_t(index) >= solution_.size() || shownLines_[size_t(index)]) return;
     if (nearMatch(solution_[size_t(index)], true)) return;
     if (const std::optional<int> wrongKind = nearMatch(solution_[size_t(index)], false))
@@ -684,24 +688,24 @@ void Game::redrawHint(int index) {
     evaluateAfterHint();
 }
 
-void Game::undo() {
+void Game::Undo_LineInfo() {
     if (undo_.empty()) return;
     Step step;
-    takeOneLine(undo_.back(), step);
-    lightUp();
-    updateLabels();
+    Down_Line_Count(undo_.back(), step);
+    Check_Line_Connection();
+    Check_Line_Count();
 }
 
 // --- the teaching levels ---
 
-void Game::endOpening() {
+void Game::Tutorial_1Stage_PageEnd() {
     for (int index = 0; index < kCells; ++index)
         if (occupied(cells_[size_t(index)].type)) looks_[size_t(index)].shown = true;
     startTuto_ = true;
     noTouch_ = false;
 }
 
-void Game::tutorialLabels(Step& step) {
+void Game::Tutorial_Line_Connect_Action(Step& step) {
     noTouch_ = false;
     bool allExact = true;
     for (int index = 0; index < kCells; ++index) {
@@ -724,11 +728,11 @@ void Game::tutorialLabels(Step& step) {
     if (allExact) noTouch_ = true;
 }
 
-Step Game::tutorialCheck() {
+Step Game::Tutorial_Check_End_Action() {
     Step step;
     if (cleared_) return step;
-    lightUp();
-    if (tutorial_ == 6) step.panelTexts = updateLabels();
+    Check_Line_Connection();
+    if (tutorial_ == 6) step.panelTexts = Check_Line_Count();
     noTouch_ = false;
     if (winTest(&step.panelTexts)) {
         clear();
@@ -737,7 +741,7 @@ Step Game::tutorialCheck() {
     return step;
 }
 
-Marks Game::marks() const {
+Marks Game::setting_tuto() const {
     Marks m;
     const bool teaches = tutorial_ == 1 || tutorial_ == 2 || tutorial_ == 3 || tutorial_ == 4 || tutorial_ == 6;
     if (noTouch_ || !teaches) return m;
@@ -835,7 +839,8 @@ HandPlace handPlaceOf(Cell from, PlaneSize hand, Gesture gesture, bool alongColu
         return place;
     }
     place.ring = {s.x - hand.width / 2.f + 10.f, s.y + hand.height / 2.f - 10.f};
-    if (gesture == Gesture::Slide) place.slideTo = alongColumn ? PlanePoint{s.x, s.y - 225.f} : PlanePoint{s.x + 225.f, s.y};
+    if (gesture == Gesture::Slide)
+        place.slideTo = alongColumn ? PlanePoint{s.x, s.y - 225.f} : PlanePoint{s.x + 225.f, s.y};
     return place;
 }
 

@@ -208,8 +208,8 @@ struct HintResult {
 // Panel texts the tutorial shows (0 hides the text) and what a wire change asks of the screen.
 struct Step {
     bool changed = false;        // a wire was laid, made double, made single or removed
-    bool tutorialCheck = false;  // the tutorial's delayed check (tutorialCheck()) follows instead of the evaluation
-    bool cleared = false;        // the win test passed: the clear starts now
+    bool tutorialCheck = false;  // Tutorial_Check_End_Action() follows after its delay, in place of the evaluation
+    bool cleared = false;        // the win test passed: the clear starts; nothing else hands over to the result
     std::vector<int> panelTexts;
     std::vector<Cell> flashed;   // tutorial levels: the labels whose value changed
 };
@@ -233,49 +233,49 @@ public:
     bool shown(int solutionIndex) const { return shownLines_[size_t(solutionIndex)]; }
     int bulbCount() const { return bulbCount_; }
     int endCount(Cell at) const;
-    bool cleared() const { return cleared_; }
+    bool getbClear() const { return cleared_; }
     bool undoButton() const { return !undo_.empty(); }
 
     // --- touches, in board units ---
-    std::optional<Cell> selectBegin() const { return begin_; }
-    std::optional<Cell> selectEnd() const { return end_; }
-    std::optional<Cell> missBegin() const { return miss_; }
-    void touchBegin(PlanePoint at);
-    void touchMove(PlanePoint at);
+    std::optional<Cell> getSelectBeginInfo() const { return begin_; }
+    std::optional<Cell> getSelectEndInfo() const { return end_; }
+    std::optional<Cell> getMissSelectBeginInfo() const { return miss_; }
+    void Check_Click_Map_Begin(PlanePoint at);
+    void Check_Click_Map_Move(PlanePoint at);
     // `boardScale` sizes the tap box around each wire's middle.
-    Step touchEnd(float boardScale);
+    Step Check_Click_Map(float boardScale);
 
     // The nearest occupied cell beyond `from` in a direction, along its row or column.
-    std::optional<Cell> findAtDirection(Cell from, Direction direction) const;
+    std::optional<Cell> Find_MapInfo_at_Direction(Cell from, Direction direction) const;
     // True for a wire that a shown solution line protects.
-    bool protectedWire(const Wire& wire) const;
+    bool IsPossible_Line_DeleteAndAdd(const Wire& wire) const;
 
     // --- evaluation ---
-    void lightUp();
+    void Check_Line_Connection();
     // Labels, frames and colours; the panel texts it asks for.
-    std::vector<int> updateLabels();
+    std::vector<int> Check_Line_Count();
     bool solved() const;
     // The clear: cleared from now on, touches do nothing.
     void clear();
 
     // --- hints and undo ---
     // One hint; a refused hint (`canPay` false) changes nothing.
-    HintResult hint(bool canPay);
+    HintResult Make_Hint_Line(bool canPay);
     // Lays a kept hint line again after a restart, free.
-    void redrawHint(int index);
-    void undo();
+    void fnResetHintLineDraw(int index);
+    void Undo_LineInfo();
 
     // --- tutorial ---
-    bool noTouch() const { return noTouch_; }
-    void setNoTouch(bool on) { noTouch_ = on; }
-    bool startTuto() const { return startTuto_; }
-    int tutoPlayCount() const { return playCount_; }
+    bool getNoTouch_For_Tuto() const { return noTouch_; }
+    void setNoTouch_For_Tuto(bool on) { noTouch_ = on; }
+    bool getIsStartTuto() const { return startTuto_; }
+    int getTutoPlayCount() const { return playCount_; }
     // The end of the first levels' opening: batteries shown, touches taken.
-    void endOpening();
-    // The delayed check after it: lighting, and the clear when the board is solved.
-    Step tutorialCheck();
+    void Tutorial_1Stage_PageEnd();
+    // The teaching levels' delayed check after a wire change: lighting, and the clear when the board is solved.
+    Step Tutorial_Check_End_Action();
     // The marks for the board as it stands (none while touches wait, or off the levels 1 to 4 and 6).
-    Marks marks() const;
+    Marks setting_tuto() const;
 
 private:
     Wire* wireById(int id);
@@ -283,7 +283,7 @@ private:
     void dropUndoEntries(int id);
     void dropNewestEntry(int id);
     bool startAllowed(Cell at) const;
-    bool takeOneLine(int id, Step& step);
+    bool Down_Line_Count(int id, Step& step);
     void tap(float boardScale, Step& step);
     void applyDrag(Step& step);
     void evaluate(Step& step);
@@ -300,7 +300,7 @@ private:
     void commonEnd(Step& step);
     // After a wire change on a tutorial level: the labels (those whose value changed flash); when every numbered
     // bulb is exact, touches wait for the check.
-    void tutorialLabels(Step& step);
+    void Tutorial_Line_Connect_Action(Step& step);
     bool winTest(std::vector<int>* panelTexts) const;
 
     int level_ = 0;

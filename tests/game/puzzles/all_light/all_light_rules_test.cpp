@@ -45,9 +45,9 @@ PlanePoint centre(Cell c) { return al::centreOf(c); }
 // A drag from a cell's centre by (dx, dy) board units.
 al::Step drag(al::Game& game, Cell from, float dx, float dy) {
     const PlanePoint at = centre(from);
-    game.touchBegin(at);
-    game.touchMove({at.x + dx, at.y + dy});
-    return game.touchEnd(1.f);
+    game.Check_Click_Map_Begin(at);
+    game.Check_Click_Map_Move({at.x + dx, at.y + dy});
+    return game.Check_Click_Map(1.f);
 }
 
 // A drag from one end of a straight line towards the other.
@@ -58,8 +58,8 @@ al::Step dragAlong(al::Game& game, Cell from, Cell to) {
 }
 
 al::Step tap(al::Game& game, PlanePoint at, float boardScale = 1.f) {
-    game.touchBegin(at);
-    return game.touchEnd(boardScale);
+    game.Check_Click_Map_Begin(at);
+    return game.Check_Click_Map(boardScale);
 }
 
 int kindBetween(const al::Game& game, Cell a, Cell b) {
@@ -176,7 +176,7 @@ TEST(AllLightRulesTest, AMissingMapIsAnEmptyBoardThatCannotBeCleared) {
     EXPECT_NE(map.faults[0].find("data/map/1/9.map"), std::string::npos);
     al::Game game(map, 9, 8);
     EXPECT_FALSE(game.solved());
-    EXPECT_EQ(game.hint(true), al::HintResult{});
+    EXPECT_EQ(game.Make_Hint_Line(true), al::HintResult{});
     drag(game, {0, 0}, 30.f, 0.f);
     EXPECT_TRUE(game.wires().empty());
 }
@@ -185,7 +185,7 @@ TEST(AllLightRulesTest, TypeSixCellsAreNeitherTouchedNorLabelledNorEnds) {
     al::Game game = gameOf({{0, 0, 1, 0}, {1, 0, 6, 2}, {2, 0, 2, 1}});
     EXPECT_FALSE(game.look({1, 0}).shown);
     EXPECT_FALSE(game.look({1, 0}).hasLabel);
-    EXPECT_EQ(game.findAtDirection({0, 0}, al::kRight), (Cell{2, 0}));
+    EXPECT_EQ(game.Find_MapInfo_at_Direction({0, 0}, al::kRight), (Cell{2, 0}));
     EXPECT_EQ(game.bulbCount(), 1);
 }
 
@@ -224,16 +224,16 @@ TEST(AllLightRulesTest, DragsLayWiresToTheNearestOccupiedCell) {
         EXPECT_EQ(game.wires()[0].kind, al::kSingle);
         EXPECT_EQ(game.undoIds(), std::vector<int>{game.wires()[0].id});
         EXPECT_TRUE(game.undoButton());
-        EXPECT_FALSE(game.selectBegin() || game.selectEnd() || game.missBegin());
+        EXPECT_FALSE(game.getSelectBeginInfo() || game.getSelectEndInfo() || game.getMissSelectBeginInfo());
     }
 }
 
 TEST(AllLightRulesTest, ADragThatFoundAnEndAndCameBackStillLaysAWire) {
     al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}});
-    game.touchBegin(centre({1, 2}));
-    game.touchMove({centre({1, 2}).x + 40.f, centre({1, 2}).y});
-    game.touchMove({centre({1, 2}).x + 5.f, centre({1, 2}).y});
-    game.touchEnd(1.f);
+    game.Check_Click_Map_Begin(centre({1, 2}));
+    game.Check_Click_Map_Move({centre({1, 2}).x + 40.f, centre({1, 2}).y});
+    game.Check_Click_Map_Move({centre({1, 2}).x + 5.f, centre({1, 2}).y});
+    game.Check_Click_Map(1.f);
     EXPECT_EQ(kindBetween(game, {1, 2}, {3, 2}), al::kSingle);
 }
 
@@ -290,8 +290,9 @@ TEST(AllLightRulesTest, TapsTakeOneLineOffAWire) {
             dragAlong(game, {2, 2}, {5, 2});
             dragAlong(game, {0, 1}, {0, 5});
         }
-        const std::pair<Cell, Cell> reached = c.rowWire ? std::pair{Cell{2, 2}, Cell{5, 2}} : std::pair{Cell{0, 1}, Cell{0, 5}};
-        const std::pair<Cell, Cell> other = c.rowWire ? std::pair{Cell{0, 1}, Cell{0, 5}} : std::pair{Cell{2, 2}, Cell{5, 2}};
+        const std::pair<Cell, Cell> row{{2, 2}, {5, 2}}, column{{0, 1}, {0, 5}};
+        const std::pair<Cell, Cell> reached = c.rowWire ? row : column;
+        const std::pair<Cell, Cell> other = c.rowWire ? column : row;
         for (size_t i = 0; i < c.kinds.size(); ++i) {
             tap(game, c.at, c.boardScale);
             EXPECT_EQ(kindBetween(game, reached.first, reached.second), c.kinds[i]) << i;
@@ -304,14 +305,14 @@ TEST(AllLightRulesTest, TapsTakeOneLineOffAWire) {
 TEST(AllLightRulesTest, AfterTheClearTouchesDoNothing) {
     al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}, {1, 5, 2, 1}});
     EXPECT_TRUE(drag(game, {1, 2}, 30.f, 0.f).changed);
-    EXPECT_FALSE(game.cleared());
+    EXPECT_FALSE(game.getbClear());
     drag(game, {1, 2}, 0.f, 30.f);
-    EXPECT_TRUE(game.cleared());
+    EXPECT_TRUE(game.getbClear());
     const std::vector<al::Wire> before = game.wires();
     drag(game, {1, 2}, 0.f, 30.f);
     tap(game, al::wireMiddle({1, 2}, {3, 2}));
     EXPECT_EQ(game.wires().size(), before.size());
-    EXPECT_EQ(game.hint(true), al::HintResult{});
+    EXPECT_EQ(game.Make_Hint_Line(true), al::HintResult{});
 }
 
 // --- lighting, labels and the win test ---
@@ -366,7 +367,7 @@ TEST(AllLightRulesTest, WiresLightBulbsAndSetLabelsFramesAndColours) {
             EXPECT_EQ(game.look(e.at).frame, e.frame);
         }
         EXPECT_EQ(game.solved(), c.solved);
-        EXPECT_EQ(game.cleared(), c.solved);
+        EXPECT_EQ(game.getbClear(), c.solved);
     }
 }
 
@@ -413,7 +414,8 @@ TEST(AllLightRulesTest, HintsWorkTowardsTheStoredSolution) {
          {{{{1, 2}, {3, 2}}, al::kDouble}}, 0},
         {"a missing line is laid", {{{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}}, true, {1, true, false},
          {{{{3, 2}, {3, 5}}, al::kSingle}}, 2},
-        {"a wrong wire is removed and paid for", {{{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}, {{3, 2}, {3, 5}}, {{3, 2}, {5, 2}}},
+        {"a wrong wire is removed and paid for",
+         {{{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}, {{3, 2}, {3, 5}}, {{3, 2}, {5, 2}}},
          true, {-1, true, false}, {{{{3, 2}, {5, 2}}, 0}}, 3},
         {"too few coins change nothing", {{{3, 2}, {1, 2}}}, false, {-1, false, false},
          {{{{1, 2}, {3, 2}}, al::kSingle}}, 1},
@@ -422,10 +424,10 @@ TEST(AllLightRulesTest, HintsWorkTowardsTheStoredSolution) {
         SCOPED_TRACE(c.what);
         al::Game game = gameOf(cells, solution);
         for (const auto& [from, to] : c.drags) dragAlong(game, from, to);
-        EXPECT_EQ(game.hint(c.canPay), c.result);
+        EXPECT_EQ(game.Make_Hint_Line(c.canPay), c.result);
         for (const auto& [ends, kind] : c.kinds) EXPECT_EQ(kindBetween(game, ends.first, ends.second), kind);
         EXPECT_EQ(game.undoIds().size(), c.undoEntries);
-        EXPECT_EQ(game.cleared(), c.result.cleared);
+        EXPECT_EQ(game.getbClear(), c.result.cleared);
     }
 }
 
@@ -433,23 +435,23 @@ TEST(AllLightRulesTest, AHintOnAMatchingBoardChargesNothingAndShownLinesProtectT
     al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 2}, {5, 2, 2, 1}},
                            {{100, {1, 2}, {3, 2}}, {100, {3, 2}, {5, 2}}});
     dragAlong(game, {1, 2}, {3, 2});
-    EXPECT_EQ(game.hint(true), (al::HintResult{1, true, true}));  // completes the board: the clear starts
+    EXPECT_EQ(game.Make_Hint_Line(true), (al::HintResult{1, true, true}));  // completes the board: the clear starts
     al::Game kept = gameOf({{1, 2, 1, 0}, {3, 2, 2, 2}, {5, 2, 2, 1}, {3, 6, 2, 9}},
                            {{100, {1, 2}, {3, 2}}, {100, {3, 2}, {5, 2}}});
     dragAlong(kept, {1, 2}, {3, 2});
     dragAlong(kept, {3, 2}, {5, 2});
-    EXPECT_EQ(kept.hint(true), al::HintResult{});  // nothing to do, nothing charged
-    EXPECT_EQ(kept.hint(true), al::HintResult{});
+    EXPECT_EQ(kept.Make_Hint_Line(true), al::HintResult{});  // nothing to do, nothing charged
+    EXPECT_EQ(kept.Make_Hint_Line(true), al::HintResult{});
     // A revealed line protects its wire from drags and taps; undo no longer reaches it.
     al::Game shown = gameOf({{1, 2, 1, 0}, {3, 2, 2, 2}, {5, 2, 2, 1}, {3, 6, 2, 9}},
                             {{102, {1, 2}, {3, 2}}, {100, {3, 2}, {5, 2}}});
     dragAlong(shown, {1, 2}, {3, 2});
-    EXPECT_EQ(shown.hint(true).index, 0);
+    EXPECT_EQ(shown.Make_Hint_Line(true).index, 0);
     EXPECT_TRUE(shown.shown(0));
     dragAlong(shown, {1, 2}, {3, 2});
     tap(shown, centre({2, 2}));
     tap(shown, al::wireMiddle({1, 2}, {3, 2}));
-    shown.undo();
+    shown.Undo_LineInfo();
     EXPECT_EQ(kindBetween(shown, {1, 2}, {3, 2}), al::kDouble);
 }
 
@@ -461,9 +463,9 @@ TEST(AllLightRulesTest, ARevealedLineRemovesTheWiresItCrossesBeforeTheBoardIsJud
                            {{100, {0, 2}, {2, 2}}, {100, {1, 3}, {1, 4}}});
     dragAlong(game, {1, 1}, {1, 3});
     ASSERT_TRUE(game.look({1, 3}).glow);
-    const al::HintResult result = game.hint(true);
+    const al::HintResult result = game.Make_Hint_Line(true);
     EXPECT_EQ(result, (al::HintResult{0, true, false}));
-    EXPECT_FALSE(game.cleared());
+    EXPECT_FALSE(game.getbClear());
     EXPECT_EQ(kindBetween(game, {1, 1}, {1, 3}), 0);
     EXPECT_TRUE(game.undoIds().empty());
     EXPECT_FALSE(game.look({1, 3}).glow);
@@ -473,8 +475,8 @@ TEST(AllLightRulesTest, ARevealedLineRemovesTheWiresItCrossesBeforeTheBoardIsJud
     al::Game again = gameOf({{0, 2, 1, 0}, {1, 1, 1, 0}, {2, 2, 2, 1}, {1, 3, 2, 1}},
                             {{100, {0, 2}, {2, 2}}, {100, {1, 3}, {1, 4}}});
     dragAlong(again, {1, 1}, {1, 3});
-    again.redrawHint(0);
-    EXPECT_FALSE(again.cleared());
+    again.fnResetHintLineDraw(0);
+    EXPECT_FALSE(again.getbClear());
     EXPECT_EQ(again.look({1, 3}).label, "1");
 }
 
@@ -483,15 +485,15 @@ TEST(AllLightRulesTest, TheRestartRedrawsKeptLinesInOrderForFree) {
     const std::vector<al::Line> solution{{102, {1, 2}, {3, 2}}, {100, {3, 2}, {3, 5}}};
     al::Game game = gameOf(cells, solution);
     std::vector<int> kept;
-    for (int i = 0; i < 2; ++i) kept.push_back(game.hint(true).index);
+    for (int i = 0; i < 2; ++i) kept.push_back(game.Make_Hint_Line(true).index);
     EXPECT_EQ(kept, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(game.cleared());
+    EXPECT_TRUE(game.getbClear());
     al::Game restarted = gameOf(cells, solution);
-    for (int index : kept) restarted.redrawHint(index);
+    for (int index : kept) restarted.fnResetHintLineDraw(index);
     EXPECT_TRUE(restarted.shown(0) && restarted.shown(1));
     EXPECT_EQ(kindBetween(restarted, {1, 2}, {3, 2}), al::kDouble);
-    EXPECT_TRUE(restarted.cleared());
-    restarted.redrawHint(5);  // not a line: nothing
+    EXPECT_TRUE(restarted.getbClear());
+    restarted.fnResetHintLineDraw(5);  // not a line: nothing
 }
 
 TEST(AllLightRulesTest, HintsAreAllowedOnTheTeachingLevels) {
@@ -505,12 +507,12 @@ TEST(AllLightRulesTest, HintsAreAllowedOnTheTeachingLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        al::Game game = gameOf({{0, 2, 2, 1}, {2, 2, 1, 0}, {4, 2, 2, 1}}, {{100, {2, 2}, {4, 2}}, {100, {0, 2}, {2, 2}}},
-                               c.level, c.clears);
+        al::Game game = gameOf({{0, 2, 2, 1}, {2, 2, 1, 0}, {4, 2, 2, 1}},
+                               {{100, {2, 2}, {4, 2}}, {100, {0, 2}, {2, 2}}}, c.level, c.clears);
         if (c.level == 1) {
             game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}}, {{100, {1, 2}, {3, 2}}}, c.level, c.clears);
         }
-        EXPECT_EQ(game.hint(true), c.result);
+        EXPECT_EQ(game.Make_Hint_Line(true), c.result);
     }
 }
 
@@ -519,17 +521,17 @@ TEST(AllLightRulesTest, UndoTakesBackOneLineAtATime) {
     dragAlong(game, {1, 2}, {3, 2});
     dragAlong(game, {1, 2}, {3, 2});
     EXPECT_EQ(game.look({3, 2}).label, "-1");
-    game.undo();
+    game.Undo_LineInfo();
     EXPECT_EQ(kindBetween(game, {1, 2}, {3, 2}), al::kSingle);
     EXPECT_TRUE(game.look({3, 2}).glow);
     EXPECT_EQ(game.look({3, 2}).label, "0");
     EXPECT_EQ(game.look({3, 2}).frame, al::kFrameLit);
     EXPECT_TRUE(game.undoButton());
-    game.undo();
+    game.Undo_LineInfo();
     EXPECT_TRUE(game.wires().empty());
     EXPECT_FALSE(game.undoButton());
     EXPECT_EQ(game.look({3, 2}).label, "1");
-    game.undo();
+    game.Undo_LineInfo();
     EXPECT_TRUE(game.wires().empty());
 }
 
@@ -555,7 +557,7 @@ TEST(AllLightRulesTest, TheTeachingLevelIsTheLevelBuiltWhileTheClearCountIsForty
         const al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}}, {{100, {1, 2}, {3, 2}}}, c.level, c.clears);
         EXPECT_EQ(game.tutorialStage(), c.stage);
         EXPECT_EQ(game.look({1, 2}).shown, c.batteryShown);
-        EXPECT_EQ(game.noTouch(), c.noTouch);
+        EXPECT_EQ(game.getNoTouch_For_Tuto(), c.noTouch);
         EXPECT_EQ(game.tutorialWiring(), c.tutorialWiring);
         EXPECT_TRUE(game.wires().empty());
     }
@@ -565,20 +567,20 @@ TEST(AllLightRulesTest, TheFirstLevelOpensThenTeachesItsWireThroughTheDelayedChe
     al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 1}}, {{100, {1, 2}, {3, 2}}}, 1, 0);
     drag(game, {1, 2}, 30.f, 0.f);
     EXPECT_TRUE(game.wires().empty());  // the opening runs
-    game.endOpening();
-    EXPECT_TRUE(game.startTuto());
+    game.Tutorial_1Stage_PageEnd();
+    EXPECT_TRUE(game.getIsStartTuto());
     EXPECT_TRUE(game.look({1, 2}).shown);
     const al::Step step = drag(game, {1, 2}, 30.f, 0.f);
     EXPECT_TRUE(step.tutorialCheck);
     EXPECT_FALSE(step.cleared);
     EXPECT_EQ(step.flashed, (std::vector<Cell>{Cell{3, 2}}));
     EXPECT_EQ(game.look({3, 2}).label, "0");
-    EXPECT_TRUE(game.noTouch());  // every bulb exact: touches wait for the check
-    EXPECT_FALSE(game.cleared());
-    const al::Step check = game.tutorialCheck();
+    EXPECT_TRUE(game.getNoTouch_For_Tuto());  // every bulb exact: touches wait for the check
+    EXPECT_FALSE(game.getbClear());
+    const al::Step check = game.Tutorial_Check_End_Action();
     EXPECT_TRUE(check.cleared);
-    EXPECT_TRUE(game.cleared());
-    EXPECT_FALSE(game.noTouch());
+    EXPECT_TRUE(game.getbClear());
+    EXPECT_FALSE(game.getNoTouch_For_Tuto());
 }
 
 TEST(AllLightRulesTest, ATouchBegunWhileTouchesWaitIsIgnoredToItsEnd) {
@@ -586,28 +588,28 @@ TEST(AllLightRulesTest, ATouchBegunWhileTouchesWaitIsIgnoredToItsEnd) {
     // ends while the check runs, so its empty-cell start stays behind.
     const auto leftBehind = [] {
         al::Game game = gameOf({{1, 2, 1, 0}, {3, 2, 2, 2}}, {{102, {1, 2}, {3, 2}}}, 2, 1);
-        game.endOpening();
+        game.Tutorial_1Stage_PageEnd();
         drag(game, {1, 2}, 30.f, 0.f);
-        game.touchBegin(centre({2, 2}));
-        game.setNoTouch(true);
-        EXPECT_FALSE(game.touchEnd(1.f).changed);
+        game.Check_Click_Map_Begin(centre({2, 2}));
+        game.setNoTouch_For_Tuto(true);
+        EXPECT_FALSE(game.Check_Click_Map(1.f).changed);
         return game;
     };
     {
         SCOPED_TRACE("a touch begun while touches wait, ended after");
         al::Game game = leftBehind();
-        game.touchBegin(centre({6, 6}));
-        game.setNoTouch(false);
-        EXPECT_FALSE(game.touchEnd(1.f).changed);
+        game.Check_Click_Map_Begin(centre({6, 6}));
+        game.setNoTouch_For_Tuto(false);
+        EXPECT_FALSE(game.Check_Click_Map(1.f).changed);
         EXPECT_EQ(kindBetween(game, {1, 2}, {3, 2}), al::kSingle);
     }
     {
         SCOPED_TRACE("a taken touch on a bulb starts afresh");
         al::Game game = leftBehind();
-        game.setNoTouch(false);
-        game.touchBegin(centre({3, 2}));
-        EXPECT_FALSE(game.missBegin().has_value());
-        EXPECT_FALSE(game.touchEnd(1.f).changed);
+        game.setNoTouch_For_Tuto(false);
+        game.Check_Click_Map_Begin(centre({3, 2}));
+        EXPECT_FALSE(game.getMissSelectBeginInfo().has_value());
+        EXPECT_FALSE(game.Check_Click_Map(1.f).changed);
         EXPECT_EQ(kindBetween(game, {1, 2}, {3, 2}), al::kSingle);
     }
 }
@@ -621,17 +623,17 @@ TEST(AllLightRulesTest, TheFourthLevelTeachesDoubleTakeBackAndASecondWire) {
     EXPECT_EQ(game.look({4, 2}).frame, al::kFrameLit);
     EXPECT_TRUE(game.look({4, 2}).glow);
     EXPECT_EQ(game.look({4, 2}).label, " ");
-    EXPECT_EQ(game.tutoPlayCount(), 0);
+    EXPECT_EQ(game.getTutoPlayCount(), 0);
     // Out of turn: the second wire, a tap on the single wire, undo.
     drag(game, {0, 2}, 30.f, 0.f);
     tap(game, centre({3, 2}));
-    game.undo();
+    game.Undo_LineInfo();
     EXPECT_EQ(game.wires().size(), 1u);
-    EXPECT_EQ(game.tutoPlayCount(), 0);
+    EXPECT_EQ(game.getTutoPlayCount(), 0);
     // Double the placed wire.
     EXPECT_TRUE(drag(game, {4, 2}, -30.f, 0.f).tutorialCheck);
     EXPECT_EQ(kindBetween(game, {2, 2}, {4, 2}), al::kDouble);
-    EXPECT_EQ(game.tutoPlayCount(), 1);
+    EXPECT_EQ(game.getTutoPlayCount(), 1);
     drag(game, {2, 2}, 30.f, 0.f);  // a double is not removed here
     EXPECT_EQ(kindBetween(game, {2, 2}, {4, 2}), al::kDouble);
     drag(game, {0, 2}, 30.f, 0.f);  // not yet
@@ -639,12 +641,12 @@ TEST(AllLightRulesTest, TheFourthLevelTeachesDoubleTakeBackAndASecondWire) {
     // Tap it back to single.
     tap(game, centre({3, 2}));
     EXPECT_EQ(kindBetween(game, {2, 2}, {4, 2}), al::kSingle);
-    EXPECT_EQ(game.tutoPlayCount(), 2);
+    EXPECT_EQ(game.getTutoPlayCount(), 2);
     // Lay the second wire; the check clears the board.
-    game.setNoTouch(false);
+    game.setNoTouch_For_Tuto(false);
     drag(game, {0, 2}, 30.f, 0.f);
     EXPECT_EQ(kindBetween(game, {0, 2}, {2, 2}), al::kSingle);
-    EXPECT_TRUE(game.tutorialCheck().cleared);
+    EXPECT_TRUE(game.Tutorial_Check_End_Action().cleared);
 }
 
 TEST(AllLightRulesTest, TheSixthLevelStartsAtTheBatteryAndTakesOnlyTheTaughtCells) {
@@ -657,7 +659,7 @@ TEST(AllLightRulesTest, TheSixthLevelStartsAtTheBatteryAndTakesOnlyTheTaughtCell
     EXPECT_TRUE(game.wires().empty());
     drag(game, {1, 4}, 0.f, -30.f);
     EXPECT_EQ(kindBetween(game, {1, 4}, {1, 2}), al::kSingle);
-    game.tutorialCheck();
+    game.Tutorial_Check_End_Action();
     drag(game, {1, 4}, 0.f, -30.f);  // not a taught start once a wire lies
     drag(game, {1, 2}, 0.f, 30.f);   // the same pair is refused here
     EXPECT_EQ(kindBetween(game, {1, 4}, {1, 2}), al::kSingle);
@@ -665,8 +667,8 @@ TEST(AllLightRulesTest, TheSixthLevelStartsAtTheBatteryAndTakesOnlyTheTaughtCell
     drag(game, {1, 2}, 30.f, 0.f);
     EXPECT_EQ(kindBetween(game, {1, 2}, {3, 2}), al::kSingle);
     EXPECT_EQ(game.wires().size(), 2u);
-    game.tutorialCheck();
-    EXPECT_FALSE(game.cleared());  // (1,0) and (5,2) stay dark on this fixture
+    game.Tutorial_Check_End_Action();
+    EXPECT_FALSE(game.getbClear());  // (1,0) and (5,2) stay dark on this fixture
 }
 
 TEST(AllLightRulesTest, TheTeachingMarksFollowTheBoard) {
@@ -706,12 +708,12 @@ TEST(AllLightRulesTest, TheTeachingMarksFollowTheBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         al::Game game = gameOf(first, {}, c.level, c.clears);
-        if (c.opened) game.endOpening();
+        if (c.opened) game.Tutorial_1Stage_PageEnd();
         for (const auto& [from, to] : c.drags) {
             dragAlong(game, from, to);
-            game.tutorialCheck();
+            game.Tutorial_Check_End_Action();
         }
-        const al::Marks m = game.marks();
+        const al::Marks m = game.setting_tuto();
         EXPECT_EQ(m.changes, c.changes);
         EXPECT_EQ(m.gesture, c.gesture);
         EXPECT_EQ(m.from, c.from);
@@ -722,10 +724,10 @@ TEST(AllLightRulesTest, TheTeachingMarksFollowTheBoard) {
         EXPECT_EQ(m.moveFirstWire, c.moveFirstWire);
         EXPECT_EQ(m.panelText, c.panelText);
     }
-    EXPECT_TRUE(gameOf(first, {}, 1, 0).marks() == al::Marks{});  // touches wait in the opening
+    EXPECT_TRUE(gameOf(first, {}, 1, 0).setting_tuto() == al::Marks{});  // touches wait in the opening
     al::Game opening = gameOf(first, {}, 2, 1);
-    opening.setNoTouch(false);
-    EXPECT_TRUE(opening.marks().hideAll);
+    opening.setNoTouch_For_Tuto(false);
+    EXPECT_TRUE(opening.setting_tuto().hideAll);
 }
 
 TEST(AllLightRulesTest, TheFourthAndSixthLevelsMarksFollowTheirSteps) {
@@ -746,20 +748,20 @@ TEST(AllLightRulesTest, TheFourthAndSixthLevelsMarksFollowTheirSteps) {
         SCOPED_TRACE(s.panelText);
         if (s.from == s.to && !(s.from == Cell{0, 0})) tap(fourth, centre(s.from));
         if (!(s.from == s.to)) dragAlong(fourth, s.from, s.to);
-        fourth.tutorialCheck();
-        const al::Marks m = fourth.marks();
+        fourth.Tutorial_Check_End_Action();
+        const al::Marks m = fourth.setting_tuto();
         EXPECT_EQ(m.panelText, s.panelText);
         EXPECT_EQ(m.gesture, s.gesture);
         EXPECT_EQ(m.from, s.markFrom);
     }
     al::Game sixth = gameOf({{1, 4, 1, 0}, {1, 2, 2, 2}, {3, 2, 2, 1}}, {}, 6, 5);
-    EXPECT_EQ(sixth.marks().dotCell, (Cell{1, 3}));
-    EXPECT_FLOAT_EQ(sixth.marks().dotRotation, 90.f);
-    EXPECT_TRUE(sixth.marks().alongColumn);
+    EXPECT_EQ(sixth.setting_tuto().dotCell, (Cell{1, 3}));
+    EXPECT_FLOAT_EQ(sixth.setting_tuto().dotRotation, 90.f);
+    EXPECT_TRUE(sixth.setting_tuto().alongColumn);
     dragAlong(sixth, {1, 4}, {1, 2});
-    sixth.tutorialCheck();
-    EXPECT_EQ(sixth.marks().panelText, 12);
-    EXPECT_EQ(sixth.marks().from, (Cell{1, 2}));
+    sixth.Tutorial_Check_End_Action();
+    EXPECT_EQ(sixth.setting_tuto().panelText, 12);
+    EXPECT_EQ(sixth.setting_tuto().from, (Cell{1, 2}));
 }
 
 TEST(AllLightRulesTest, TheBuildShowsEachTeachingLevelsText) {
@@ -799,7 +801,8 @@ TEST(AllLightRulesTest, HandsMarksWiresAndTheDragLineLieWhereTheyShould) {
               (al::DragLine{{432.f, 288.f}, {288.f, 288.f}, 288.f, 180.f}));
     EXPECT_EQ(al::dragLineOf({3, 2}, {1, 2}, {300.f, 250.f}),
               (al::DragLine{{300.f, 288.f}, {366.f, 288.f}, 132.f, 0.f}));
-    EXPECT_EQ(al::dragLineOf({2, 3}, {2, 1}, {290.f, 0.f}), (al::DragLine{{288.f, 144.f}, {288.f, 288.f}, 288.f, 90.f}));
+    EXPECT_EQ(al::dragLineOf({2, 3}, {2, 1}, {290.f, 0.f}),
+              (al::DragLine{{288.f, 144.f}, {288.f, 288.f}, 288.f, 90.f}));
 }
 
 // --- the board on the screen ---
