@@ -144,21 +144,16 @@ const std::string kRing = "3,3,5,0,0,0,0,0,0,0,1#2#2#5#0#3#4#4#3,0#1#2#1#0#1#2#1
 // Right, up, left; a swipe up from the start lands on the last group.
 const std::string kHook = "3,2,5,0,0,0,0,0,0,0,1#2#2#4#4#3,0#1#2#2#1#1,0#0#0#0#0#0";
 
-std::string withNumber(std::string row, int number) {
+// The row with one of its comma fields replaced.
+std::string withField(const std::string& row, size_t field, int value) {
     std::vector<std::string> f = cut(row, ',');
-    f[2] = std::to_string(number);
+    f.at(field) = std::to_string(value);
     std::string out;
     for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
     return out;
 }
-
-std::string withRotation(std::string row, int rotate) {
-    std::vector<std::string> f = cut(row, ',');
-    f[3] = std::to_string(rotate);
-    std::string out;
-    for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
-    return out;
-}
+std::string withNumber(const std::string& row, int number) { return withField(row, 2, number); }
+std::string withRotation(const std::string& row, int rotate) { return withField(row, 3, rotate); }
 
 std::string corridor(int length) {
     std::string data = "1", numbers = "0", objects = "0";
