@@ -39,7 +39,6 @@ inline constexpr float kSwipeMinimum = 50.f;
 inline constexpr float kBumpUnits = 30.f;
 inline constexpr int kWarpRings = 6;
 inline constexpr float kWarpRingSpacing = 0.75f;
-inline constexpr int kHintPrice = 100;
 
 // --- directions and rotations ---
 
