@@ -91,6 +91,8 @@ bool knownRotation(int rotate) { return rotate == 0 || rotate == 90 || rotate ==
 
 int counterAngle(int rotate) { return knownRotation(rotate) ? 360 - rotate : 0; }
 
+bool keepsUpright(int obstacle) { return obstacle >= kBreakBlock && obstacle <= kLockBox; }
+
 int swipeDirect(float dx, float dy) {
     const float ax = std::fabs(dx);
     const float ay = std::fabs(dy);

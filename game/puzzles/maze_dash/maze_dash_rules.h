@@ -52,6 +52,9 @@ bool opposite(int a, int b);
 bool knownRotation(int rotate);  // 0, 90, 180 or 270
 // The angle that keeps a picture upright on a board turned by `rotate` degrees: 360, 270, 180, 90; 0 otherwise.
 int counterAngle(int rotate);
+// Whether an obstacle's picture is turned back upright with the tile backs; arrows turn with the board, since
+// they point along the map.
+bool keepsUpright(int obstacle);
 // A swipe's direction on the screen; none when both sides are under kSwipeMinimum or equally long.
 int swipeDirect(float dx, float dy);
 // map = screen - rotate / 90 and back, counted round 1..4; none for an unknown rotation.

@@ -371,6 +371,12 @@ TEST(MazeDashRulesTest, RotationTurnsSwipesIntoMapDirectionsAndBumpsOnScreen) {
             EXPECT_EQ(bumpOffset(map, c.rotate), bumps[screen - 1]) << "the bump goes the way of the swipe";
         }
     }
+    // Blocks, gates, keys and lock boxes stand upright on a turned board; arrows keep pointing along the map.
+    const bool upright[] = {false, true, true, true, true, false, false, false, false};
+    for (int type = kPlain; type <= kArrowRight; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(keepsUpright(type), upright[type]);
+    }
     // On a board turned by 90 degrees a swipe right runs up the map and bumps right on the screen.
     Game turned = gameOf(withRotation(kRing, 90));
     const Slide slide = swipe(turned, kRight);
