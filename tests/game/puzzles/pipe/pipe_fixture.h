@@ -63,14 +63,25 @@ protected:
         tap(c);
         world.runFor(0.2);
     }
-    // Every turnable tile turned to its solution, in tile order.
-    void solveByTaps() {
-        for (size_t t = 0; t < game().tiles().size() && !screen->complete(); ++t) {
-            const pipe::BoardTile& at = game().tiles()[t];
-            const int taps = tapsToSolve(at);
-            ASSERT_GE(taps, 0) << "tile " << at.cell.column << ", " << at.cell.row << " never comes right";
-            for (int i = 0; i < taps; ++i) turn(at.cell);
+    // The taps that turn every turnable tile to its solution, in tile order.
+    std::vector<Cell> solvingTaps() const {
+        std::vector<Cell> taps;
+        for (const pipe::BoardTile& at : game().tiles()) {
+            const int n = tapsToSolve(at);
+            EXPECT_GE(n, 0) << "tile " << at.cell.column << ", " << at.cell.row << " never comes right";
+            for (int i = 0; i < n; ++i) taps.push_back(at.cell);
         }
+        return taps;
+    }
+    void solveByTaps() {
+        for (Cell c : solvingTaps())
+            if (!screen->complete()) turn(c);
+    }
+    // A finger down on the tile, frames until the stage is solved (its check 0.15 s later), then up.
+    void solvingTap(Cell c) {
+        world.touchDown(pointOf(c));
+        for (int frame = 0; frame < 64 && !screen->complete(); ++frame) world.step();
+        world.touchUp(pointOf(c));
     }
 
     static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
