@@ -44,11 +44,7 @@ GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 void playSound(const char* name, int index) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, index); }
 
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using pipe::numbered;
 
 bool turnable(int kind) { return kind == pipe::kStraight || kind == pipe::kCurve || kind == pipe::kCross; }
 

@@ -27,11 +27,7 @@ constexpr float kResultMoveSeconds = 0.5f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using pipe::numbered;
 
 eng::FiniteTimeAction* burst(eng::Node* node) {
     return eng::Sequence::create(eng::DelayTime::create(0.f), eng::FadeTo::create(0.1f, 180), eng::DelayTime::create(0.07f),
