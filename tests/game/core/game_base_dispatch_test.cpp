@@ -13,12 +13,19 @@
 #include "puzzles/color_tile/color_tile_screen.h"
 #include "puzzles/number_link/number_link_screen.h"
 #include "puzzles/pipe/pipe_screen.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
 class GameBaseDispatchTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
+    }
+
 protected:
     // The puzzle state entered from the aquarium, as the curtain would; the calls of the entry are dropped.
     void enter(eGAME_STATE state) {
