@@ -109,6 +109,9 @@ protected:
         return ui->getGamePlayUI();
     }
 
+    // Past the connection puzzle's tutorial stage, on which the panel holds its hint button still.
+    static void pastTheTutorialStage() { GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE); }
+
     std::vector<std::string> takeCalls() {
         std::vector<std::string> out;
         out.swap(calls);
