@@ -305,10 +305,6 @@ TEST_F(PipeTest, ARebuildDuringTheClearCancelsItsStepsAndTheButtonsWaitFromTheFi
     turn({1, 0});
     ASSERT_TRUE(screen->complete());
     EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
-    GamePlayUI* ui = panel();
-    ASSERT_NE(ui, nullptr);
-    ui->CBResetBtn(ui->getResetBtn(), eng::ui::Widget::TouchEventType::ENDED);
-    EXPECT_EQ(hub->getGameState(), eGAME_STATE_PIPE) << "the restart button waits for the result panel";
     world.runFor(0.3);
     screen->fnStageCreate(true);
     ASSERT_FALSE(screen->complete());
@@ -320,6 +316,24 @@ TEST_F(PipeTest, ARebuildDuringTheClearCancelsItsStepsAndTheButtonsWaitFromTheFi
     // The new board plays on and clears by itself.
     turn({1, 0});
     EXPECT_TRUE(screen->complete());
+}
+
+// The panel's restart and hint during the fade: neither acts, and the clear goes on to its hand-over.
+TEST_F(PipeTest, DuringTheClearThePanelsRestartAndHintWaitForTheResultPanel) {
+    useStages({kOneTurn});
+    enter(2);
+    coins(500);
+    turn({1, 0});
+    ASSERT_TRUE(screen->complete());
+    GamePlayUI* ui = panel();
+    ASSERT_NE(ui, nullptr);
+    ui->CBResetBtn(ui->getResetBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    ui->CBHintBtn(ui->getHintBtn(), eng::ui::Widget::TouchEventType::ENDED);
+    const std::vector<Change> before = changes;
+    EXPECT_GT(runToHandOver(), 1.0);
+    EXPECT_TRUE(handedOver());
+    EXPECT_EQ(changes, before) << "no curtain of a restart";
+    EXPECT_EQ(coins(), 500);
 }
 
 }  // namespace
