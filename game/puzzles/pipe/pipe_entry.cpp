@@ -28,6 +28,7 @@ constexpr PuzzleKindEntry row() {
     e.undoButton = true;
     e.hint = &hint<S>;
     e.onTutorialStage = &isTutorial<S>;
+    e.currentStage = &stageNumber<S>;
     return e;
 }
 

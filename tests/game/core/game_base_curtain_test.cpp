@@ -11,6 +11,7 @@
 #include "game/data/stage_file_fixture.h"
 #include "guide/game_guide_mgr.h"
 #include "hub_flow_fixture.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ using Calls = std::vector<std::string>;
 using flowtest::soundPlays;
 
 class GameBaseCurtainTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
+    }
+
 protected:
     // The calls taken, without the in-puzzle panel's question after each showing whether this is a tutorial stage.
     std::vector<std::string> stageCalls() {

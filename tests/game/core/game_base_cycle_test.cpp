@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/settings_store.h"
 #include "game_base_fixture.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void markLaterLaunch() {
 }
 
 class GameBaseCycleTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
+    }
+
 protected:
     // Steps until the state is reached or the frame budget runs out.
     bool stepUntil(eGAME_STATE state, int maxFrames) {

@@ -13,12 +13,19 @@
 #include "puzzles/color_tile/color_tile_screen.h"
 #include "puzzles/number_link/number_link_screen.h"
 #include "puzzles/pipe/pipe_screen.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
 class GameBaseDispatchTest : public flowtest::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
+    }
+
 protected:
     // The puzzle state entered from the aquarium, as the curtain would; the calls of the entry are dropped.
     void enter(eGAME_STATE state) {
@@ -120,7 +127,7 @@ std::vector<ForwardCase> forwardCases() {
     cases.push_back(simple(eGAME_STATE_FILL_ONE_LINE, "FillOneLineGamePlay", stageCreate("FillOneLineGamePlay"), false,
                            isTutorial("FillOneLineGamePlay"), stageQuery("FillOneLineGamePlay"), false));
     cases.push_back(simple(eGAME_STATE_PIPE, "PipeGamePlay", stageCreate("PipeGamePlay"), true,
-                           isTutorial("PipeGamePlay"), none, true));
+                           isTutorial("PipeGamePlay"), stageQuery("PipeGamePlay"), true));
     cases.push_back(simple(eGAME_STATE_UNBLOCK, "UnblockGamePlay", stageCreate("UnblockGamePlay"), true,
                            stageQuery("UnblockGamePlay"), stageQuery("UnblockGamePlay"), true));
     cases.push_back(simple(eGAME_STATE_MAZE_DASH, "MazeDashGamePlay", stageCreate("MazeDashGamePlay"), false,
@@ -161,6 +168,8 @@ std::vector<ForwardCase> forwardCases() {
 TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     const std::vector<ForwardCase> cases = forwardCases();
     ASSERT_EQ(cases.size(), size_t(eGAME_NAME_NONE));
+    // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded.
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
         enter(c.state);
@@ -178,9 +187,11 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
         EXPECT_FALSE(hub->getHintValueZero());  // the free hint is used up
         EXPECT_FALSE(hub->fnPuzzlePlayTutorial());
         EXPECT_EQ(takeCalls(), c.tutorial);
-        // The fill and Hue screens keep the stage number their build chose (1 here), found or not.
-        EXPECT_EQ(hub->fnGetCurrentStage(),
-                  c.state == eGAME_STATE_FILL_ONE_LINE || c.state == eGAME_STATE_HUE ? 1 : 0);
+        // The fill and Hue screens keep the stage number their build chose (1 here), found or not; the
+        // connection puzzle reports the stage it built.
+        EXPECT_EQ(hub->fnGetCurrentStage(), c.state == eGAME_STATE_FILL_ONE_LINE || c.state == eGAME_STATE_HUE ? 1
+                                            : c.state == eGAME_STATE_PIPE                                    ? 2
+                                                                                                             : 0);
         EXPECT_EQ(takeCalls(), c.stage);
         EXPECT_EQ(hub->fnUndoVisible(), c.undoButton);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);

@@ -15,6 +15,7 @@
 #include "play/game_result.h"
 #include "play/game_result_daily_mission.h"
 #include "puzzles/all_light/all_light_screen.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class GameUIMgrTest : public flowtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
         setTutorialFinished(true);
         ui = lumareef::hubUIMgr();
     }

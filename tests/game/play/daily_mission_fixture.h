@@ -17,6 +17,7 @@
 #include "game/core/sheet_fixture.h"
 #include "play/game_result_daily_mission.h"
 #include "play/game_result_daily_mission_item.h"
+#include "support/stand_in_stages.h"
 
 namespace missiontest {
 
@@ -48,6 +49,7 @@ class DailyMissionPanelTest : public flowtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
         world.writeContent("data/DailyMissionLevelData.csv", boardTable(rewards()));
         std::string stages = "gameindex,index,stage,level\r\n";
         for (int i = 0; i < 30; ++i) stages += "7," + std::to_string(101 + i) + "," + std::to_string(i + 1) + ",1\r\n";

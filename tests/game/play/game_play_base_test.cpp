@@ -74,6 +74,7 @@ TEST_F(GamePlayBaseTest, TheHubsRestartAndNextStageReachTheBuildWithTheirResetFl
 }
 
 TEST_F(GamePlayBaseTest, ATouchInThePlayAreaOrTheTrayRestartsTheHintButtonsIdleCount) {
+    pastTheTutorialStage();
     struct Case {
         const char* name;
         bool playArea;

@@ -79,7 +79,12 @@ TEST_F(GaugeTest, TrialPlayAndMissionPlayWithoutAMissionBuildNoGauge) {
         SCOPED_TRACE(mode);
         GamePlayUI* panel = enter(eGAME_STATE_PIPE, mode);
         world.runFor(1.0);
-        EXPECT_EQ(panel->getNextNode(), nullptr);
+        // Without a mission the screen builds nothing, and nothing shows the panel.
+        if (panel != nullptr) {
+            EXPECT_EQ(panel->getNextNode(), nullptr);
+        } else {
+            EXPECT_EQ(mode, ePUZZLE_IN_STATE_DAILY_MISSION);
+        }
         goThrough({eGAME_STATE_AQUARIUM});
         ui->fnGamePlayUIDestroy();
     }

@@ -153,7 +153,13 @@ struct GateCase {
 
 std::string gateName(const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; }
 
-class PanelButtonGateTest : public PanelTest, public ::testing::WithParamInterface<GateCase> {};
+class PanelButtonGateTest : public PanelTest, public ::testing::WithParamInterface<GateCase> {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        pastTheTutorialStage();
+    }
+};
 
 TEST_P(PanelButtonGateTest, AButtonActsOnlyWhenEveryGateIsOpen) {
     const GateCase& c = GetParam();
@@ -310,6 +316,13 @@ TEST_F(GamePlayUITest, TheStageCaptionAndTheAnalyticsOfAStageStartByPlayMode) {
         const size_t starts = analytics("start_stage").size();
         const size_t banners = requests(ePOPUP_NUMBER_HARD_PUZZLE);
         GamePlayUI* panel = enter(eGAME_STATE_PIPE, c.mode);
+        if (panel == nullptr) {
+            // Without a mission the screen builds nothing, and nothing shows the panel.
+            EXPECT_FALSE(c.started);
+            EXPECT_EQ(analytics("start_stage").size(), starts);
+            goThrough({eGAME_STATE_AQUARIUM});
+            continue;
+        }
         EXPECT_EQ(text(panel->getStageLabel()), c.caption);
         const std::vector<std::string> sent = analytics("start_stage");
         ASSERT_EQ(sent.size(), starts + (c.started ? 1 : 0));
@@ -402,6 +415,7 @@ TEST_F(GamePlayUITest, TheHintPriceCountsOneAFrameTowardsItsTarget) {
 // --- the hint button's idle jump ---
 
 TEST_F(GamePlayUITest, TheHintButtonJumpsOnceAfterTenIdleSecondsWithoutAPopup) {
+    pastTheTutorialStage();
     GamePlayUI* panel = enter(eGAME_STATE_PIPE);
     eng::ui::Button* hint = panel->getHintBtn();
     ui->fnTick(10.f);
@@ -421,6 +435,7 @@ TEST_F(GamePlayUITest, TheHintButtonJumpsOnceAfterTenIdleSecondsWithoutAPopup) {
 }
 
 TEST_F(GamePlayUITest, APopupOrATouchOnTheBoardKeepsTheHintButtonStill) {
+    pastTheTutorialStage();
     GamePlayUI* panel = enter(eGAME_STATE_PIPE);
     eng::ui::Button* hint = panel->getHintBtn();
     GamePopupMgr::getShareGamePopupMgr()->fnGamePopupTextPopup("title", "text");
@@ -442,6 +457,7 @@ TEST_F(GamePlayUITest, APopupOrATouchOnTheBoardKeepsTheHintButtonStill) {
 }
 
 TEST_F(GamePlayUITest, AGuideStartedDuringTheJumpStopsIt) {
+    pastTheTutorialStage();
     GamePlayUI* panel = enter(eGAME_STATE_PIPE);
     eng::ui::Button* hint = panel->getHintBtn();
     GameGuideMgr::getShareGameGuideMgr()->m_eGuideKind = eGUIDE_KIND_HINT;

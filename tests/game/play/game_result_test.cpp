@@ -33,6 +33,7 @@
 #include "play/reward_settings.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/popup_numbers.h"
+#include "support/stand_in_stages.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class GameResultTest : public flowtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
+        testkit::writeStandInPuzzleStages(world);
         world.writeContent("data/puzzle_clear_coin.csv", "stagemin,stagemax,counvalue\r\n1,10,30\r\n11,20,40\r\n");
         world.writeContent("data/PuzzleHardStage.csv", "game,stage,value\r\n7,7,2\r\n");
         // The pipe kind has 12 stages; no other kind opens by a total.

@@ -19,6 +19,7 @@
 #include "game/core/hub_flow_fixture.h"
 #include "game/core/sheet_fixture.h"
 #include "play/game_play_ui.h"
+#include "support/stand_in_stages.h"
 
 namespace paneltest {
 
@@ -82,6 +83,7 @@ protected:
         flowtest::writeThemeTable(world);
         flowtest::writeCurtainAssets(world);
         writePanelSheet(world);
+        testkit::writeStandInPuzzleStages(world);
         writePanelTexts(world);
         world.writeContent("fonts/BMJUA_ttf.ttf", "");  // labels in the game's own font check only that it exists
         world.writePng("img/common/coin_35.png", 35, 35);
@@ -106,6 +108,9 @@ protected:
         goThrough({eGAME_STATE_AQUARIUM, state});
         return ui->getGamePlayUI();
     }
+
+    // Past the connection puzzle's tutorial stage, on which the panel holds its hint button still.
+    static void pastTheTutorialStage() { GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE); }
 
     std::vector<std::string> takeCalls() {
         std::vector<std::string> out;
