@@ -8,14 +8,14 @@
 namespace {
 
 using namespace lumareef::uncross;
-using eng::Vec2;
+using Vec2 = lumareef::PlanePoint;
 
 // A board from the segments of a LineInfo, at scale s.
 Board boardFromInfo(const std::string& info, float scale = 1.f) {
     return boardOf(parseStageLine("1,0,0,0,0," + info + "\r\n"), scale);
 }
 
-constexpr eng::Size kHalfBox{24.f, 24.f};
+constexpr lumareef::PlaneSize kHalfBox{24.f, 24.f};
 
 TEST(UncrossRulesTest, StageNIsLineNMinusOneAndAStageOutsideTheListHasAnEmptyText) {
     const std::vector<std::string> lines = {"first\r\n", "second\r\n"};
