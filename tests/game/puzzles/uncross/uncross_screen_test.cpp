@@ -270,6 +270,33 @@ TEST_F(UnCrossTest, AHintWithNothingCrossingOrAfterTheClearChargesNothing) {
     EXPECT_GT(runToHandOver(2.5), 1.5);
 }
 
+TEST_F(UnCrossTest, ThePanelsHintIsRefusedOnStageOneAndTakenLaterAndAHintLetsGoOfAHeldPoint) {
+    GameUserData* user = GameUserData::getShareGameUserData();
+    ASSERT_NE(enter(1), nullptr);
+    user->setCoinCount(500);
+    const size_t tutorial = screen->points().size();
+    hub->fnHint();
+    EXPECT_EQ(screen->points().size(), tutorial);
+    EXPECT_EQ(user->getCoinCount(), 500);
+
+    build(5);
+    world.runFor(1.5);
+    const size_t points = screen->points().size();
+    down(at(0));
+    ASSERT_NE(screen->touchPoint(), nullptr);
+    hub->fnHint();
+    EXPECT_LT(screen->points().size(), points);
+    EXPECT_EQ(user->getCoinCount(), 400);
+    // The held point may be gone: the drag ends with the hint, and the finger moves nothing after.
+    EXPECT_EQ(screen->touchPoint(), nullptr);
+    EXPECT_FALSE(screen->touchMove());
+    const auto before = board().points;
+    move({300, 300});
+    EXPECT_EQ(board().points, before);
+    up({300, 300});
+    EXPECT_EQ(plays("sound/Button"), 0);
+}
+
 TEST_F(UnCrossTest, ARestartTakesTheHintsAgainForFreeInANewColour) {
     ASSERT_NE(enter(5), nullptr);
     GameUserData* user = GameUserData::getShareGameUserData();
