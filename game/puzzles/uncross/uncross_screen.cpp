@@ -35,6 +35,8 @@ constexpr int kHandZ = 200;
 // The hand's drag, from the fourth point.
 const eng::Vec2 kHandFrom{58.f, -42.f};
 const eng::Vec2 kHandTo{400.f, 142.f};
+// Every picture of the board stands on its centre.
+const eng::Vec2 kMiddle{0.5f, 0.5f};
 
 const std::array<eng::Color3B, 6> kLineColours = {
     eng::Color3B{149, 186, 72}, eng::Color3B{56, 114, 221}, eng::Color3B{58, 168, 95},
@@ -52,6 +54,7 @@ PlanePoint planeOf(eng::Vec2 v) { return {v.x, v.y}; }
 void addGlow(eng::Sprite* point, const char* frame, const char* name, bool additive, uint8_t opacity, bool shown) {
     eng::Sprite* glow = images()->fnCreateImgAtCash(frame, additive);
     if (glow == nullptr) return;
+    glow->setAnchorPoint(kMiddle);
     const eng::Size size = point->getContentSize();
     glow->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
     glow->setName(name);
@@ -163,6 +166,7 @@ void UnCrossGamePlay::Load_Map(int stage) {
 eng::Sprite* UnCrossGamePlay::fnMakePoint(PlanePoint at) {
     eng::Sprite* point = images()->fnCreateImgAtCash("uncross_circle.png", false);
     if (point == nullptr) return nullptr;
+    point->setAnchorPoint(kMiddle);
     point->setScale(viewScale());
     point->setColor(m_LineColor);
     point->setPosition(vecOf(at));
@@ -185,6 +189,7 @@ void UnCrossGamePlay::Make_Line(int segment) {
     line->m_pEndPoint = m_vecPoint[static_cast<size_t>(ends.end)];
     line->m_pLineSprite = images()->fnCreateImgAtCash("uncross_line.png", false);
     if (line->m_pLineSprite != nullptr) {
+        line->m_pLineSprite->setAnchorPoint(kMiddle);
         line->m_pLineSprite->setColor(m_LineColor);
         m_pPlayArea->addChild(line->m_pLineSprite, kLineZ);
         setting_Line_Sprite_For_Make(line->m_pLineSprite, board.points[static_cast<size_t>(ends.start)],
@@ -312,6 +317,7 @@ void UnCrossGamePlay::Delete_Point(const uncross::Removal& removal) {
     for (size_t i = removal.points.size(); i-- > 0;) {
         auto at = m_vecPoint.begin() + removal.points[i];
         if (eng::Sprite* copy = images()->fnCreateImgAtCash("uncross_circle.png", false)) {
+            copy->setAnchorPoint(kMiddle);
             copy->setScale(s);
             copy->setColor(m_LineColor);
             copy->setPosition(vecOf(removal.vanished[i]));
@@ -342,6 +348,7 @@ void UnCrossGamePlay::setting_tuto() {
     } else {
         m_pTutoHand = images()->fnCreateImgAtCash("uncross_tuto.png", false);
         if (m_pTutoHand == nullptr) return;
+        m_pTutoHand->setAnchorPoint(kMiddle);
         m_pTutoHand->setOpacity(0);
         m_pPlayArea->addChild(m_pTutoHand, kHandZ);
     }

@@ -56,6 +56,9 @@ TEST_F(UnCrossTest, TheBoardFrameAndPointsStandAsLaidOut) {
         EXPECT_EQ(point->getScale(), s);
         EXPECT_EQ(point->getColor(), colour);
         EXPECT_EQ(point->getPosition(), eng::Vec2(board().points[p].x, board().points[p].y));
+        // The picture stands on its centre.
+        EXPECT_EQ(point->getBoundingBox().getMidX(), board().points[p].x);
+        EXPECT_EQ(point->getBoundingBox().getMidY(), board().points[p].y);
         struct Glow {
             const char* name;
             bool shown;
@@ -128,6 +131,9 @@ TEST_F(UnCrossTest, SegmentsFlyInFromTheirRightHandEndsAndLieAtTheirMiddlesTurne
         EXPECT_NEAR(line->getScaleX(), c.length * s, 1e-3f);
         EXPECT_EQ(line->getScaleY(), 1.f);
         EXPECT_FALSE(std::isnan(line->getRotation()));
+        // Centred on its middle, the picture reaches both ends.
+        EXPECT_NEAR(line->getBoundingBox().getMidX(), c.middle.x * s, 1e-2f);
+        EXPECT_NEAR(line->getBoundingBox().getMidY(), c.middle.y * s, 1e-2f);
     }
 }
 
