@@ -91,7 +91,7 @@ StageLine parseStageLine(const std::string& line) {
         const int y1 = takeInt(rest, '#');
         const int x2 = takeInt(rest, '#');
         const int y2 = takeInt(rest, '^');
-        out.segments.push_back({PlanePoint(float(x1), float(y1)), PlanePoint(float(x2), float(y2))});
+        out.segments.push_back({PlanePoint{float(x1), float(y1)}, PlanePoint{float(x2), float(y2)}});
         if (!more) break;
     }
     return out;
@@ -160,7 +160,7 @@ Crossings Check_CrossLine(const Board& board) {
         for (size_t j = i + 1; j < board.segments.size(); ++j) {
             const PlanePoint b1 = board.points[size_t(board.segments[j].start)];
             const PlanePoint b2 = board.points[size_t(board.segments[j].end)];
-            PlanePoint p(0.f, 0.f);
+            PlanePoint p{0.f, 0.f};
             if (!GetIntersectPoint(a1, a2, b1, b2, p) || excluded(board, p, a1, a2, b1, b2)) continue;
             out.red[i] = true;
             out.red[j] = true;
