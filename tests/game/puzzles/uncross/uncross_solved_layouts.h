@@ -2,6 +2,7 @@
 // named in the stage's LineInfo.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "puzzles/board_cells.h"
@@ -11,6 +12,7 @@ namespace uctest {
 struct Solved {
     int stage;
     std::vector<lumareef::PlanePoint> targets;
+    friend void PrintTo(const Solved& solved, std::ostream* os) { *os << "stage " << solved.stage; }
 };
 
 inline const std::vector<Solved>& solvedLayouts() {
