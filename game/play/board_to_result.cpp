@@ -14,20 +14,14 @@ namespace lumareef {
 
 namespace {
 
-float targetScale(ResultScale scale, float layout, float now) {
-    switch (scale) {
-        case ResultScale::Layout:
-            return layout;
-        case ResultScale::AlwaysShrinks:
-            return layout < now ? layout : now / 2;
-        case ResultScale::LessATenthWithinView: {
-            const eng::Size view = eng::Director::getInstance()->getVisibleSize();
-            const float within = std::min(view.width / 720.f * 0.85f, view.height / 1280.f * 0.85f);
-            return std::min(layout - 0.1f, within);
-        }
-    }
-    return layout;
+// The board's end scale by the rule, from the layout's scale and the board's scale now; in ResultScale's order.
+float layoutScale(float layout, float /*now*/) { return layout; }
+float alwaysShrinks(float layout, float now) { return layout < now ? layout : now / 2; }
+float lessATenthWithinView(float layout, float /*now*/) {
+    const eng::Size view = eng::Director::getInstance()->getVisibleSize();
+    return std::min(layout - 0.1f, std::min(view.width / 720.f * 0.85f, view.height / 1280.f * 0.85f));
 }
+constexpr float (*kScaleRules[])(float, float) = {&layoutScale, &alwaysShrinks, &lessATenthWithinView};
 
 }  // namespace
 
@@ -35,7 +29,7 @@ eng::Action* moveBoardToResult(eng::Node& board, float delay, float duration, co
                                ResultScale scale) {
     const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(board);
     const float now = board.getScale();
-    const float to = targetScale(scale, target.scale, now);
+    const float to = kScaleRules[static_cast<size_t>(scale)](target.scale, now);
     eng::FiniteTimeAction* move = eng::Spawn::create(
         eng::ScaleTo::create(duration, to), eng::MoveTo::create(duration, {board.getPositionX(), target.centreY}));
     if (delay <= 0.f && !calls.atStart && !calls.then) return board.runAction(move);
