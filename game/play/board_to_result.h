@@ -22,6 +22,8 @@ enum class ResultScale {
     Layout,  // the result panel's free height over the board's content height
     // The layout's, unless that is not smaller than the board's scale now: then half of that, so it still shrinks.
     AlwaysShrinks,
+    // The layout's less a tenth, and no more than 0.85 of the view's smaller ratio to the 720 x 1280 design.
+    LessATenthWithinView,
 };
 
 // After `delay` seconds the board scales into the result layout and moves its centre to the layout's height, its

@@ -11,6 +11,10 @@ namespace lumareef::uncross {
 
 namespace {
 
+PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
+float lengthOf(PlanePoint d) { return std::sqrt(d.x * d.x + d.y * d.y); }
+float distanceOf(PlanePoint a, PlanePoint b) { return lengthOf(minus(a, b)); }
+
 // The leading optional sign and decimal digits; no digits read as 0.
 int leadingInt(const std::string& text) {
     size_t i = 0;
@@ -33,7 +37,7 @@ int takeInt(std::string& rest, char delimiter) {
 }
 
 // The last point standing exactly at p, among the first `count` points; -1 none.
-int lastPointAt(const std::vector<eng::Vec2>& points, size_t count, eng::Vec2 p) {
+int lastPointAt(const std::vector<PlanePoint>& points, size_t count, PlanePoint p) {
     int found = -1;
     for (size_t i = 0; i < count; ++i) {
         if (points[i] == p) found = int(i);
@@ -42,7 +46,7 @@ int lastPointAt(const std::vector<eng::Vec2>& points, size_t count, eng::Vec2 p)
 }
 
 // Distance from p to segment a-b, the projection held to the segment; a zero-length segment is its point.
-double distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+double distanceToSegment(PlanePoint p, PlanePoint a, PlanePoint b) {
     const double dx = double(b.x) - a.x;
     const double dy = double(b.y) - a.y;
     const double lengthSquared = dx * dx + dy * dy;
@@ -53,14 +57,14 @@ double distanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
-bool sameTruncated(eng::Vec2 p, eng::Vec2 e, float pShift, float eShift) {
+bool sameTruncated(PlanePoint p, PlanePoint e, float pShift, float eShift) {
     return std::trunc(p.x + pShift) == std::trunc(e.x + eShift) && std::trunc(p.y + pShift) == std::trunc(e.y + eShift);
 }
 
 // A crossing found at p does not count near an end of either segment (within the truncation), on any point of
 // the board, or in the truncated cell of the first segment's end.
-bool excluded(const Board& board, eng::Vec2 p, eng::Vec2 a1, eng::Vec2 a2, eng::Vec2 b1, eng::Vec2 b2) {
-    for (eng::Vec2 e : {a1, a2, b1, b2}) {
+bool excluded(const Board& board, PlanePoint p, PlanePoint a1, PlanePoint a2, PlanePoint b1, PlanePoint b2) {
+    for (PlanePoint e : {a1, a2, b1, b2}) {
         if (sameTruncated(p, e, 0.f, 0.001f)) return true;
     }
     for (const Segment& s : board.segments) {
@@ -87,7 +91,7 @@ StageLine parseStageLine(const std::string& line) {
         const int y1 = takeInt(rest, '#');
         const int x2 = takeInt(rest, '#');
         const int y2 = takeInt(rest, '^');
-        out.segments.push_back({eng::Vec2(float(x1), float(y1)), eng::Vec2(float(x2), float(y2))});
+        out.segments.push_back({PlanePoint{float(x1), float(y1)}, PlanePoint{float(x2), float(y2)}});
         if (!more) break;
     }
     return out;
@@ -96,8 +100,8 @@ StageLine parseStageLine(const std::string& line) {
 Board boardOf(const StageLine& line, float scale) {
     Board board;
     for (const auto& [a, b] : line.segments) {
-        const eng::Vec2 pa = a * scale;
-        const eng::Vec2 pb = b * scale;
+        const PlanePoint pa{a.x * scale, a.y * scale};
+        const PlanePoint pb{b.x * scale, b.y * scale};
         // Both ends look at the points as they were before this segment.
         const size_t before = board.points.size();
         int start = lastPointAt(board.points, before, pa);
@@ -125,7 +129,7 @@ StageBuild buildStage(const std::vector<std::string>& lines, int stage, float sc
     return {boardOf(parseStageLine(stageText(lines, stage)), scale), ""};
 }
 
-bool GetIntersectPoint(eng::Vec2 a1, eng::Vec2 a2, eng::Vec2 b1, eng::Vec2 b2, eng::Vec2& point) {
+bool GetIntersectPoint(PlanePoint a1, PlanePoint a2, PlanePoint b1, PlanePoint b2, PlanePoint& point) {
     const float den = (a2.x - a1.x) * (b2.y - b1.y) - (a2.y - a1.y) * (b2.x - b1.x);
     if (den != 0.f) {
         const float nb = (a2.x - a1.x) * (a1.y - b1.y) - (a2.y - a1.y) * (a1.x - b1.x);
@@ -138,11 +142,11 @@ bool GetIntersectPoint(eng::Vec2 a1, eng::Vec2 a2, eng::Vec2 b1, eng::Vec2 b2, e
         return true;
     }
     // Parallel: overlapping when both ends of the shorter lie on the longer.
-    const bool aLonger = a1.distance(a2) > b1.distance(b2);
-    const eng::Vec2 l1 = aLonger ? a1 : b1;
-    const eng::Vec2 l2 = aLonger ? a2 : b2;
-    const eng::Vec2 s1 = aLonger ? b1 : a1;
-    const eng::Vec2 s2 = aLonger ? b2 : a2;
+    const bool aLonger = distanceOf(a1, a2) > distanceOf(b1, b2);
+    const PlanePoint l1 = aLonger ? a1 : b1;
+    const PlanePoint l2 = aLonger ? a2 : b2;
+    const PlanePoint s1 = aLonger ? b1 : a1;
+    const PlanePoint s2 = aLonger ? b2 : a2;
     return distanceToSegment(s1, l1, l2) < 0.000001 && distanceToSegment(s2, l1, l2) < 0.000001;
 }
 
@@ -151,12 +155,12 @@ Crossings Check_CrossLine(const Board& board) {
     out.red.assign(board.segments.size(), false);
     if (board.segments.size() < 2) return out;
     for (size_t i = 0; i < board.segments.size(); ++i) {
-        const eng::Vec2 a1 = board.points[size_t(board.segments[i].start)];
-        const eng::Vec2 a2 = board.points[size_t(board.segments[i].end)];
+        const PlanePoint a1 = board.points[size_t(board.segments[i].start)];
+        const PlanePoint a2 = board.points[size_t(board.segments[i].end)];
         for (size_t j = i + 1; j < board.segments.size(); ++j) {
-            const eng::Vec2 b1 = board.points[size_t(board.segments[j].start)];
-            const eng::Vec2 b2 = board.points[size_t(board.segments[j].end)];
-            eng::Vec2 p(0.f, 0.f);
+            const PlanePoint b1 = board.points[size_t(board.segments[j].start)];
+            const PlanePoint b2 = board.points[size_t(board.segments[j].end)];
+            PlanePoint p{0.f, 0.f};
             if (!GetIntersectPoint(a1, a2, b1, b2, p) || excluded(board, p, a1, a2, b1, b2)) continue;
             out.red[i] = true;
             out.red[j] = true;
@@ -166,10 +170,11 @@ Crossings Check_CrossLine(const Board& board) {
     return out;
 }
 
-int pickPoint(const Board& board, eng::Vec2 at, eng::Size halfBox) {
+int pickPoint(const Board& board, PlanePoint at, PlaneSize halfBox) {
     const auto holds = [&](int point) {
-        const eng::Vec2 p = board.points[size_t(point)];
-        return eng::Rect(p - eng::Vec2(halfBox.width, halfBox.height), halfBox * 2.f).containsPoint(at);
+        const PlanePoint p = board.points[size_t(point)];
+        return at.x >= p.x - halfBox.width && at.x <= p.x + halfBox.width && at.y >= p.y - halfBox.height &&
+               at.y <= p.y + halfBox.height;
     };
     for (const Segment& s : board.segments) {
         if (holds(s.start)) return s.start;
@@ -178,7 +183,7 @@ int pickPoint(const Board& board, eng::Vec2 at, eng::Size halfBox) {
     return -1;
 }
 
-eng::Vec2 clampToBoard(eng::Vec2 at, float scale) {
+PlanePoint clampToBoard(PlanePoint at, float scale) {
     const float margin = kEdgeMargin * scale;
     return {std::clamp(at.x, margin, kLayoutWidth * scale - margin),
             std::clamp(at.y, margin, kLayoutHeight * scale - margin)};
@@ -215,7 +220,7 @@ Removal deletePoint(Board& board, int point) {
         if (!std::binary_search(out.segments.begin(), out.segments.end(), int(i))) kept.push_back(board.segments[i]);
     }
     std::vector<int> renumber(board.points.size(), -1);
-    std::vector<eng::Vec2> points;
+    std::vector<PlanePoint> points;
     for (size_t p = 0; p < board.points.size(); ++p) {
         const bool used = std::any_of(kept.begin(), kept.end(), [&](const Segment& s) {
             return s.start == int(p) || s.end == int(p);
@@ -234,15 +239,16 @@ Removal deletePoint(Board& board, int point) {
     return out;
 }
 
-Lay layOf(eng::Vec2 a, eng::Vec2 b) {
+Lay layOf(PlanePoint a, PlanePoint b) {
     Lay out;
     // The direction never points up, so the angle of its x alone gives the clockwise rotation.
-    const eng::Vec2 d = a.y < b.y ? a - b : b - a;
-    const float length = d.length();
+    const PlanePoint d = a.y < b.y ? minus(a, b) : minus(b, a);
+    const float length = lengthOf(d);
     // Equal ends have no direction: they lie flat with no length.
     if (length > 0.f) out.rotation = float(std::acos(d.x / length) * 180.0 / 3.141592);
-    out.xScale = a.distance(b);
-    out.middle = a - (a - b) / 2.f;
+    out.xScale = distanceOf(a, b);
+    const PlanePoint half{(a.x - b.x) / 2.f, (a.y - b.y) / 2.f};
+    out.middle = minus(a, half);
     out.growFrom = a.x < b.x ? b : a;
     out.growDelay = (out.middle.x + out.middle.y) / 2000.f;
     return out;
@@ -255,7 +261,7 @@ int Game::check() {
     return crossings_.pairs;
 }
 
-int Game::touchBegan(eng::Vec2 at, eng::Size halfBox, float scale) {
+int Game::touchBegan(PlanePoint at, PlaneSize halfBox, float scale) {
     if (!built_ || complete_) return -1;
     picked_ = pickPoint(board_, at, halfBox);
     if (picked_ < 0) return -1;
@@ -264,7 +270,7 @@ int Game::touchBegan(eng::Vec2 at, eng::Size halfBox, float scale) {
     return picked_;
 }
 
-bool Game::touchMoved(eng::Vec2 at, float scale) {
+bool Game::touchMoved(PlanePoint at, float scale) {
     if (picked_ < 0 || complete_) return false;
     board_.points[size_t(picked_)] = clampToBoard(at, scale);
     return true;

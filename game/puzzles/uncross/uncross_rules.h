@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/types.h"
+#include "puzzles/board_cells.h"
 
 namespace lumareef::uncross {
 
@@ -25,7 +25,7 @@ struct StageLine {
     int pointCount = 0;
     int crossCount = 0;
     int remakeCount = 0;
-    std::vector<std::pair<eng::Vec2, eng::Vec2>> segments;
+    std::vector<std::pair<PlanePoint, PlanePoint>> segments;
 };
 
 // Reads the six comma fields and the "^"-separated "x1#y1#x2#y2" segments; a number is its leading sign and
@@ -39,7 +39,7 @@ struct Segment {
 };
 
 struct Board {
-    std::vector<eng::Vec2> points;  // creation order: as first named by the segments
+    std::vector<PlanePoint> points;  // creation order: as first named by the segments
     std::vector<Segment> segments;  // file order
 };
 
@@ -55,7 +55,7 @@ struct StageBuild {
 StageBuild buildStage(const std::vector<std::string>& lines, int stage, float scale);
 
 // Whether segment a1-a2 crosses b1-b2; the crossing point is written when they are not parallel.
-bool GetIntersectPoint(eng::Vec2 a1, eng::Vec2 a2, eng::Vec2 b1, eng::Vec2 b2, eng::Vec2& point);
+bool GetIntersectPoint(PlanePoint a1, PlanePoint a2, PlanePoint b1, PlanePoint b2, PlanePoint& point);
 
 // The crossing test: which segments cross another, and the number of crossing pairs.
 struct Crossings {
@@ -67,10 +67,10 @@ Crossings Check_CrossLine(const Board& board);
 
 // The point a touch picks: for every segment in order its start point's box, then its end point's; -1 none.
 // `halfBox` is half the point sprite's size on the board.
-int pickPoint(const Board& board, eng::Vec2 at, eng::Size halfBox);
+int pickPoint(const Board& board, PlanePoint at, PlaneSize halfBox);
 
 // Where a dragged point may stand: 20 x s inside every edge of the board.
-eng::Vec2 clampToBoard(eng::Vec2 at, float scale);
+PlanePoint clampToBoard(PlanePoint at, float scale);
 
 // The segments that end at a point, in list order.
 std::vector<int> segmentsOf(const Board& board, int point);
@@ -84,19 +84,19 @@ int hintPoint(const Board& board, const Crossings& crossings);
 struct Removal {
     std::vector<int> segments;
     std::vector<int> points;
-    std::vector<eng::Vec2> vanished;  // where the removed points stood, in `points` order
+    std::vector<PlanePoint> vanished;  // where the removed points stood, in `points` order
 };
 Removal deletePoint(Board& board, int point);
 
 // How a one-unit segment picture lies between two board points.
 struct Lay {
-    eng::Vec2 middle;
+    PlanePoint middle;
     float rotation = 0.f;  // degrees, of the flat-or-downward direction
     float xScale = 0.f;    // the length
-    eng::Vec2 growFrom;    // where the load's fly-in starts at scale 0: the right-hand end
+    PlanePoint growFrom;    // where the load's fly-in starts at scale 0: the right-hand end
     float growDelay = 0.f;  // seconds before the fly-in: (M.x + M.y) / 2000
 };
-Lay layOf(eng::Vec2 a, eng::Vec2 b);
+Lay layOf(PlanePoint a, PlanePoint b);
 
 // One stage in play: the board, its colours as of the last test, the drag and the clear.
 class Game {
@@ -114,9 +114,9 @@ public:
     // Runs the crossing test and keeps its colours.
     int check();
     // The point the touch picked, moved to the touch; -1 when it picked none.
-    int touchBegan(eng::Vec2 at, eng::Size halfBox, float scale);
+    int touchBegan(PlanePoint at, PlaneSize halfBox, float scale);
     // Moves the picked point; whether one moved (its segments then need laying again).
-    bool touchMoved(eng::Vec2 at, float scale);
+    bool touchMoved(PlanePoint at, float scale);
     struct TouchEnd {
         bool handled = false;   // false after the clear or without a stage
         bool hadPoint = false;  // a point was dropped: its sound plays

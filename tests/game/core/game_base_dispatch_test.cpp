@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/puzzle_kind_table.h"
+#include "game/puzzles/clear_count.h"
 #include "hub_flow_fixture.h"
 #include "puzzles/all_light/all_light_screen.h"
 #include "puzzles/bridge/bridge_screen.h"
@@ -172,6 +173,8 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
+        // UnCross answers the tutorial test with its stage number: past stage 1 its hints are forwarded.
+        if (c.state == eGAME_STATE_UNCROSS) puzzletest::setClearCount(eGAME_NAME_UNCROSS, 1);
         enter(c.state);
         hub->fnNextStage();
         EXPECT_EQ(takeCalls(), c.next);

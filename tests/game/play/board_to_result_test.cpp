@@ -94,6 +94,30 @@ TEST_F(BoardToResultTest, TheBoardEndsAtTheLayoutsScaleOrHalvesWhereItMustAlways
     }
 }
 
+TEST_F(BoardToResultTest, LessATenthOfTheLayoutsScaleButNoMoreThanTheViewsShareOfTheDesign) {
+    // On the 720 x 1280 test view that share is 0.85; a board of height h has the layout's scale space / h.
+    const float space = target.scale * 600.f;
+    struct Case {
+        const char* name;
+        float height;
+        float end;
+    };
+    const Case cases[] = {
+        {"a tall board: the layout's less a tenth", space / 0.5f, 0.4f},
+        {"a short board: the view's share", space / 2.f, 0.85f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->stopAllActions();
+        board->setScale(1.f);
+        board->setContentSize({600.f, c.height});
+        lumareef::moveBoardToResult(*board, 0.1f, 0.2f, {}, ResultScale::LessATenthWithinView);
+        world.runFor(0.4);
+        EXPECT_FLOAT_EQ(board->getScale(), c.end);
+        EXPECT_FLOAT_EQ(board->getPositionY(), target.centreY);
+    }
+}
+
 TEST_F(BoardToResultTest, WithoutAPauseOrACallTheMoveStartsAtTheNextFrame) {
     lumareef::moveBoardToResult(*board, 0.f, 0.5f);
     EXPECT_EQ(board->getNumberOfRunningActions(), 1u);

@@ -10,6 +10,7 @@
 #include "data/game_data.h"
 #include "engine/file_utils.h"
 #include "puzzles/uncross/uncross_rules.h"
+#include "uncross_solved_layouts.h"
 
 #ifndef LUMAREEF_CONTENT_ROOT
 #error "link content_root_path for LUMAREEF_CONTENT_ROOT"
@@ -18,27 +19,12 @@
 namespace {
 
 using namespace lumareef::uncross;
-using eng::Vec2;
+using Vec2 = lumareef::PlanePoint;
+using uctest::Solved;
+using uctest::solvedLayouts;
 
 // Half the point picture as the pick sees it, in layout units; the layouts keep their points further apart.
-constexpr eng::Size kHalfBox{24.f, 24.f};
-
-// One target per point, in the order the points are first named in the stage's LineInfo.
-struct Solved {
-    int stage;
-    std::vector<Vec2> targets;
-};
-const std::vector<Solved>& solvedLayouts() {
-    static const std::vector<Solved> layouts = {
-        {1, {{100, 100}, {600, 100}, {600, 700}, {450, 300}}},
-        {2, {{505, 632}, {213, 667}, {95, 344}, {314, 109}, {568, 288}}},
-        {3, {{331, 708}, {551, 566}, {559, 266}, {347, 108}, {127, 250}, {119, 550}}},
-        {4, {{356, 683}, {127, 513}, {190, 198}, {460, 174}, {562, 473}, {376, 428}}},
-        {5, {{340, 400}, {340, 600}, {100, 200}, {220, 400}, {580, 400}, {580, 600}, {100, 600}, {220, 600},
-             {100, 400}, {220, 200}, {340, 200}, {460, 600}, {460, 400}, {460, 200}, {580, 200}}},
-    };
-    return layouts;
-}
+constexpr lumareef::PlaneSize kHalfBox{24.f, 24.f};
 
 class UncrossContent : public ::testing::Test {
 protected:

@@ -8,14 +8,14 @@
 namespace {
 
 using namespace lumareef::uncross;
-using eng::Vec2;
+using Vec2 = lumareef::PlanePoint;
 
 // A board from the segments of a LineInfo, at scale s.
 Board boardFromInfo(const std::string& info, float scale = 1.f) {
     return boardOf(parseStageLine("1,0,0,0,0," + info + "\r\n"), scale);
 }
 
-constexpr eng::Size kHalfBox{24.f, 24.f};
+constexpr lumareef::PlaneSize kHalfBox{24.f, 24.f};
 
 TEST(UncrossRulesTest, StageNIsLineNMinusOneAndAStageOutsideTheListHasAnEmptyText) {
     const std::vector<std::string> lines = {"first\r\n", "second\r\n"};
@@ -58,7 +58,7 @@ TEST(UncrossRulesTest, TheStageLineReadsItsCountsAndSegments) {
 TEST(UncrossRulesTest, EqualEndsAreOnePointAndDraggingItMovesBothSegments) {
     const Board board = boardFromInfo("100#100#300#100^300#100#300#300^50#400#60#400", 2.f);
     ASSERT_EQ(board.points.size(), 5u);
-    EXPECT_EQ(board.points[1], Vec2(600, 200));  // board units: s times the layout
+    EXPECT_EQ(board.points[1], (Vec2{600, 200}));  // board units: s times the layout
     EXPECT_EQ(board.segments[0].end, 1);
     EXPECT_EQ(board.segments[1].start, 1);
     EXPECT_EQ(segmentsOf(board, 1), (std::vector<int>{0, 1}));
@@ -67,8 +67,8 @@ TEST(UncrossRulesTest, EqualEndsAreOnePointAndDraggingItMovesBothSegments) {
     ASSERT_EQ(game.touchBegan({604, 195}, kHalfBox, 2.f), 1);
     ASSERT_TRUE(game.touchMoved({500, 500}, 2.f));
     const Board& moved = game.board();
-    EXPECT_EQ(moved.points[size_t(moved.segments[0].end)], Vec2(500, 500));
-    EXPECT_EQ(moved.points[size_t(moved.segments[1].start)], Vec2(500, 500));
+    EXPECT_EQ(moved.points[size_t(moved.segments[0].end)], (Vec2{500, 500}));
+    EXPECT_EQ(moved.points[size_t(moved.segments[1].start)], (Vec2{500, 500}));
 }
 
 TEST(UncrossRulesTest, CrossingPairsCountOnlyWhereNoEndIsNear) {
@@ -122,7 +122,7 @@ TEST(UncrossRulesTest, TheIntersectPointIsWrittenOnlyForACrossingOfNonParallelSe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Vec2 point(-1, -1);
+        Vec2 point{-1, -1};
         EXPECT_EQ(GetIntersectPoint(c.a1, c.a2, c.b1, c.b2, point), c.crosses);
         EXPECT_EQ(point, c.point);
     }
@@ -354,7 +354,7 @@ TEST(UncrossRulesTest, AHintThatLeavesACrossingKeepsTheStageOpenAndRenumbersTheR
     }
     auto second = game.hint();
     ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->removal.vanished.front(), Vec2(300, 0));
+    EXPECT_EQ(second->removal.vanished.front(), (Vec2{300, 0}));
     EXPECT_TRUE(second->clear);
 }
 
