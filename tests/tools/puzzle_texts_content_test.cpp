@@ -1,16 +1,16 @@
-// The texts the puzzle screens share: the one-button message of a hint with nothing left to show.
+// The puzzles' texts: the one-button message of a hint with nothing left to show, MazeDash's tutorial captions.
 #include <gtest/gtest.h>
 
 #include "built_pack.h"
 
 namespace {
 
-TEST(PuzzleTextsContent, TheNothingToHintMessageIsInEveryLanguage) {
+TEST(PuzzleTextsContent, TheHintMessageAndTheTutorialCaptionsAreInEveryLanguage) {
     builtpack::useBuiltRoot();
     for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = builtpack::languageRows(code);
-        for (int index : {82, 85}) {
+        for (int index : {82, 85, 460, 461, 462, 463}) {
             const std::optional<std::string> found = builtpack::text(rows, index);
             ASSERT_TRUE(found) << "text " << index << " is missing or empty";
             // Shown as it stands: no number goes in.
