@@ -154,20 +154,26 @@ void UnblockGamePlay::fnStageCreate(bool restart) {
             break;
         }
     if (fnStageRecordOrMissing(eGAME_NAME_UNBLOCK, m_nCurrentStageIndex, record) == nullptr) return;
-    if (ub::boardOf(record, {}, {}).result == ub::BuildResult::SizeRefused) {
+    // The grid fills the board's square at 144 units a cell; the screen takes the inverse so touches stay in
+    // design units.
+    const eng::Size side = m_pPlayArea->getContentSize();
+    const lumareef::BoardSize size{int(record->m_Size.width), int(record->m_Size.height)};
+    const float s = ub::boardScale(size, {side.width, side.height});
+    eng::Sprite* probe = images()->fnCreateImgAtCash("unblock_tile_base.png", false);
+    eng::Sprite* piece = images()->fnCreateImgAtCash("unblock_goal_end_off.png", false);
+    const eng::Size base = probe != nullptr ? probe->getContentSize() : eng::Size(144.f, 144.f);
+    const float pieceWidth = piece != nullptr ? piece->getContentSize().width : base.width;
+    m_board = ub::boardOf(record, m_vecHintBlock, {{base.width * s, base.height * s}, pieceWidth * s});
+    if (m_board.result == ub::BuildResult::SizeRefused) {
         eng::log("### unblock stage %d refused: size %f x %f is above %d a side ###", m_nCurrentStageIndex,
                  double(record->m_Size.width), double(record->m_Size.height), ub::kMaxSide);
+        m_board = ub::Board{};
         GamePlayBase::fnStageMissing(eGAME_NAME_UNBLOCK, m_nCurrentStageIndex);
         return;
     }
     m_pStageInfo = record;
     fnStageBuildPrologue(restart);
 
-    // The grid fills the board's square at 144 units a cell; the screen takes the inverse so touches stay in
-    // design units.
-    const eng::Size side = m_pPlayArea->getContentSize();
-    const lumareef::BoardSize size{int(record->m_Size.width), int(record->m_Size.height)};
-    const float s = ub::boardScale(size, {side.width, side.height});
     m_pPlayArea->setScale(s);
     m_pClipNode->setScale(s);
     setScale(1.f / s);
@@ -180,12 +186,6 @@ void UnblockGamePlay::fnStageCreate(bool restart) {
              double(content.width * s), double(content.height * s), double(at.x), double(at.y));
     const float c = m_pClipNode->getScale();
     m_pClipNode->setStencil(stencilOf(float(size.columns) * 144.f * c, float(size.rows) * 144.f * c));
-
-    eng::Sprite* probe = images()->fnCreateImgAtCash("unblock_tile_base.png", false);
-    eng::Sprite* piece = images()->fnCreateImgAtCash("unblock_goal_end_off.png", false);
-    const eng::Size base = probe != nullptr ? probe->getContentSize() : eng::Size(144.f, 144.f);
-    const float pieceWidth = piece != nullptr ? piece->getContentSize().width : base.width;
-    m_board = ub::boardOf(record, m_vecHintBlock, {{base.width * s, base.height * s}, pieceWidth * s});
     fnCreateCells();
     fnCreateEdge();
     fnSyncPieces();
