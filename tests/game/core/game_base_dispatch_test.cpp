@@ -171,6 +171,8 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     ASSERT_EQ(cases.size(), size_t(eGAME_NAME_NONE));
     // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
+    // Likewise past the escape puzzle's tutorial stage, whose build finds no record here.
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_UNBLOCK);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
         // UnCross answers the tutorial test with its stage number: past stage 1 its hints are forwarded.
@@ -193,7 +195,7 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
         // The fill and Hue screens keep the stage number their build chose (1 here), found or not; the
         // connection puzzle reports the stage it built.
         EXPECT_EQ(hub->fnGetCurrentStage(), c.state == eGAME_STATE_FILL_ONE_LINE || c.state == eGAME_STATE_HUE ? 1
-                                            : c.state == eGAME_STATE_PIPE                                    ? 2
+                                            : c.state == eGAME_STATE_PIPE || c.state == eGAME_STATE_UNBLOCK  ? 2
                                                                                                              : 0);
         EXPECT_EQ(takeCalls(), c.stage);
         EXPECT_EQ(hub->fnUndoVisible(), c.undoButton);
