@@ -51,8 +51,13 @@ std::string socketOf(bool battery, int colour) {
     return std::string("game/alllight/light/") + (battery ? "battery_off_" : "bulb_off_") + name + ".png";
 }
 
+eng::Sprite* centred(eng::Sprite* sprite) {
+    if (sprite != nullptr) sprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    return sprite;
+}
+eng::Sprite* created(const std::string& name) { return centred(images()->fnCreateImg(name, false, false, false, false)); }
 eng::Sprite* frameSprite(const char* file, float x) {
-    return eng::Sprite::create(images()->fnTransformToFitTheTheme(file), eng::Rect(x, 0.f, 144.f, 144.f));
+    return centred(eng::Sprite::create(images()->fnTransformToFitTheTheme(file), eng::Rect(x, 0.f, 144.f, 144.f)));
 }
 
 eng::Vec2 vec(lumareef::PlanePoint p) { return {p.x, p.y}; }
@@ -110,9 +115,8 @@ void CLightMap::initLightMap(int level, int clearCount) {
 void CLightMap::buildTiles() {
     for (int index = 0; index < al::kCells; ++index) {
         const Cell cell = al::cellAt(index);
-        eng::Sprite* tile = images()->fnCreateImg(al::darkTile(cell) ? "game/alllight/light/tile_b.png"
-                                                                     : "game/alllight/light/tile_a.png",
-                                                  false, false, false, false);
+        eng::Sprite* tile =
+            created(al::darkTile(cell) ? "game/alllight/light/tile_b.png" : "game/alllight/light/tile_a.png");
         _arrTile[size_t(index)] = tile;
         if (tile == nullptr) continue;
         tile->setVisible(false);
@@ -133,11 +137,11 @@ void CLightMap::buildCells() {
         MapInfo& info = _arrMapInfo[size_t(index)];
         const bool battery = rules.type == al::kBattery;
         const eng::Vec2 centre = vec(al::centreOf(cell));
-        info.pOffSprite = images()->fnCreateImg(socketOf(battery, colour), false, false, false, false);
+        info.pOffSprite = created(socketOf(battery, colour));
         info.pSprite = frameSprite(kLight, battery ? float(al::kFrameBattery) : float(al::kFrameUnlit));
         if (!battery) {
-            info.pGlow = images()->fnCreateImg("game/alllight/light/bulb_on_glow_a.png", false, false, false, false);
-            info.pGlowRing = images()->fnCreateImg("game/alllight/light/bulb_on_glow_c.png", false, false, false, false);
+            info.pGlow = created("game/alllight/light/bulb_on_glow_a.png");
+            info.pGlowRing = created("game/alllight/light/bulb_on_glow_c.png");
             const eng::Vec2 glowAt(centre.x, centre.y + 7.f);
             if (info.pGlowRing != nullptr) {
                 info.pGlowRing->setScale(0.8f);
@@ -248,7 +252,9 @@ void CLightMap::Resize_Map(float scale) {
     const eng::Director* director = eng::Director::getInstance();
     const eng::Vec2 origin = director->getVisibleOrigin();
     const eng::Size size = director->getVisibleSize();
-    const float managerScale = getParent() != nullptr ? getParent()->getScale() : 1.f;
+    const float managerScale = AllLightGameManager::_sm_SharedAlllightGameManager != nullptr
+                                   ? AllLightGameManager::_sm_SharedAlllightGameManager->getScale()
+                                   : 1.f;
     const al::Fit fit = al::fitOf(bounds, plane(origin), {size.width, size.height}, getScale(), managerScale, scale);
     eng::log("_pScrollSelectIndex->setContentSize1 = %f, %f,  %f", double(fit.screenFactor), double(fit.fitX),
              double(fit.fitY));
@@ -305,7 +311,7 @@ void CLightMap::showDragLine(eng::Vec2 finger) {
         return;
     }
     if (_pTouchLine == nullptr) {
-        _pTouchLine = images()->fnCreateImg("game/alllight/light/line_one_on.png", false, false, false, false);
+        _pTouchLine = created("game/alllight/light/line_one_on.png");
         if (_pTouchLine == nullptr) return;
         addChild(_pTouchLine, kDragZ);
     }
@@ -335,7 +341,7 @@ void CLightMap::Make_Particle(eng::Vec2 at) {
         }
     }
     if (_pFingerCircle == nullptr) {
-        _pFingerCircle = images()->fnCreateImg("game/alllight/light/eff_finger_circle.png", false, false, false, false);
+        _pFingerCircle = created("game/alllight/light/eff_finger_circle.png");
         if (_pFingerCircle != nullptr) addChild(_pFingerCircle, kFingerZ);
     }
     for (eng::Node* node : {static_cast<eng::Node*>(_pFingerParticle), static_cast<eng::Node*>(_pFingerCircle)})
@@ -383,6 +389,13 @@ void CLightMap::showStep(const al::Step& step) {
             label->runAction(eng::Sequence::create(eng::Show::create(), eng::FadeOut::create(0.2f), eng::FadeIn::create(0.2f),
                                                    eng::FadeOut::create(0.2f), eng::FadeIn::create(0.2f)));
     if (step.tutorialCheck) {
+        // Every number met: the hand goes while the check runs.
+        if (m_pGame->getNoTouch_For_Tuto() && _pTutoHand != nullptr)
+            for (eng::Sprite* s : {_pTutoHand, _pTutoHandPush, _pTutoHandEffect})
+                if (s != nullptr) {
+                    s->stopAllActions();
+                    s->setVisible(false);
+                }
         scheduleTutorialCheck();
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "puzzles/all_light/all_light_board.h"
+#include "puzzles/all_light/all_light_screen.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 eng::Vec2 vec(lumareef::PlanePoint p) { return {p.x, p.y}; }
 
-eng::Sprite* created(const char* name) { return images()->fnCreateImg(name, false, false, false, false); }
+eng::Sprite* created(const char* name) {
+    eng::Sprite* sprite = images()->fnCreateImg(name, false, false, false, false);
+    if (sprite != nullptr) sprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    return sprite;
+}
 
 }  // namespace
 
@@ -56,7 +61,9 @@ void CLightMap::Clear_Map_Move() {
             if (tile != nullptr) tile->setVisible(false);
     const al::Bounds bounds = al::occupiedBounds(*m_pGame);
     eng::log("_pScrollSelectIndex->setContentSize1 = %f, %f,  %f", 1.0, double(getScale()), double(getScale()));
-    const float managerScale = getParent() != nullptr ? getParent()->getScale() : 1.f;
+    const float managerScale = AllLightGameManager::_sm_SharedAlllightGameManager != nullptr
+                                   ? AllLightGameManager::_sm_SharedAlllightGameManager->getScale()
+                                   : 1.f;
     const al::ClearMove move = al::clearMoveOf(bounds, getScale(), managerScale);
     runAction(eng::Sequence::create(
         eng::DelayTime::create(kClearMoveDelay),

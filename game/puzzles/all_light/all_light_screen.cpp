@@ -97,8 +97,9 @@ void AllLightGameManager::buildBoard(bool keepColour) {
     dropBoard();
     _pLightMap = new CLightMap();
     if (keepColour) _pLightMap->setIsReset(false);
-    addChild(_pLightMap);
+    // Built before it is added, so it is drawn above the backdrop its build makes.
     _pLightMap->initLightMap(m_nNowLevel, GameUserData::getShareGameUserData()->fnGetGameClearCount(eGAME_NAME_ALL_LIGHT));
+    addChild(_pLightMap);
 }
 
 void AllLightGameManager::Undo_play() {
@@ -131,6 +132,7 @@ void AllLightGameManager::Change_BackGround_Image(bool newColour) {
     _pBackGround = GameImageMgr::getShareGameImageMgr()->fnCreateImg(name, false, false, false, false);
     if (_pBackGround == nullptr) return;
     const eng::Size content = _pBackGround->getContentSize();
+    _pBackGround->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     _pBackGround->setPosition(eng::Vec2(origin.x + size.width / 2.f, origin.y + size.height / 2.f));
     if (content.width > 0.f && content.height > 0.f) {
         _pBackGround->setScaleX(size.width / content.width * 1.5f);
