@@ -53,7 +53,7 @@ void undoPlay(eng::Node& s) {
     called(s, "Undo_play()");
 }
 void hintMode(eng::Node& s, int price) {
-    as<S>(s).setting_HintMode(0, price);
+    as<S>(s).setting_HintMode(false, price);
     called(s, "setting_HintMode(0, " + std::to_string(price) + ")");
 }
 
