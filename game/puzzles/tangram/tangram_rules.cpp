@@ -224,6 +224,18 @@ std::optional<std::vector<Cell>> snapAll(const Lattice& board, const std::vector
     return out;
 }
 
+std::optional<Cell> shadowAt(const Lattice& board, const std::vector<PlanePoint>& movedVertices, bool fromTray) {
+    if (movedVertices.empty()) return std::nullopt;
+    const Box box = boxOf(movedVertices);
+    if (fromTray) {
+        if (!snapAll(board, movedVertices)) return std::nullopt;
+        return snap(board, box.min);
+    }
+    const std::optional<Cell> low = snap(board, box.min);
+    if (!low || !snap(board, box.max)) return std::nullopt;
+    return low;
+}
+
 long long twiceArea(const std::vector<Cell>& polygon) {
     long long sum = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -66,6 +66,10 @@ std::optional<Cell> snap(const Lattice& board, PlanePoint point);
 // Every point snapped, or nothing when one does not.
 std::optional<std::vector<Cell>> snapAll(const Lattice& board, const std::vector<PlanePoint>& points);
 
+// Where the drag shadow stands: a tray piece needs every vertex and the low-left corner of their box to snap, a
+// board piece the low-left and the high-right corners; nothing hides the shadow.
+std::optional<Cell> shadowAt(const Lattice& board, const std::vector<PlanePoint>& movedVertices, bool fromTray);
+
 // Twice the polygon's area in lattice cells: a whole number for lattice polygons.
 long long twiceArea(const std::vector<Cell>& polygon);
 // Strictly inside: a point on a vertex or on an edge is outside.

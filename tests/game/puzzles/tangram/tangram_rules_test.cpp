@@ -328,6 +328,33 @@ TEST(TangramRulesTest, PickingPrefersTheBoardThenTheNearestTrayBox) {
     }
 }
 
+TEST(TangramRulesTest, TheShadowStandsOnlyWhileTheCornersSnap) {
+    const tg::Lattices l = latticesAt({4, 4}, 1.f);  // cells of 142, hit boxes reach 71 past the board
+    struct Case {
+        const char* name;
+        std::vector<PlanePoint> vertices;
+        bool fromTray;
+        std::optional<Cell> at;
+    };
+    // A tray triangle whose top vertex is off the board while its box corners are on it; a board piece is judged
+    // by its box corners alone.
+    const std::vector<PlanePoint> offTop{{150.f, 500.f}, {290.f, 500.f}, {290.f, 650.f}};
+    const std::vector<PlanePoint> wide{{-60.f, 10.f}, {600.f, 10.f}, {600.f, 300.f}};
+    const Case cases[] = {
+        {"tray piece, every vertex on the board", {{150.f, 10.f}, {290.f, 10.f}, {290.f, 150.f}}, true, Cell{1, 0}},
+        {"tray piece, one vertex past the top", offTop, true, std::nullopt},
+        {"board piece, high corner past the top", offTop, false, std::nullopt},
+        {"board piece, high corner snaps", wide, false, Cell{0, 0}},
+        {"board piece, high corner past the right", {{-60.f, 10.f}, {650.f, 10.f}, {650.f, 300.f}}, false, std::nullopt},
+        {"board piece, low corner past the left", {{-80.f, 10.f}, {300.f, 10.f}, {300.f, 300.f}}, false, std::nullopt},
+        {"nothing to show", {}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tg::shadowAt(l.board, c.vertices, c.fromTray), c.at);
+    }
+}
+
 TEST(TangramRulesTest, ALiftedPieceIsEnlargedAndShiftedByExactlyItsOverhang) {
     const tg::Lattices l = latticesAt({4, 4}, 1.f);
     EXPECT_NEAR(tg::liftScale(l, 1.f), 142.f / 21.212121f, 1e-4);
