@@ -1,4 +1,4 @@
-// The puzzles' texts: the one-button message of a hint with nothing left to show, MazeDash's tutorial captions.
+// The puzzles' texts: the nothing-to-hint message, MazeDash's and Slide's tutorial captions.
 #include <gtest/gtest.h>
 
 #include "built_pack.h"
@@ -10,7 +10,7 @@ TEST(PuzzleTextsContent, TheHintMessageAndTheTutorialCaptionsAreInEveryLanguage)
     for (const char* code : builtpack::kLanguages) {
         SCOPED_TRACE(code);
         const std::map<int, std::string> rows = builtpack::languageRows(code);
-        for (int index : {82, 85, 460, 461, 462, 463}) {
+        for (int index : {82, 85, 312, 460, 461, 462, 463}) {
             const std::optional<std::string> found = builtpack::text(rows, index);
             ASSERT_TRUE(found) << "text " << index << " is missing or empty";
             // Shown as it stands: no number goes in.
