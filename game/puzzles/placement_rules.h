@@ -108,7 +108,7 @@ public:
     bool previewsShown() const { return !previewsHidden_; }
     // Answer cells of a piece that exist on the board grid, in record order.
     std::vector<Cell> answerCells(std::size_t piece) const;
-    // Board pieces hold cells of the grid; tray pieces the shape they are dragged with.
+    // Positions of board cells in the board node, at the play's screen scale.
     std::vector<PlanePoint> boardPoints(const std::vector<Cell>& cells) const;
 
     // The first piece in piece order with a tray cell at that tray position while it waits in the tray.
