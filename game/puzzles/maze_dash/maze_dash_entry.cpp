@@ -25,6 +25,7 @@ constexpr PuzzleKindEntry row() {
     e.restart = &stageCreateAgain<S>;
     e.hint = &hint<S>;
     e.onTutorialStage = &isTutorial<S>;
+    e.currentStage = &stageNumber<S>;
     return e;
 }
 
