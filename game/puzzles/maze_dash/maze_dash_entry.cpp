@@ -25,7 +25,6 @@ constexpr PuzzleKindEntry row() {
     e.restart = &stageCreateAgain<S>;
     e.hint = &hint<S>;
     e.onTutorialStage = &isTutorial<S>;
-    e.currentStage = &stageNumber<S>;
     return e;
 }
 
