@@ -181,8 +181,8 @@ TEST_F(GameBaseCurtainTest, EachChangeKindIsAppliedOnceUnderTheClosedCurtain) {
         {"aquarium to the aquarium", {eGAME_STATE_AQUARIUM}, eGAME_STATE_AQUARIUM, eCHANGE_SCREEN_STATE,
          eGAME_STATE_AQUARIUM_CHANGE, eGAME_STATE_AQUARIUM, {}},
         // Into a screen that stays without a stage record here (a missing stage leads back to the aquarium).
-        {"one puzzle to another", {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}, eGAME_STATE_MAZE_DASH, eCHANGE_SCREEN_STATE,
-         eGAME_STATE_VIEW_CHANGE, eGAME_STATE_MAZE_DASH, {}},
+        {"one puzzle to another", {eGAME_STATE_AQUARIUM, eGAME_STATE_PIPE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_STATE,
+         eGAME_STATE_VIEW_CHANGE, eGAME_STATE_SLIDE, {}},
         {"restart of the stage", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_RESET,
          eGAME_STATE_SLIDE, eGAME_STATE_SLIDE, {"SlideGamePlay::fnStageCreate(true)"}},
         {"next stage", {eGAME_STATE_AQUARIUM, eGAME_STATE_SLIDE}, eGAME_STATE_SLIDE, eCHANGE_SCREEN_NEXT,
