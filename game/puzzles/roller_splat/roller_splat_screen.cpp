@@ -1,6 +1,7 @@
 // RollerSplatGamePlay: the board node, the stage build (floor, walls, ring, edge pieces, paint tiles, ball) and
 // its teardown.
 #include "puzzles/roller_splat/roller_splat_screen.h"
+#include "puzzles/roller_splat/roller_splat_pictures.h"
 
 #include <cstdio>
 #include <string>
@@ -36,7 +37,8 @@ constexpr float kPaintFrameSide = 210.f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 
-eng::Vec2 vec(lumareef::PlanePoint p) { return {p.x, p.y}; }
+using lumareef::roller_splat::numbered;
+using lumareef::roller_splat::vec;
 
 void removeSprite(eng::Sprite*& sprite) {
     if (sprite != nullptr) sprite->removeFromParentAndCleanup(true);
@@ -45,12 +47,6 @@ void removeSprite(eng::Sprite*& sprite) {
 void removeSprites(std::vector<eng::Sprite*>& sprites) {
     for (eng::Sprite*& sprite : sprites) removeSprite(sprite);
     sprites.clear();
-}
-
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
 }
 
 }  // namespace

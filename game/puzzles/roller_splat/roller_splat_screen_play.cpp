@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "play/puzzle_hint_charge.h"
 #include "puzzles/roller_splat/roller_splat_screen.h"
+#include "puzzles/roller_splat/roller_splat_pictures.h"
 
 namespace {
 
@@ -25,13 +26,8 @@ constexpr float kSprayBrightness = 1.2f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 void playSound(const char* name) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, 0); }
 
-eng::Vec2 vec(lumareef::PlanePoint p) { return {p.x, p.y}; }
-
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using lumareef::roller_splat::numbered;
+using lumareef::roller_splat::vec;
 
 }  // namespace
 

@@ -168,8 +168,10 @@ std::vector<ForwardCase> forwardCases() {
 TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     const std::vector<ForwardCase> cases = forwardCases();
     ASSERT_EQ(cases.size(), size_t(eGAME_NAME_NONE));
-    // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded.
+    // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded;
+    // likewise past the paint-roller puzzle's.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_ROLLER_SPLAT);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
         enter(c.state);
