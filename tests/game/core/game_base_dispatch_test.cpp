@@ -169,8 +169,10 @@ std::vector<ForwardCase> forwardCases() {
 TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     const std::vector<ForwardCase> cases = forwardCases();
     ASSERT_EQ(cases.size(), size_t(eGAME_NAME_NONE));
-    // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded.
+    // Past the connection puzzle's tutorial stage (its stand-in stages are built), so that its hints are forwarded;
+    // likewise past the paint-roller puzzle's.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_ROLLER_SPLAT);
     // Likewise past the escape puzzle's tutorial stage, whose build finds no record here.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_UNBLOCK);
     for (const ForwardCase& c : cases) {
