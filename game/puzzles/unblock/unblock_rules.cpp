@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/records/slide_stage_records.h"
 #include "puzzles/record_values.h"
@@ -122,8 +123,9 @@ std::vector<int> Board::tilesOf(int block) const {
 }
 
 float boardScale(BoardSize size, PlaneSize board) {
-    const int across = size.columns * kCellUnits;
-    const int up = size.rows * kCellUnits;
+    // Wide enough for any side a record may claim (a refused one included).
+    const int64_t across = int64_t(size.columns) * kCellUnits;
+    const int64_t up = int64_t(size.rows) * kCellUnits;
     if (across <= 0 && up <= 0) return 1.f;
     if (across <= 0) return board.height / float(up);
     if (up <= 0) return board.width / float(across);

@@ -126,6 +126,7 @@ TEST(UnblockBoardTest, ScaleSizesAndRefusedRecords) {
     EXPECT_FLOAT_EQ(rules::boardScale({6, 6}, {576.f, 576.f}), 576.f / 864.f);
     EXPECT_FLOAT_EQ(rules::boardScale({8, 8}, {576.f, 576.f}), 0.5f);
     EXPECT_FLOAT_EQ(rules::boardScale({8, 6}, {576.f, 576.f}), 0.5f);
+    EXPECT_GT(rules::boardScale({1'000'000'000, 6}, {576.f, 576.f}), 0.f) << "a garbled side never overflows";
     EXPECT_EQ(rules::boardOf(nullptr, {}, kGeometry).result, rules::BuildResult::NoRecord);
     // No rows: an empty board.
     const rules::Board flat = boardOf(3, 6, 0, "");
