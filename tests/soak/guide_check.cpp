@@ -137,9 +137,10 @@ std::string GuideCheck::check() {
     }
     if (row->buttonTouch.ends) {
         const std::string missing = buttonMissing(endingButton(*row, *guide));
-        // Under a popup the aquarium panel hides its buttons and the guide waits for the popup to close.
+        // Under a popup the aquarium panel hides its buttons and the guide waits for the popup to close; outside the
+        // states that tick the guides (the title after a cloud reload) nothing can end it, and it waits too.
         if (missing.empty()) buttonMissing_ = 0.0;
-        else if (!popupOpen()) buttonMissing_ += dt;
+        else if (!popupOpen() && guidesTicked()) buttonMissing_ += dt;
         if (!missing.empty() && buttonMissing_ > kMissingButtonSeconds + kSumSlack)
             return guideName(kind) + " is still current " + seconds(buttonMissing_) +
                    " after the button that ends it went (" + missing + "), " + where();

@@ -218,6 +218,23 @@ TEST_F(GuideCheckTest, AButtonHiddenUnderAPopupPasses) {
     EXPECT_EQ(run(2), "");
 }
 
+// A cloud reload takes the game through the title with the guide still current and the panel gone: nothing can
+// end the guide there, so it waits (in the aquarium the same loss fails, as above).
+TEST_F(GuideCheckTest, AButtonGoneOutsideTheGuidesStatesWaits) {
+    start(eGUIDE_KIND_PUZZLE);
+    eng::ui::Button* button = guide()->getGameBtn();
+    ASSERT_NE(button, nullptr);
+    GameBase::sm_pGameBase->fnChangeState(eGAME_STATE_TITLE);
+    each_ = [] { guide()->setGameBtn(nullptr); };
+    EXPECT_EQ(run(3), "");
+    EXPECT_EQ(guide()->m_eGuideKind, eGUIDE_KIND_PUZZLE);
+    each_ = nullptr;
+    GameBase::sm_pGameBase->fnChangeState(eGAME_STATE_AQUARIUM);
+    guide()->setGameBtn(button);
+    guide()->fnGuildFinishNow();
+    ASSERT_EQ(run(0.5), "");
+}
+
 TEST_F(GuideCheckTest, ButtonGuidesLeaveWhenTheirButtonIsTapped) {
     start(eGUIDE_KIND_PUZZLE);
     const std::optional<eng::Vec2> play = soak::nodeTouchPoint(guide()->getGameBtn());
