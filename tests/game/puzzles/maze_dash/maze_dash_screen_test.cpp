@@ -167,6 +167,7 @@ TEST_F(MazeDashTest, BreakBlocksKeysAndGatesShowWhatTheRulesDid) {
     swipe(md::kLeft);
     EXPECT_EQ(game().trail().size(), 1u);
     EXPECT_FALSE(game().sliding());
+    EXPECT_TRUE(pictures({0, 0}).m_pStart->isVisible()) << "the face never left its start";
 }
 
 // A spark's state in one frame.
@@ -454,12 +455,21 @@ TEST_F(MazeDashTest, StagesThatCannotBeLaidOutBuildAnEmptyBoardAndAMissingTileSi
     useStages({kCorridor});
     build(6);
     EXPECT_EQ(screen->game(), nullptr);
-    // Without the tile picture the board is laid out for 80-unit tiles.
+}
+
+TEST_F(MazeDashTest, WithoutTheTilePictureTheBoardIsLaidOutForTheArtsTiles) {
+    // The frame goes before the screen reads its sheet.
     useStages({kCorridor});
     dropFrames([](const std::string& frame) { return frame == "mazed_block_back_a.png"; });
-    build(5);
+    ASSERT_NE(enter(5), nullptr);
     ASSERT_TRUE(game().built());
+    EXPECT_EQ(pictures({0, 0}).m_pBack, nullptr);
     EXPECT_FLOAT_EQ(screen->boardNode()->getScale() * 5.f * 80.f, 640.f * boardScaleK());
+    ASSERT_NE(screen->face().m_pClip, nullptr);
+    EXPECT_EQ(screen->face().m_pClip->getContentSize(), eng::Size(80.f, 80.f));
+    settle();
+    swipe(md::kRight);
+    EXPECT_TRUE(screen->cleared());
 }
 
 }  // namespace
