@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/game_math.h"
@@ -12,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/sprite_frame.h"
 #include "maze_dash_fixture.h"
+#include "puzzles/maze_dash/maze_dash_pictures.h"
 
 namespace {
 
@@ -429,7 +432,7 @@ TEST_F(MazeDashTest, TutorialStagesMoveOnlyTheShownWayWithTheHandAndCaption) {
     EXPECT_EQ(screen->tutorialHand(), nullptr);
 }
 
-TEST_F(MazeDashTest, StagesThatCannotBeLaidOutBuildAnEmptyBoardAndAMissingTileSizeFallsBackToTheArt) {
+TEST_F(MazeDashTest, StagesThatCannotBeLaidOutBuildAnEmptyBoard) {
     struct Case {
         const char* row;
         const char* line;
@@ -470,6 +473,47 @@ TEST_F(MazeDashTest, WithoutTheTilePictureTheBoardIsLaidOutForTheArtsTiles) {
     settle();
     swipe(md::kRight);
     EXPECT_TRUE(screen->cleared());
+}
+
+TEST_F(MazeDashTest, TheSheetHoldsEveryFrameTheScreenNamesAndTheRootItsSounds) {
+    ASSERT_NE(enter(5), nullptr);
+    const auto numbered = [](const char* pattern, int number) {
+        char name[64];
+        std::snprintf(name, sizeof name, pattern, number);
+        return std::string(name);
+    };
+    struct Frames {
+        const char* pattern;
+        int first, last;  // the numbers the pattern takes; 0, 0 for a plain name
+        bool tileSized;   // drawn as a whole cell: 80 x 80
+    };
+    const Frames frames[] = {
+        {mdpic::kTileBack, 0, 0, true},   {mdpic::kTileLight, 0, 0, true}, {mdpic::kStartOff, 1, 5, true},
+        {mdpic::kEndOff, 1, 5, true},     {mdpic::kMiddleOff, 1, 5, true}, {mdpic::kCurveOff, 1, 5, true},
+        {mdpic::kStartOn, 1, 5, true},    {mdpic::kEndOn, 1, 5, true},     {mdpic::kMiddleOn, 1, 5, true},
+        {mdpic::kCurveOn, 1, 5, true},    {mdpic::kStreak, 1, 5, true},    {mdpic::kMouth, 0, 0, false},
+        {mdpic::kEyeBack, 0, 0, false},   {mdpic::kEye, 0, 0, false},      {mdpic::kSmile, 0, 0, false},
+        {mdpic::kSmileEyes, 0, 0, false}, {mdpic::kBreakBack, 0, 0, true}, {mdpic::kBreakPiece, 0, 0, false},
+        {mdpic::kWarpBack, 0, 0, true},   {mdpic::kWarpRing, 1, 2, false}, {mdpic::kWarpTail, 0, 0, false},
+        {mdpic::kWarpParticle, 0, 0, false}, {mdpic::kKey, 0, 0, false},   {mdpic::kLockBack, 0, 0, true},
+        {mdpic::kLockPiece, 1, 6, false}, {mdpic::kLock, 0, 0, false},     {mdpic::kLockOpen, 0, 0, false},
+        {mdpic::kArrowBack, 0, 0, true},  {mdpic::kArrow, 0, 0, false},    {mdpic::kHand, 0, 0, false},
+    };
+    for (const Frames& f : frames) {
+        for (int n = f.first; n <= f.last; ++n) {
+            const std::string name = f.last == 0 ? std::string(f.pattern) : numbered(f.pattern, n);
+            SCOPED_TRACE(name);
+            const eng::SpriteFrame* frame = eng::SpriteFrameCache::instance().getSpriteFrameByName(name);
+            ASSERT_NE(frame, nullptr);
+            if (f.tileSized) {
+                EXPECT_EQ(frame->getOriginalSize(), eng::Size(80.f, 80.f));
+            }
+        }
+    }
+    for (const char* sound : {"Move", "Wall_Crash", "Arrow_Pass", "Key_Pass", "Gate_Pass"}) {
+        SCOPED_TRACE(sound);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(LUMAREEF_CONTENT_ROOT) / "sound" / (std::string(sound) + ".ogg")));
+    }
 }
 
 }  // namespace
