@@ -343,6 +343,7 @@ TEST_F(MazeDashTest, HintsReplayTheSolutionSlidesAndChargeOnlyWhenTheyReveal) {
     screen->fnHint(100);
     EXPECT_EQ(coins(), 900);
     EXPECT_EQ(reports("use_hint_100"), 1);
+    EXPECT_EQ(reports("coin_Event"), 1);
     EXPECT_EQ(game().hintLevel(), 1);
     EXPECT_TRUE(game().live()) << "a lone revealed slide runs live";
     EXPECT_EQ(face(), (Cell{1, 0}));
