@@ -153,8 +153,18 @@ TEST_F(MazeDashTest, BreakBlocksKeysAndGatesShowWhatTheRulesDid) {
     ASSERT_NE(pictures({1, 0}).m_pObject, nullptr);
     const eng::Node* gate = pictures({1, 0}).m_pObject->getChildren().empty() ? nullptr : pictures({1, 0}).m_pObject->getChildren().front();
     ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(gate->getChildren().size(), size_t(md::kWarpRings));
-    settle();
+    ASSERT_EQ(gate->getChildren().size(), size_t(md::kWarpRings));
+    // Ring k first shows 0.75 k s after the build.
+    std::vector<double> firstSeen(gate->getChildren().size(), -1.0);
+    for (int frame = 0; frame < 260; ++frame) {
+        for (size_t k = 0; k < firstSeen.size(); ++k)
+            if (firstSeen[k] < 0.0 && gate->getChildren()[k]->getOpacity() > 0) firstSeen[k] = sinceBuilt();
+        world.step();
+    }
+    for (size_t k = 0; k < firstSeen.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(firstSeen[k], 0.75 * double(k), 2.0 / 64);
+    }
     swipe(md::kRight);
     EXPECT_EQ(plays("sound/Gate_Pass"), 2);
     EXPECT_NE(pictures({1, 0}).m_pWarpTail, nullptr);
