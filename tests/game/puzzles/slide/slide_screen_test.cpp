@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/game_math.h"
+#include "core/game_image_mgr.h"
 #include "core/game_ui_mgr.h"
 #include "engine/label.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
 #include "game/core/game_base_fixture.h"
 #include "play/game_play_ui.h"
+#include "popup/game_popup_message_box.h"
 #include "popup/game_popup_mgr.h"
 #include "slide_fixture.h"
 
@@ -330,10 +333,27 @@ TEST_F(SlideTest, AHintIsRefusedOnShortCoinsAndOnTheTutorialAndNothingToRemoveSh
     EXPECT_EQ(screen->hintData(), nullptr);
     coins(500);
     slideBlock({0, 1}, {0, 2});
+    // The message box's own sheet, so that it lays out its texts.
+    std::filesystem::create_directories(world.contentRoot() / "img/popup/plist");
+    for (const char* file : {"popup_01.plist", "popup_01.png"})
+        std::filesystem::copy_file(std::filesystem::path(LUMAREEF_CONTENT_ROOT) / "img/popup/plist" / file,
+                                   world.contentRoot() / "img/popup/plist" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_01.plist",
+                                                               "img/popup/plist/popup_01.png");
     const size_t asked = hubtest::popupRequestCount();
     screen->fnHint(100);
     const auto requests = hubtest::popupRequestsFrom(asked);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), ePOPUP_NUMBER_MESSAGE_BOX), 1);
+    // Text 82 over text 85, with no close button.
+    const auto* box = dynamic_cast<const GamePopupMessageBox*>(
+        GamePopupMgr::getShareGamePopupMgr()->fnGetPopup(ePOPUP_NUMBER_MESSAGE_BOX));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getTitleLabel(), nullptr);
+    ASSERT_NE(box->getBodyLabel(), nullptr);
+    EXPECT_EQ(box->getTitleLabel()->getString(), GameData::getShareGameData()->fnFindLanguageByIndex(82));
+    EXPECT_EQ(box->getBodyLabel()->getString(), GameData::getShareGameData()->fnFindLanguageByIndex(85));
+    EXPECT_TRUE(box->getCloseBtn() == nullptr || !box->getCloseBtn()->isVisible());
     EXPECT_EQ(coins(), 500);
     EXPECT_TRUE(undoOn()) << "the button follows the list";
     EXPECT_EQ(screen->moves().moves().size(), 1u);
