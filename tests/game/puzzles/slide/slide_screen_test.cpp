@@ -433,11 +433,11 @@ TEST_F(SlideTest, OnlyABuildThatDropsTheHintMemoryStartsThePanelAfresh) {
     EXPECT_FALSE(animates()) << "and then keeps again";
 }
 
-TEST_F(SlideTest, EveryBuildDrawsItsColourThemeRestartsToo) {
+TEST_F(SlideTest, EveryBuildDrawsItsColourThemeRestartsTooAndTheSheetHoldsEachTheme) {
     ASSERT_NE(enter(5), nullptr);
     eng::Random& random = eng::Random::instance();
     random.setRecording(true);
-    for (int theme : {3, 6, 1, 4}) {
+    for (int theme : {3, 6, 1, 4, 2, 5}) {
         SCOPED_TRACE(theme);
         random.clearDraws();
         random.pushScripted({theme});
@@ -447,6 +447,18 @@ TEST_F(SlideTest, EveryBuildDrawsItsColourThemeRestartsToo) {
         for (const eng::RandomDraw& d : random.draws())
             draws += d.kind == eng::RandomDraw::Kind::Int && d.low == 1 && d.high == 6 ? 1 : 0;
         EXPECT_EQ(draws, 1);
+        // The sheet holds every themed picture: blocks, lit blocks, reached and lit lines, bulbs.
+        for (size_t i = 0; i < board().tiles.size(); ++i) {
+            const slide::Tile& t = board().tiles[i];
+            const tagSLIDETILEINFO& p = screen->tiles()[i];
+            const bool bulb = t.line == slide::kStart || t.line == slide::kEnd;
+            EXPECT_EQ(p.m_pBlock != nullptr, t.hasBlockPicture()) << i;
+            EXPECT_EQ(p.m_pBlockOn != nullptr, t.block == slide::kMovable && !bulb) << i;
+            EXPECT_EQ(p.m_pLineMid != nullptr, t.line != slide::kNoLine) << i;
+            EXPECT_EQ(p.m_pLineOn != nullptr, t.line != slide::kNoLine) << i;
+            EXPECT_EQ(p.m_pBulbNormal != nullptr, bulb) << i;
+            EXPECT_EQ(p.m_pBulbOn != nullptr, bulb) << i;
+        }
     }
     random.setRecording(false);
     random.clearDraws();
