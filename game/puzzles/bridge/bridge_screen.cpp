@@ -16,9 +16,9 @@
 #include "engine/action_interval.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/bridge/bridge_route.h"
@@ -75,25 +75,11 @@ void fadeAway(eng::Node* node) {
 BridgeGamePlay::~BridgeGamePlay() = default;
 
 void BridgeGamePlay::fnInit() {
-    const float s = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) {
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * s, kBoardSide * s));
-        if (m_pPlayAreaBG == nullptr) {
-            eng::Scale9Sprite* bg = images()->fnScale9SpriteCreateImg("game/bridge/colorglow_common_bg.png", eng::Rect(0, 0, 124, 124),
-                                                                      eng::Rect(30, 36, 67, 60), false);
-            if (bg != nullptr) {
-                const eng::Size size = m_pPlayArea->getContentSize();
-                bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                bg->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-                bg->setContentSize(size);
-                bg->setColor(eng::Color3B(229, 252, 255));
-                m_pPlayArea->addChild(bg, -10);
-                m_pPlayAreaBG = bg;
-            }
-        }
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide));
+        if (m_pPlayAreaBG == nullptr)
+            m_pPlayAreaBG = lumareef::addBoardBackdrop(*m_pPlayArea, "game/bridge/colorglow_common_bg.png",
+                                                       lumareef::PictureSource::File);
         addChild(m_pPlayArea, 1);
     }
     remove(m_pTouchCircle);
@@ -109,11 +95,7 @@ void BridgeGamePlay::fnInit() {
 
 void BridgeGamePlay::fnStateInit() {
     stopAllActions();
-    if (m_pPlayArea != nullptr) {
-        m_pPlayArea->stopAllActions();
-        m_pPlayArea->setScale(1.f);
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-    }
+    if (m_pPlayArea != nullptr) lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint);
     for (tagBRIDGETILEINFO& tile : m_vecTile) {
         for (eng::Sprite*& segment : tile.m_pLine) remove(segment);
         if (tile.m_pTile != nullptr) tile.m_pTile->removeFromParentAndCleanup(true);
@@ -155,9 +137,8 @@ void BridgeGamePlay::fnStateCreate(bool restart) {
     m_pPlayArea->setScale(s * kBoardSide / side);
     m_pGame = std::make_unique<lumareef::bridge::Game>(board, lumareef::bridge::aStarRouter(board.side));
     fnBuildTiles();
+    lumareef::showBoardBackdrop(m_pPlayAreaBG);
     if (m_pPlayAreaBG != nullptr) {
-        m_pPlayAreaBG->setVisible(true);
-        m_pPlayAreaBG->setOpacity(255);
         m_pPlayAreaBG->setScale(1.f / m_pPlayArea->getScale());
         m_pPlayAreaBG->setPosition(eng::Vec2(side / 2.f, side / 2.f));
     }

@@ -23,6 +23,7 @@
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
@@ -87,27 +88,12 @@ NumberLinkGamePlay::~NumberLinkGamePlay() {
 
 void NumberLinkGamePlay::fnInit() {
     eng::log("### init ContentSize w = %f, h = %f ###", getContentSize().width, getContentSize().height);
-    const float k = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) {
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide));
         eng::log("### gameplay tileparent ###");
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * k, kBoardSide * k));
     }
-    if (m_pPlayAreaBG == nullptr) {
-        eng::Scale9Sprite* bg = images()->fnScale9SpriteCreateImgAtCash("colorglow_common_bg.png", eng::Rect(0, 0, 124, 124),
-                                                                        eng::Rect(30, 36, 67, 60), false);
-        if (bg != nullptr) {
-            const eng::Size size = m_pPlayArea->getContentSize();
-            bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            bg->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-            bg->setContentSize(size);
-            bg->setColor(eng::Color3B(229, 252, 255));
-            m_pPlayArea->addChild(bg, -10);
-            m_pPlayAreaBG = bg;
-        }
-    }
+    if (m_pPlayAreaBG == nullptr)
+        m_pPlayAreaBG = lumareef::addBoardBackdrop(*m_pPlayArea, "colorglow_common_bg.png", lumareef::PictureSource::Sheet);
     addChild(m_pPlayArea);
     fnStageCreate(false);
 }
@@ -122,13 +108,8 @@ void NumberLinkGamePlay::fnStageCreate(bool restart) {
     if (m_pPlayArea == nullptr) return;
 
     // Undo the previous clear's shrink.
-    m_pPlayArea->stopAllActions();
-    m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-    m_pPlayArea->setScale(1.f);
-    if (m_pPlayAreaBG != nullptr) {
-        m_pPlayAreaBG->setVisible(true);
-        m_pPlayAreaBG->setOpacity(255);
-    }
+    lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint);
+    lumareef::showBoardBackdrop(m_pPlayAreaBG);
 
     const eng::Size board = m_pPlayArea->getContentSize();
     m_pNotAllFillLabel = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
