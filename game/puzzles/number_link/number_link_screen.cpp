@@ -77,13 +77,12 @@ void show(T* node, bool on) {
 
 }  // namespace
 
-NumberLinkGamePlay::NumberLinkGamePlay() { images()->fnImageFileReadPlist(kSheetPlist, kSheetTexture); }
+NumberLinkGamePlay::NumberLinkGamePlay() : m_sheet(kSheetPlist, kSheetTexture) {}
 
 NumberLinkGamePlay::~NumberLinkGamePlay() {
-    // The node tree goes with the screen; the rules and the path finder are the screen's own.
+    // The node tree goes with the screen; the rules and the path finder are the screen's own, the sheet goes last.
     m_pGame.reset();
     m_pAStar.reset();
-    images()->fnImageFileDestroyPlist(kSheetPlist);
 }
 
 void NumberLinkGamePlay::fnInit() {
