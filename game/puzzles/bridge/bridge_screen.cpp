@@ -6,11 +6,9 @@
 
 #include "base/game_math.h"
 #include "core/game_image_mgr.h"
-#include "core/game_label_mgr.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/fold_bridge_stage_records.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -22,6 +20,7 @@
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/bridge/bridge_route.h"
+#include "puzzles/colour_labels.h"
 
 namespace {
 
@@ -213,18 +212,7 @@ void BridgeGamePlay::fnBuildBulb(tagBRIDGETILEINFO& tile, int colour) {
     const eng::Vec2 middle(size.width / 2.f, size.height / 2.f);
     bulb->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     bulb->setPosition(eng::Vec2(kCell / 2.f, kCell / 2.f));
-    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        std::to_string(colour), "", 40, eng::Size(0, 0), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (label != nullptr) {
-        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        label->setPosition(middle);
-        label->setColor(eng::Color3B(255, 255, 255));
-        const float height = label->getContentSize().height;
-        if (height > 0.f) label->setScale(size.height * 0.5f / height);
-        label->setVisible(GameUserData::getShareGameUserData()->getColorBlindness());
-        bulb->addChild(label);
-        m_vecColorLabel.push_back(label);
-    }
+    if (eng::Label* label = lumareef::addColourLabel(*bulb, colour)) m_vecColorLabel.push_back(label);
     tile.m_pBulbOn = picture(numbered("bulb_on%04d.png", colour));
     if (tile.m_pBulbOn != nullptr) {
         tile.m_pBulbOn->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -274,16 +262,9 @@ void BridgeGamePlay::fnBuildGridLines() {
 
 bool BridgeGamePlay::fnIsTutorial() const { return m_pBridgeInfo != nullptr && m_pBridgeInfo->m_nStage == 1; }
 
-void BridgeGamePlay::fnColorBlindnessChangeGame() {
-    const bool on = GameUserData::getShareGameUserData()->getColorBlindness();
-    for (eng::Label* label : m_vecColorLabel) label->setVisible(on);
-    fnRightLabels();
-}
+void BridgeGamePlay::fnColorBlindnessChangeGame() { lumareef::showColourLabels(m_vecColorLabel); }
 
-void BridgeGamePlay::fnRightLabels() {
-    for (eng::Label* label : m_vecColorLabel)
-        if (label->getParent() != nullptr) label->setRotation(-label->getParent()->getRotation());
-}
+void BridgeGamePlay::fnRightLabels() { lumareef::uprightColourLabels(m_vecColorLabel); }
 
 int BridgeGamePlay::fnFindTileAtTouch(eng::Touch* touch, float factor) const {
     if (touch == nullptr || m_pPlayArea == nullptr) return -1;

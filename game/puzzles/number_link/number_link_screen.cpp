@@ -14,7 +14,6 @@
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/line_stage_records.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -27,6 +26,7 @@
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/colour_labels.h"
 #include "puzzles/record_values.h"
 
 namespace {
@@ -270,18 +270,7 @@ void NumberLinkGamePlay::fnBuildTiles() {
 
 void NumberLinkGamePlay::fnAddColorLabel(eng::Sprite* bulb, int color) {
     if (bulb == nullptr) return;
-    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        std::to_string(color), "", 40, eng::Size(0, 0), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (label == nullptr) return;
-    const eng::Size size = bulb->getContentSize();
-    label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    label->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-    label->setColor(eng::Color3B(255, 255, 255));
-    const float height = label->getContentSize().height;
-    if (height > 0.f) label->setScale(size.height / 2.f / height);
-    label->setVisible(GameUserData::getShareGameUserData()->getColorBlindness());
-    bulb->addChild(label);
-    m_vecColorLabel.push_back(label);
+    if (eng::Label* label = lumareef::addColourLabel(*bulb, color)) m_vecColorLabel.push_back(label);
 }
 
 void NumberLinkGamePlay::fnBuildGridLines() {
@@ -335,16 +324,9 @@ void NumberLinkGamePlay::fnDestroy() {
 
 bool NumberLinkGamePlay::fnIsTutorial() const { return m_pStageInfo != nullptr && m_pStageInfo->m_nStage == 1; }
 
-void NumberLinkGamePlay::fnColorBlindnessChangeGame() {
-    const bool on = GameUserData::getShareGameUserData()->getColorBlindness();
-    for (eng::Label* label : m_vecColorLabel) label->setVisible(on);
-    fnRightLabels();
-}
+void NumberLinkGamePlay::fnColorBlindnessChangeGame() { lumareef::showColourLabels(m_vecColorLabel); }
 
-void NumberLinkGamePlay::fnRightLabels() {
-    for (eng::Label* label : m_vecColorLabel)
-        if (label->getParent() != nullptr) label->setRotation(-label->getParent()->getRotation());
-}
+void NumberLinkGamePlay::fnRightLabels() { lumareef::uprightColourLabels(m_vecColorLabel); }
 
 eng::Vec2 NumberLinkGamePlay::fnTilePosition(int tile) const {
     const eng::Sprite* sprite = m_vecTile[static_cast<size_t>(tile)].m_pTile;
