@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/game_data.h"
+#include "data/stage_cells.h"
 
 namespace lumareef {
 
@@ -10,9 +11,7 @@ template <class Record>
 const Record* stageTableRecord(const OwnedList<Record>& (GameData::*table)() const, void (GameData::*read)(), int stage) {
     GameData* data = GameData::getShareGameData();
     if ((data->*table)().empty()) (data->*read)();
-    for (const auto& record : (data->*table)())
-        if (record != nullptr && record->m_nStage == stage) return record.get();
-    return nullptr;
+    return firstRecordWith((data->*table)(), &Record::m_nStage, stage);
 }
 
 }  // namespace lumareef
