@@ -165,6 +165,9 @@ void TangramGamePlay::fnStageCreate(bool restart) {
     if (info->m_Lattices.board.points.empty()) {
         eng::log("### tangram stage %d: map %d x %d cannot be laid out ###", number, info->m_Stage.size.columns,
                  info->m_Stage.size.rows);
+        // An empty board: with no pieces the area test would call it solved.
+        fnDeleteStageInfo();
+        m_pStageData = nullptr;
         return;
     }
     const float side = info->m_Lattices.side;
@@ -332,16 +335,6 @@ void TangramGamePlay::fnTrayLayout() {
 
 bool TangramGamePlay::onBoard(const tagTANGRAMOBJINFO& piece) const {
     return piece.m_bHinted || (piece.m_pObject != nullptr && piece.m_pObject->getParent() == m_pPlayArea);
-}
-
-std::vector<eng::Vec2> TangramGamePlay::drawnVertices(const tagTANGRAMOBJINFO& piece) const {
-    std::vector<eng::Vec2> out;
-    if (m_pStageInfo == nullptr || piece.m_pObject == nullptr || m_pPlayArea == nullptr) return out;
-    const tg::Lattices& l = m_pStageInfo->m_Lattices;
-    const bool board = piece.m_pObject->getParent() == m_pPlayArea;
-    for (lumareef::PlanePoint p : tg::realsOf(board ? l.board : l.tray, piece.m_vecCurrent))
-        out.push_back(m_pPlayArea->convertToNodeSpace(piece.m_pObject->convertToWorldSpace(vec(p))));
-    return out;
 }
 
 void TangramGamePlay::fnTick(float /*dt*/) {

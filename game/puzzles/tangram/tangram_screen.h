@@ -95,8 +95,6 @@ public:
     bool complete() const { return m_bComplete; }
     bool lowSpecApplied() const { return m_bLowSpecApplied; }
     bool onBoard(const tagTANGRAMOBJINFO& piece) const;
-    // The piece's vertices in board-node space as it is drawn now.
-    std::vector<eng::Vec2> drawnVertices(const tagTANGRAMOBJINFO& piece) const;
 
 private:
     void fnCreateLayout();

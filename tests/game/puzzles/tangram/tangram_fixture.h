@@ -11,6 +11,7 @@
 #include "core/game_jni_helper.h"
 #include "data/game_user_data.h"
 #include "engine/clipping_node.h"
+#include "engine/draw_node.h"
 #include "engine/sprite.h"
 #include "puzzles/puzzle_kinds.h"
 #include "puzzles/tangram/tangram_screen.h"
@@ -26,6 +27,17 @@ inline eng::Vec2 latticePoint(TangramGamePlay& screen, Cell c) {
     if (screen.stageInfo() == nullptr || screen.boardNode() == nullptr) return {};
     const lumareef::PlanePoint p = screen.stageInfo()->m_Lattices.board.realOf(c);
     return puzzletest::designPointIn(*screen.boardNode(), {p.x, p.y});
+}
+
+// A piece's outline in board-node space as it is drawn now: its stencil through the piece node.
+inline std::vector<eng::Vec2> drawnOutline(const TangramGamePlay& screen, const tagTANGRAMOBJINFO& piece) {
+    std::vector<eng::Vec2> out;
+    if (piece.m_pObject == nullptr || screen.boardNode() == nullptr) return out;
+    const auto* stencil = dynamic_cast<const eng::DrawNode*>(piece.m_pObject->getStencil());
+    if (stencil == nullptr || stencil->getPrimitives().empty()) return out;
+    for (eng::Vec2 p : stencil->getPrimitives().front().points)
+        out.push_back(screen.boardNode()->convertToNodeSpace(piece.m_pObject->convertToWorldSpace(p)));
+    return out;
 }
 
 inline const puzzletest::ScreenKind kTangram{
@@ -46,11 +58,12 @@ protected:
         return 0;
     }
     const tg::Lattices& lattices() const { return screen->stageInfo()->m_Lattices; }
+    std::vector<eng::Vec2> drawnVertices(const tagTANGRAMOBJINFO& p) const { return drawnOutline(*screen, p); }
 
     // Where a touch picks the piece: inside its polygon on the board, the centre of its box in the tray.
     eng::Vec2 grabPoint(const tagTANGRAMOBJINFO& p) const {
         if (screen->onBoard(p)) {
-            const std::vector<eng::Vec2> v = screen->drawnVertices(p);
+            const std::vector<eng::Vec2> v = drawnVertices(p);
             eng::Vec2 sum;
             for (eng::Vec2 q : v) sum += q;
             return puzzletest::designPointIn(*screen->boardNode(), sum / float(v.size()));
@@ -66,7 +79,7 @@ protected:
         const eng::Vec2 from = grabPoint(piece(i));
         world.touchDown(from);
         world.step();
-        const std::vector<eng::Vec2> drawn = screen->drawnVertices(piece(i));
+        const std::vector<eng::Vec2> drawn = drawnVertices(piece(i));
         ASSERT_FALSE(drawn.empty());
         std::vector<lumareef::PlanePoint> now;
         for (eng::Vec2 v : drawn) now.push_back({v.x, v.y});

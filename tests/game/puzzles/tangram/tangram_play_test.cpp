@@ -39,7 +39,7 @@ TEST_P(TangramWinningPlay, EveryPieceCarriedOntoItsAnswerClearsTheStageAndHandsI
         ASSERT_TRUE(screen->onBoard(piece(i)));
         EXPECT_EQ(piece(i).m_vecCurrent, piece(i).m_vecAnswer);
         // The drawing sits on the lattice.
-        const std::vector<eng::Vec2> drawn = screen->drawnVertices(piece(i));
+        const std::vector<eng::Vec2> drawn = drawnVertices(piece(i));
         for (size_t v = 0; v < drawn.size(); ++v) {
             const lumareef::PlanePoint p = lattices().board.realOf(piece(i).m_vecAnswer[v]);
             EXPECT_NEAR(drawn[v].x, p.x, 0.01f);
