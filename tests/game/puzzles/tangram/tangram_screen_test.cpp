@@ -341,7 +341,7 @@ TEST_F(TangramTest, AVertexOffTheBoardSendsATrayPieceBackAndABoardPieceHome) {
     // From the board: a move within the board is taken, one off it goes home to the tray.
     place(0);
     ASSERT_TRUE(screen->onBoard(piece(0)));
-    carry(0, piece(1).m_vecAnswer);
+    carry(0, piece(1).m_vecAnswer, {20.f, -25.f});
     ASSERT_TRUE(screen->onBoard(piece(0)));
     EXPECT_EQ(piece(0).m_vecCurrent, piece(1).m_vecAnswer);
     EXPECT_EQ(plays("sound/Bulb"), 2);
