@@ -163,5 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(sameMap(map, al::missingMap(file)), "a file of no whole cipher blocks is not the missing map");
     }
     play(map, level, clearCount);
+    eng::LogCapture::instance().clear();
     return 0;
 }
