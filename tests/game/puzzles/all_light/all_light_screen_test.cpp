@@ -235,6 +235,12 @@ TEST_F(AllLightTest, ATeachingLevelsWireChangeLeavesHintAndRestartWorking) {
     ASSERT_EQ(game().wires().size(), 1u);
     EXPECT_EQ(game().wires().front().kind, al::kDouble);
     EXPECT_TRUE(game().getbClear());
+    // The clear's end actions run only while the hub is in the light puzzle's state.
+    EXPECT_TRUE(screen->getEndActionPlay());
+    hub->fnChangeState(eGAME_STATE_START);
+    ASSERT_NE(screen->getLightMap(), nullptr);
+    EXPECT_TRUE(screen->getLightMap()->getbClear());
+    EXPECT_FALSE(screen->getEndActionPlay());
 }
 
 TEST_F(AllLightTest, ALevelWithoutAMapBuildsAnEmptyWholeGridBoardThatNothingChanges) {
