@@ -203,7 +203,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                 writeLine(logFd, std::to_string(step) + " " + describe(*event));
                 tapping = event->kind == SoakEvent::Kind::Tap;
                 apply(*event, session, gesture);
-                if (tour) tour->applied(*event);
+                if (tour) tour->applied();
             }
         }
         const long framesBefore = session.framesRun();

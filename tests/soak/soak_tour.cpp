@@ -149,9 +149,9 @@ void KindTour::observe(long frame) {
     }
 }
 
-void KindTour::applied(const SoakEvent&) {
+void KindTour::applied() {
     const int state = GameSession::gameState();
-    if (lumareef::isPuzzleState(state)) ++counts_.played[size_t(state - lumareef::kFirstPuzzleState)];
+    if (lumareef::isPuzzleState(state) && !drives()) ++counts_.played[size_t(state - lumareef::kFirstPuzzleState)];
 }
 
 bool KindTour::drives() const {

@@ -47,8 +47,8 @@ public:
     // After every frame: follows the game state, counting the kinds entered, and moves on to the next kind once
     // the current one has been played for its frames, in one visit or more (or could not be reached for long).
     void observe(long frame);
-    // Every event the session applies; one in a puzzle state counts as played there.
-    void applied(const SoakEvent& event);
+    // After every event the session applies: one of the random play in a puzzle state counts as played there.
+    void applied();
     // Whether the tour picks the session's events now; otherwise the random events play on.
     bool drives() const;
     // The tour's next touch, key or return to the app; nothing for a quiet frame.
