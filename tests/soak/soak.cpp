@@ -411,7 +411,11 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             result.passed = false;
             result.failure = "soak FAILED: seed " + std::to_string(options.seed) + ", " +
                              std::to_string(result.tourSessions) + " touring sessions of " +
-                             std::to_string(result.sessions) + ":\n" + never;
+                             std::to_string(result.sessions) + ":\n" + never +
+                             "run it again: lumareef_soak --seed " + std::to_string(options.seed) + " --sessions " +
+                             std::to_string(result.sessions) + " --frames " +
+                             std::to_string(options.framesPerSession) + " --tour-every " +
+                             std::to_string(options.tourEvery) + " --keep-logs 1\n";
         }
     }
     return result;
