@@ -2,11 +2,14 @@
 // a touring session that gets into every kind through the menus.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/puzzle_kind_table.h"
 #include "popup/popup_numbers.h"
@@ -136,6 +139,53 @@ TEST_F(SoakTourTest, SessionsEnterEveryKindThroughTheMenus) {
         ASSERT_TRUE(log) << name;
         for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find(" screen "), std::string::npos) << line;
     }
+}
+
+// The tour follows the game, not a draw of its own: a touring session's log replays to the same end line, its
+// counts and the kind the next tour begins at included.
+TEST_F(SoakTourTest, ATouringSessionReplaysToTheSameEnd) {
+    soak::SoakOptions o = options(1, 0);
+    o.tourFrames = 4000;
+    std::ostringstream progress;
+    soak::runSoak(o, progress);
+    const std::string logPath = (dir_ / "report" / "lumareef-soak-3-0.log").string();
+    soak::SessionPlan plan;
+    std::vector<soak::TimedEvent> events;
+    std::string error;
+    ASSERT_TRUE(soak::readSessionLog(logPath, plan, events, error)) << error;
+    ASSERT_EQ(plan.tour, 0);
+    const auto endLine = [](const std::string& text) {
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("end ", 0) == 0) return line;
+        return std::string();
+    };
+    std::ifstream logFile(logPath);
+    std::ostringstream logText;
+    logText << logFile.rdbuf();
+    const std::string original = endLine(logText.str());
+    ASSERT_NE(original.find(" tour="), std::string::npos) << original;
+
+    const std::string replayDir = (dir_ / "replay").string();
+    fs::create_directories(replayDir);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const int code = soak::runSession(plan, replayDir, fds[1], &events);
+        close(fds[1]);
+        _exit(code);
+    }
+    close(fds[1]);
+    std::string replayed;
+    char buffer[8192];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) replayed.append(buffer, size_t(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(endLine(replayed), original);
 }
 
 // A tour cut short leaves kinds unentered, and the run fails naming them.
