@@ -125,7 +125,7 @@ TEST_F(SlideTest, AStageLitAtItsBuildClearsWithTheLightWalksTimeline) {
     EXPECT_TRUE(screen->moves().empty());
 }
 
-TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoard) {
+TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoardAndLeadBackToTheAquarium) {
     struct Case {
         const char* row;
         const char* log;
@@ -144,6 +144,8 @@ TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoard) {
         EXPECT_TRUE(world.logged(c.log));
         EXPECT_TRUE(world.logged("### SlideGamePlay::fnStageCreate 01 m_nCurrentStageIndex = 2 ###"));
         EXPECT_TRUE(world.logged("### SlideGamePlay::fnStageCreate 02 ###"));
+        // Like every kind, a stage it cannot build leads back to the aquarium.
+        EXPECT_TRUE(world.logged("### no stage 2 of SlideGamePlay: back to the aquarium ###"));
         EXPECT_TRUE(screen->tiles().empty());
         EXPECT_TRUE(board().tiles.empty());
         world.tap({360.f, 700.f});
