@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "core/game_base.h"
-#include "engine/node.h"
-#include "engine/scheduler.h"
 #include "puzzles/slide/slide_screen.h"
 #include "runner_fixture.h"
+#include "runner_frame_watch.h"
 
 namespace {
 
@@ -30,23 +29,15 @@ std::string stateOf(const SlideGamePlay& screen) {
 }
 
 void watchThePlay() {
-    static eng::Node* const watcher = [] {
-        eng::Node* node = eng::Node::create();
-        node->retain();
-        return node;
-    }();
-    eng::Scheduler::instance().schedule(
-        watcher,
-        [](float) {
-            static std::string last;
-            const GameBase* hub = GameBase::sm_pGameBase;
-            const SlideGamePlay* screen = hub != nullptr ? hub->getSlideGamePlay() : nullptr;
-            if (screen == nullptr || screen->tiles().empty()) return;
-            const std::string now = stateOf(*screen);
-            if (now != last) g_states += now + "\n";
-            last = now;
-        },
-        0.f, -1, 0.f, "slide_play_watch", false);
+    runnertest::watchEveryFrame("slide_play_watch", [] {
+        static std::string last;
+        const GameBase* hub = GameBase::sm_pGameBase;
+        const SlideGamePlay* screen = hub != nullptr ? hub->getSlideGamePlay() : nullptr;
+        if (screen == nullptr || screen->tiles().empty()) return;
+        const std::string now = stateOf(*screen);
+        if (now != last) g_states += now + "\n";
+        last = now;
+    });
 }
 
 struct SlideRun {
