@@ -49,12 +49,14 @@ TEST(RunnerAllLightTest, ALevelIsPlayedFromTheAquariumToItsClearAndTheResultPane
                   p.lines.size());
         EXPECT_EQ(find(p.lines, "cannot read the sheet", p.entered), p.lines.size()) << p.trace;
 
-        // The hints paid on the way, each reported once.
-        size_t hints = 0;
-        for (size_t at = find(p.lines, "use_hint_100", p.entered); at < p.lines.size();
-             at = find(p.lines, "use_hint_100", at + 1))
-            ++hints;
-        EXPECT_EQ(hints, size_t(r.hints));
+        // The level's start and the hints paid on the way, each reported once.
+        const auto count = [&p](const std::string& text) {
+            size_t n = 0;
+            for (size_t at = find(p.lines, text, p.entered); at < p.lines.size(); at = find(p.lines, text, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(count("start_stage, start_event, " + r.play.stage), 1u);
+        EXPECT_EQ(count("use_hint_100"), size_t(r.hints));
 
         // The clear's event comes with the shared result step; the board's own call follows at 0.8 s.
         const size_t cleared = find(p.lines, "success_stage, success_event, " + r.play.stage, p.entered);

@@ -105,7 +105,7 @@ void CLightMap::initLightMap(int level, int clearCount) {
     tutorialSetUp();
     Resize_Map(0.f);
     if (GameBase* hub = GameBase::getShareGameBase()) hub->fnChangeMapImg();
-    ui()->fnGamePlayUiView(true, false);
+    if (!m_bPanelShown) ui()->fnGamePlayUiView(true, false);
     ui()->fnUndoBtnOnOff(false);
     GameJniHelper* jni = GameJniHelper::getShareGameJniHelper();
     const std::string value = jni->fnFirebaseLogGameName() + "_" + std::to_string(level);

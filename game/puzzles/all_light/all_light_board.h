@@ -53,6 +53,9 @@ public:
     bool getbClear() const { return m_pGame != nullptr && m_pGame->getbClear(); }
     bool getIsReset() const { return m_bIsReset; }
     void setIsReset(bool on) { m_bIsReset = on; }
+    // Set when the manager's entry has just shown the panel for this build: showing it again would report the
+    // level's start to the host twice.
+    void setPanelShown(bool on) { m_bPanelShown = on; }
 
     const char* typeName() const override { return "CLightMap"; }
 
@@ -111,5 +114,6 @@ private:
     eng::Sprite* _pTutoDotLine = nullptr;
     std::optional<lumareef::Cell> m_oEnlarged;
     bool m_bIsReset = true;
+    bool m_bPanelShown = false;
     bool m_bClearShown = false;
 };

@@ -78,11 +78,11 @@ void AllLightGameManager::ResetGame_SelectStage(int /*stage*/) {
     const std::optional<int> level = al::levelOf(entryNow());
     if (!level) return;  // a mission visit without its mission keeps the board on screen
     m_nNowLevel = *level;
-    buildBoard(false);
+    buildBoard(false, true);
 }
 
 void AllLightGameManager::ResetGame() {
-    buildBoard(true);
+    buildBoard(true, false);
     for (int index : _vecHintIndex) _pLightMap->fnResetHintLineDraw(index);
 }
 
@@ -93,10 +93,11 @@ void AllLightGameManager::dropBoard() {
     _pLightMap = nullptr;
 }
 
-void AllLightGameManager::buildBoard(bool keepColour) {
+void AllLightGameManager::buildBoard(bool keepColour, bool panelShown) {
     dropBoard();
     _pLightMap = new CLightMap();
     if (keepColour) _pLightMap->setIsReset(false);
+    _pLightMap->setPanelShown(panelShown);
     // Built before it is added, so it is drawn above the backdrop its build makes.
     _pLightMap->initLightMap(m_nNowLevel, GameUserData::getShareGameUserData()->fnGetGameClearCount(eGAME_NAME_ALL_LIGHT));
     addChild(_pLightMap);

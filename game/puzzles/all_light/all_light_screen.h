@@ -47,7 +47,7 @@ public:
     const char* typeName() const override { return "AllLightGameManager"; }
 
 private:
-    void buildBoard(bool keepColour);
+    void buildBoard(bool keepColour, bool panelShown);  // panelShown: the entry has just shown the panel
     void dropBoard();
 
     eng::Sprite* _pBackGround = nullptr;

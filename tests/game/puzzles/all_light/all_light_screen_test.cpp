@@ -71,6 +71,15 @@ std::string textureOf(const eng::Sprite* sprite) {
 }
 
 // Level 5's battery at (1,1) and bulb at (4,1), on each backdrop colour the build draws.
+// The entry shows the panel before the board's build would: the level's start is reported to the host once per
+// build, on entry as on a restart.
+TEST_F(AllLightTest, EachBuildReportsTheLevelsStartOnce) {
+    ASSERT_NE(enter(8), nullptr);
+    EXPECT_EQ(reports("start_stage"), 1);
+    lumareef::kAllLightKind.restart(*screen);
+    EXPECT_EQ(reports("start_stage"), 2);
+}
+
 TEST_F(AllLightTest, SocketsTakeTheBackdropsColour) {
     ASSERT_NE(enter(7), nullptr);
     const char* const colours[] = {"blue", "brown", "green", "pupple", "red"};
