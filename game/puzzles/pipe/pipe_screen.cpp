@@ -20,6 +20,7 @@
 #include "engine/sprite.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/pipe/pipe_pictures.h"
 
 namespace {
@@ -44,7 +45,7 @@ GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 void playSound(const char* name, int index) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, index); }
 
-using pipe::numbered;
+using lumareef::numbered;
 
 bool turnable(int kind) { return kind == pipe::kStraight || kind == pipe::kCurve || kind == pipe::kCross; }
 
