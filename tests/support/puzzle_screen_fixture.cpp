@@ -1,12 +1,15 @@
 // The shared puzzle-screen fixture: content, the way in, input and the clear's hand-over.
 #include "support/puzzle_screen_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "core/game_jni_helper.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
+#include "data/game_user_data.h"
 #include "data/xml_encrypt_helper.h"
 #include "engine/director.h"
 #include "game/data/stage_file_fixture.h"
@@ -168,6 +171,18 @@ double PuzzleScreenTest::runToHandOver(double limit) {
         ++frames;
     }
     return frames * world.frameDt();
+}
+
+int PuzzleScreenTest::coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
+
+void PuzzleScreenTest::coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
+
+int PuzzleScreenTest::reports(const std::string& value, size_t from) {
+    const auto& calls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
+    if (from >= calls.size()) return 0;
+    return int(std::count_if(calls.begin() + std::ptrdiff_t(from), calls.end(), [&](const tagHOSTCALL& call) {
+        return std::find(call.args.begin(), call.args.end(), value) != call.args.end();
+    }));
 }
 
 }  // namespace puzzletest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,6 +94,13 @@ protected:
     double runToHandOver(double limit = 6.0);
     // Plays of a sound effect ("sound/Win") so far.
     int plays(const std::string& sound) const { return flowtest::soundPlays(world, sound); }
+
+    // --- coins and reports ---
+    // The player's coins.
+    static int coins();
+    static void coins(int n);
+    // The host calls from the `from`-th on that carry this value (a coin report's "use_hint_100").
+    static int reports(const std::string& value, size_t from = 0);
 
 private:
     const ScreenKind& kind_;

@@ -1,7 +1,6 @@
 // BridgeGamePlay: board build, line pictures, touches, hints, undo, tutorial hand and clear.
 #include "puzzles/bridge/bridge_screen.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 #include "base/game_math.h"
@@ -21,10 +20,12 @@
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/bridge/bridge_route.h"
 #include "puzzles/colour_labels.h"
+#include "puzzles/picture_names.h"
 
 namespace {
 
 using lumareef::Cell;
+using lumareef::numbered;
 using lumareef::bridge::CueKind;
 using lumareef::bridge::Pieces;
 
@@ -33,12 +34,6 @@ constexpr float kBoardSide = 680.f;         // design units
 constexpr float kCell = lumareef::bridge::kCellSide;
 constexpr float kLineWidth = 48.f;
 constexpr int kLastGridLineStage = 10;
-
-std::string numbered(const char* pattern, int colour) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, colour);
-    return name;
-}
 
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }

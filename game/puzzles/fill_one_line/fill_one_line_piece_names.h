@@ -1,8 +1,9 @@
 // FillOneLine piece pictures: the frame names of the screen's sprite sheet.
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "puzzles/picture_names.h"
 
 namespace lumareef::fill_one_line::names {
 
@@ -18,9 +19,7 @@ inline constexpr const char* kLineFrames[] = {"fill_line_start.png", "fill_line_
 
 // "fill_block_end_on0007.png": the lit ("on") or plain ("off") block of one skin.
 inline std::string blockFrame(const char* part, bool lit, int skin) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", skin);
-    return std::string("fill_block_") + part + (lit ? "_on" : "_off") + digits + ".png";
+    return std::string("fill_block_") + part + (lit ? "_on" : "_off") + numbered("%04d", skin) + ".png";
 }
 
 }  // namespace lumareef::fill_one_line::names

@@ -1,8 +1,9 @@
 // The MazeDash sheet's frame names; "%04d" and "%02d" take a skin or a number.
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "puzzles/picture_names.h"
 
 namespace mdpic {
 
@@ -37,10 +38,6 @@ inline constexpr const char* kArrowBack = "mazed_spe_arrow_back.png";
 inline constexpr const char* kArrow = "mazed_spe_arrow.png";
 inline constexpr const char* kHand = "mazed_tuto_hand0002.png";
 
-inline std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using lumareef::numbered;
 
 }  // namespace mdpic

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -27,11 +26,13 @@
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
 #include "puzzles/colour_labels.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/record_values.h"
 
 namespace {
 
 using lumareef::Cell;
+using lumareef::numbered;
 using lumareef::number_link::Game;
 using lumareef::number_link::Judgement;
 
@@ -46,12 +47,6 @@ constexpr float kBulbTrimWidth = 102.f;  // the part of a bulb picture the segme
 const eng::Color3B kNoticeColour{255, 202, 38};
 // The blinking dots of the notice cycle through these.
 const eng::Color3B kBlinkColours[] = {{240, 10, 10}, {40, 190, 190}, {255, 219, 38}};
-
-std::string numbered(const char* pattern, int colour) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, colour);
-    return name;
-}
 
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }

@@ -1,11 +1,11 @@
 // The OneLine screen's picture files (single images under "img/"), and how they are made.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "core/game_image_mgr.h"
 #include "engine/sprite.h"
+#include "puzzles/picture_names.h"
 
 namespace oneline_pictures {
 
@@ -24,11 +24,7 @@ inline constexpr const char* kArrow = "game/OneLine/play/oneline_arrow.png";
 inline constexpr const char* kTutorialHand = "game/OneLine/play/oneline_tuto_hand0002.png";
 
 // A name pattern with its four-digit skin number.
-inline std::string numbered(const char* pattern, int skin) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, skin);
-    return name;
-}
+using lumareef::numbered;
 
 // A sprite of the picture, or null when it cannot be made (every use tests it).
 inline eng::Sprite* picture(const std::string& name, bool additive, bool polygon) {

@@ -1,9 +1,6 @@
 // The Pipe sheet's picture names of a layer, by its kind.
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "puzzles/pipe/pipe_rules.h"
 
 namespace lumareef::pipe {
@@ -26,13 +23,6 @@ inline constexpr LayerPictures kLayerPictures[] = {
 
 inline const LayerPictures& picturesOf(int kind) {
     return kind >= 0 && kind <= kCross ? kLayerPictures[kind] : kLayerPictures[0];
-}
-
-// A numbered picture's name ("pipe_bulb_off%04d.png" and its number).
-inline std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
 }
 
 }  // namespace lumareef::pipe

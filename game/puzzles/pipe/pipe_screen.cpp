@@ -21,6 +21,7 @@
 #include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/pipe/pipe_pictures.h"
 #include "puzzles/stage_table_record.h"
 
@@ -46,7 +47,7 @@ GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 void playSound(const char* name, int index) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, index); }
 
-using pipe::numbered;
+using lumareef::numbered;
 
 bool turnable(int kind) { return kind == pipe::kStraight || kind == pipe::kCurve || kind == pipe::kCross; }
 

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/pipe/pipe_pictures.h"
 #include "puzzles/pipe/pipe_screen.h"
 
@@ -27,7 +28,7 @@ constexpr float kResultMoveSeconds = 0.5f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 
-using pipe::numbered;
+using lumareef::numbered;
 
 eng::FiniteTimeAction* burst(eng::Node* node) {
     return eng::Sequence::create(eng::DelayTime::create(0.f), eng::FadeTo::create(0.1f, 180), eng::DelayTime::create(0.07f),

@@ -19,6 +19,7 @@
 #include "engine/texture.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
+#include "puzzles/picture_names.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr float kPaintFrameSide = 210.f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 GameMath* math() { return GameMath::getShareGameMath(); }
 
-using lumareef::roller_splat::numbered;
+using lumareef::numbered;
 using lumareef::roller_splat::vec;
 
 void removeSprite(eng::Sprite*& sprite) {

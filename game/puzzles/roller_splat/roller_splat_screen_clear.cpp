@@ -1,6 +1,5 @@
 // RollerSplatGamePlay's clear: the splats burst, the paint comes back, the walls fade and the board moves into the
 // result layout as the result panel takes over.
-#include <cstdio>
 #include <string>
 
 #include "core/game_image_mgr.h"
@@ -11,11 +10,13 @@
 #include "engine/director.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/roller_splat/roller_splat_screen.h"
 
 namespace {
 
 namespace rs = lumareef::roller_splat;
+using lumareef::numbered;
 
 constexpr float kSplatFadeOut = 0.3f;
 constexpr float kFadeIn = 0.1f;
@@ -49,8 +50,7 @@ void RollerSplatGamePlay::Complete_Mission_Action() {
         eng::Sprite* splat = m_vecSplat[i];
         splat->runAction(eng::Sequence::create(eng::FadeOut::create(kSplatFadeOut), eng::DelayTime::create(times.splatWait[i]),
                                                eng::FadeIn::create(kFadeIn)));
-        char name[40];
-        std::snprintf(name, sizeof name, "splat_result_a00%02d.png", eng::Random::instance().uniformInt(1, kBursts));
+        const std::string name = numbered("splat_result_a00%02d.png", eng::Random::instance().uniformInt(1, kBursts));
         eng::Sprite* burst = images()->fnCreateImgAtCash(name, false);
         if (burst == nullptr) continue;
         const eng::Size size = splat->getContentSize();

@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "play/puzzle_hint_charge.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/roller_splat/roller_splat_screen.h"
 #include "puzzles/roller_splat/roller_splat_pictures.h"
 
@@ -26,7 +27,7 @@ constexpr float kSprayBrightness = 1.2f;
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 void playSound(const char* name) { GameSound::getShareGameSound()->fnPlaySoundEffect(name, 0); }
 
-using lumareef::roller_splat::numbered;
+using lumareef::numbered;
 using lumareef::roller_splat::vec;
 
 }  // namespace

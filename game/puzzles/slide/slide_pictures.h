@@ -1,9 +1,9 @@
 // The Slide sheet's picture names and the z orders of a cell's pictures.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "puzzles/picture_names.h"
 #include "puzzles/slide/slide_rules.h"
 
 namespace lumareef::slide {
@@ -43,10 +43,6 @@ inline const LinePictures& linePicturesOf(int line) {
     return line >= kNoLine && line <= kEnd ? kLinePictures[line] : kLinePictures[0];
 }
 
-inline std::string themed(const char* pattern, int theme) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, theme);
-    return name;
-}
+inline std::string themed(const char* pattern, int theme) { return numbered(pattern, theme); }
 
 }  // namespace lumareef::slide

@@ -2,7 +2,6 @@
 #include "puzzles/unblock/unblock_screen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include "base/game_math.h"
@@ -22,6 +21,7 @@
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/stage_table_record.h"
 
 namespace {
@@ -66,9 +66,7 @@ eng::DrawNode* stencilOf(float width, float height) {
 std::string pieceFrame(const ub::Tile& tile) {
     const bool end = tile.piece == ub::kEndPiece;
     if (tile.kind == ub::kGoal) return end ? "unblock_goal_end_off.png" : "unblock_goal_mid_off.png";
-    char name[64];
-    std::snprintf(name, sizeof name, end ? "unblock_move_end_off%04d.png" : "unblock_move_mid_off%04d.png", tile.colour);
-    return name;
+    return lumareef::numbered(end ? "unblock_move_end_off%04d.png" : "unblock_move_mid_off%04d.png", tile.colour);
 }
 
 const char* framePicture(ub::FrameLook::Picture picture) {

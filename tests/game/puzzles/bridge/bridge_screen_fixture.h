@@ -78,15 +78,6 @@ protected:
         const eng::ui::Button* undo = GameUIMgr::getShareGameUIMgr()->getGamePlayUI()->getUndoBtn();
         return undo != nullptr && undo->isEnabled();
     }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    // Host calls carrying this value since the call count `from`.
-    static int hostCallsWith(const std::string& value, size_t from = 0) {
-        const auto& calls = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
-        int n = 0;
-        for (size_t i = from; i < calls.size(); ++i)
-            n += std::find(calls[i].args.begin(), calls[i].args.end(), value) != calls[i].args.end() ? 1 : 0;
-        return n;
-    }
     // The pitches of the rising note so far, as the host's pitch player was handed them.
     static std::vector<std::string> forwardNotes() {
         std::vector<std::string> out;

@@ -214,7 +214,7 @@ TEST_F(BridgeTest, AHintDrawsAndLocksOneUnfinishedLineForItsPriceAndIsRefusedWhe
     const size_t from = hubtest::hostCallCount();
     hub->fnHint();  // only colour 2 is left
     EXPECT_EQ(coins(), 50);
-    EXPECT_EQ(hostCallsWith("use_hint_100", from), 1);
+    EXPECT_EQ(reports("use_hint_100", from), 1);
     EXPECT_EQ(lineCells(2), kColumn);
     EXPECT_FALSE(undoOn());
     EXPECT_TRUE(game().snapshots().empty());
@@ -245,7 +245,7 @@ TEST_F(BridgeTest, OnceClearedNeitherHintNorUndoChangesTheBoardOrTakesCoins) {
     hub->fnUndo();
     world.runFor(0.5);
     EXPECT_EQ(coins(), 500);
-    EXPECT_EQ(hostCallsWith("use_hint_100", from), 0);
+    EXPECT_EQ(reports("use_hint_100", from), 0);
     EXPECT_EQ(lineCells(1), detour);
     EXPECT_EQ(lineCells(2), (Cells{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_TRUE(game().hintedColours().empty());

@@ -25,8 +25,6 @@ protected:
         ASSERT_EQ(screen->getCurrentStage(), 2);
         coins(1000);
     }
-    void coins(int n) const { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    int coins() const { return GameUserData::getShareGameUserData()->getCoinCount(); }
     int revealed() const {
         return int(std::count_if(screen->getSolutionTiles().begin(), screen->getSolutionTiles().end(),
                                  [](const tagFILLTILEINFO* t) { return t->m_bHinted; }));
@@ -46,13 +44,6 @@ protected:
         std::vector<size_t> out;
         for (size_t i = 0; i < n; ++i) out.push_back(i);
         return out;
-    }
-    // The "coin_Event" analytics reports of this value ("use_hint_100") among the host calls.
-    static int hintReports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
     }
     // Lets the replay run: one step of 0.2 s for each new cell and one more.
     void replay(int newCells) { world.runFor(0.2 * (newCells + 1) + 0.05); }
@@ -77,12 +68,12 @@ TEST_F(FillHint, HintsRevealFiveCellsAtATimeAndReplayThemOntoThePath) {
         EXPECT_FALSE(screen->getHintRunning());
         EXPECT_EQ(screen->getPath(), prefix(size_t(s.revealed)));
     }
-    EXPECT_EQ(hintReports("use_hint_100"), 3);
+    EXPECT_EQ(reports("use_hint_100"), 3);
     // The third hint's replay filled the last cell: the stage is cleared, and a fourth hint charges nothing.
     EXPECT_TRUE(screen->getCleared());
     screen->fnHint(100);
     EXPECT_EQ(coins(), 700);
-    EXPECT_EQ(hintReports("use_hint_100"), 3);
+    EXPECT_EQ(reports("use_hint_100"), 3);
 }
 
 TEST_F(FillHint, TheReplayAddsACellEveryFifthOfASecondAndTouchesWaitForIt) {
@@ -176,13 +167,13 @@ TEST_F(FillHint, PriceAndRefusals) {
         screen->fnStageCreate(false);
         draw(prefix(3));
         coins(c.coins);
-        const int reports = hintReports("use_hint_" + std::to_string(c.price));
+        const int before = reports("use_hint_" + std::to_string(c.price));
         screen->fnHint(c.price);
         EXPECT_EQ(coins(), c.coinsAfter);
         EXPECT_EQ(revealed(), c.given ? 6 : 0);
         EXPECT_EQ(screen->getHintRunning(), c.given);
         EXPECT_EQ(screen->getPath(), c.given ? prefix(1) : prefix(3));
-        EXPECT_EQ(hintReports("use_hint_" + std::to_string(c.price)), reports + (c.given ? 1 : 0));
+        EXPECT_EQ(reports("use_hint_" + std::to_string(c.price)), before + (c.given ? 1 : 0));
         replay(5);
     }
 }

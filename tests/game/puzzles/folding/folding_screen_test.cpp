@@ -179,7 +179,6 @@ protected:
         ASSERT_EQ(colourAt(*screen, {1, 0}), b);
         GameUserData::getShareGameUserData()->setCoinCount(500);
     }
-    int coins() const { return GameUserData::getShareGameUserData()->getCoinCount(); }
     int a = 0;
     int b = 0;
 };

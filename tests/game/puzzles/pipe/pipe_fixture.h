@@ -84,15 +84,6 @@ protected:
         world.touchUp(pointOf(c));
     }
 
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    // The analytics reports of this value ("use_hint_100") among the host calls.
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
-    }
     // The pitches of the rising goal notes played so far (through the host's pitch player).
     static std::vector<float> goalNotes() {
         std::vector<float> out;

@@ -83,14 +83,6 @@ protected:
         return n;
     }
 
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace rollersplattest

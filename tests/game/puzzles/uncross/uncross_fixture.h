@@ -71,13 +71,6 @@ protected:
             out.push_back(line->m_pLineSprite != nullptr && line->m_pLineSprite->getColor() == UnCrossGamePlay::kCrossColour);
         return out;
     }
-    // Host coin events sent with this value since `from`.
-    static int coinEvents(size_t from, const std::string& value) {
-        const auto& sent = GameJniHelper::getShareGameJniHelper()->fnGetHostCalls();
-        return int(std::count_if(sent.begin() + std::ptrdiff_t(from), sent.end(), [&](const tagHOSTCALL& c) {
-            return std::find(c.args.begin(), c.args.end(), value) != c.args.end();
-        }));
-    }
 };
 
 }  // namespace uctest

@@ -232,7 +232,7 @@ TEST_F(UnCrossTest, AHintRemovesThePointTheRulesChooseWithItsLoneNeighboursForIt
     const size_t children = screen->boardNode()->getChildrenCount();
     ASSERT_TRUE(screen->Use_Hint(100));
     EXPECT_EQ(user->getCoinCount(), 50);
-    EXPECT_EQ(coinEvents(calls, "use_hint_100"), 1);
+    EXPECT_EQ(reports("use_hint_100", calls), 1);
     EXPECT_EQ(screen->hintCount(), 1);
     EXPECT_EQ(board().points, expected.points);
     EXPECT_EQ(screen->points().size(), points - removal.points.size());
@@ -326,7 +326,7 @@ TEST_F(UnCrossTest, ARestartTakesTheHintsAgainForFreeInANewColour) {
         EXPECT_EQ(screen->hintCount(), 2);
         EXPECT_EQ(board().points, fresh.board().points);
         EXPECT_LT(screen->points().size(), start);
-        EXPECT_EQ(coinEvents(calls, "use_hint_0"), 2);
+        EXPECT_EQ(reports("use_hint_0", calls), 2);
         EXPECT_EQ(user->getCoinCount(), 800);
         for (const auto& line : screen->lines())
             if (line->m_pLineSprite->getColor() != UnCrossGamePlay::kCrossColour) {
