@@ -65,7 +65,6 @@ PlacementScreen::PlacementScreen(const pl::KindTable& kind, eGAME_NAME name, Sta
 }
 
 PlacementScreen::~PlacementScreen() {
-    unschedule("placement_screen_tick");
     images()->fnImageFileDestroyPlist(m_pKind->screen.sheetPlist);
 }
 
@@ -131,7 +130,6 @@ void PlacementScreen::fnInit() {
     m_fScale = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) fnBuildGrids();
     fnCreateStage();
-    schedule([this](float dt) { fnTick(dt); }, "placement_screen_tick");
 }
 
 void PlacementScreen::fnBuildGrids() {
@@ -423,10 +421,10 @@ void PlacementScreen::fnHint(int price) {
     const std::vector<int> candidates = m_Play->hintCandidates();
     if (m_Play->tutorial()) {
         // The guide's marking: the expected piece shows its answer, nothing moves and nothing is charged.
-        if (std::find(candidates.begin(), candidates.end(), m_Play->expectedColour()) == candidates.end()) return;
+        // The guide has marked the expected piece, if it was a candidate.
         const std::vector<pl::Piece>& pieces = m_Play->board().pieces;
         for (std::size_t p = 0; p < pieces.size(); ++p) {
-            if (pieces[p].colour != m_Play->expectedColour() || pieces[p].fixed) continue;
+            if (pieces[p].colour != m_Play->expectedColour() || pieces[p].fixed || !m_Play->hinted(p)) continue;
             m_vPulsing[p] = false;
             for (Cell cell : m_Play->answerCells(p))
                 if (CellPictures* c = fnBoardCell(cell); c != nullptr && c->hint != nullptr) c->hint->setVisible(true);

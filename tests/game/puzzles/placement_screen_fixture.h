@@ -80,7 +80,10 @@ protected:
     // Down on the piece's first tray image, `settle` frames of the pick-up, then `moves` moves of a frame each that
     // bring the first dragged image over board cell `target`; `release` lifts the finger there.
     void dragPiece(std::size_t piece, Cell target, int moves = 8, bool release = true, int settle = 4) {
-        const eng::Vec2 down = trayPoint(piece);
+        dragFrom(trayPoint(piece), target, moves, release, settle);
+    }
+    // The same from any design point: a piece picked there, its first dragged image brought over `target`.
+    void dragFrom(eng::Vec2 down, Cell target, int moves = 8, bool release = true, int settle = 4) {
         this->world.touchDown(down);
         this->world.step(settle);
         if (this->screen->dragged().empty()) {
