@@ -204,6 +204,7 @@ void PlacementScreen::fnBuildStage(bool restart, bool keepHints) {
     if (m_pPlayArea == nullptr) return;
     const pl::ScreenColumns& look = m_pKind->screen;
     std::optional<pl::Play> before = m_Play;
+    const int stageBefore = m_nStage;
     fnDestroy();
     m_pPlayArea->stopAllActions();
     m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -253,7 +254,7 @@ void PlacementScreen::fnBuildStage(bool restart, bool keepHints) {
         fnStageMissing(m_eName, m_nStage);
         return;
     }
-    if (keepHints && before && before->built() && before->board().pieces.size() == m_Play->board().pieces.size()) {
+    if (keepHints && before && before->built() && stageBefore == m_nStage) {
         pl::Play again = *before;
         again.restart(true);
         m_Play = again;
