@@ -28,7 +28,6 @@ const eng::Color3B kPreviewGrey{82, 89, 107};
 constexpr int kShadeZ = 2;
 constexpr int kPreviewZ = 3;
 constexpr int kHintZ = 4;
-constexpr int kPieceZ = 5;
 constexpr int kLockZ = 7;
 constexpr int kPlateZ = 8;
 constexpr int kSkinFrontZ = 9;
