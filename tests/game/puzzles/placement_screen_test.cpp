@@ -200,8 +200,17 @@ TYPED_TEST(PlacementScreenTest, APlacedPieceDraggedFromTheBoardLiesAgainOrGoesBa
     EXPECT_FALSE(this->play().inTray(0));
     ASSERT_EQ(this->play().placed().size(), 1u);
     EXPECT_TRUE(this->screen->boardCell(answer.front())->glow != nullptr);
+    // Picked again: six close moves lift a HexaGlow piece but never a Square one, whose board drag logs its gap.
+    const eng::Vec2 on = this->pointOf(answer.front());
+    this->world.clearLog();
+    this->world.touchDown(on);
+    ASSERT_FALSE(this->screen->dragged().empty());
+    for (int move = 1; move <= 6; ++move) this->world.touchMove(on + eng::Vec2(0.f, float(move)));
+    EXPECT_EQ(this->screen->liftCounter(), this->row().liftOnBoardDrag ? 6 : 0);
+    bool logged = false;
+    for (const std::string& line : this->world.logLines()) logged = logged || line.rfind("### top tile y check = ", 0) == 0;
+    EXPECT_EQ(logged, this->row().screen.logsBoardGap);
     // Dropped in the tray: back in the tray, its board pictures gone, its cells free again.
-    this->world.touchDown(this->pointOf(answer.front()));
     this->world.step(3);
     this->world.touchMove(this->trayPoint(0));
     this->world.touchUp(this->trayPoint(0));
