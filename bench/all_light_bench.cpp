@@ -43,7 +43,9 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
-void BM_AllLightDragMove(benchmark::State& state) {
+// One drag from the battery at (0, 0) to the bulb at (8, 0) per iteration, its touch move or its touch end timed;
+// the end lays, doubles or removes the wire in turn.
+void timedDrag(benchmark::State& state, bool timeTheEnd) {
     if (!ready(state)) return;
     AllLightGameManager& m = *manager();
     eng::Touch* battery = eng::Touch::create(0, worldAt({0, 0}));
@@ -53,34 +55,23 @@ void BM_AllLightDragMove(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         m.onTouchBegan(battery, nullptr);
+        if (timeTheEnd) m.onTouchMoved(far, nullptr);
         state.ResumeTiming();
-        m.onTouchMoved(far, nullptr);
-        state.PauseTiming();
+        if (!timeTheEnd) {
+            m.onTouchMoved(far, nullptr);
+            state.PauseTiming();
+        }
         m.onTouchEnded(far, nullptr);
-        state.ResumeTiming();
+        if (!timeTheEnd) state.ResumeTiming();
     }
     battery->release();
     far->release();
 }
+
+void BM_AllLightDragMove(benchmark::State& state) { timedDrag(state, false); }
 BENCHMARK(BM_AllLightDragMove)->Unit(benchmark::kMicrosecond);
 
-void BM_AllLightTouchEndEvaluation(benchmark::State& state) {
-    if (!ready(state)) return;
-    AllLightGameManager& m = *manager();
-    eng::Touch* battery = eng::Touch::create(0, worldAt({0, 0}));
-    eng::Touch* far = eng::Touch::create(0, worldAt({8, 0}));
-    battery->retain();
-    far->retain();
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.onTouchBegan(battery, nullptr);
-        m.onTouchMoved(far, nullptr);
-        state.ResumeTiming();
-        m.onTouchEnded(far, nullptr);
-    }
-    battery->release();
-    far->release();
-}
+void BM_AllLightTouchEndEvaluation(benchmark::State& state) { timedDrag(state, true); }
 BENCHMARK(BM_AllLightTouchEndEvaluation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,7 +8,9 @@
 # start and end. SOAK_FLAT_HEAP=1 runs instead one session of ten minutes of game time (36000 frames, as fast as
 # they go) in the default build and fails when its heap (all of it, the texture cache's decoded pixels included)
 # moves by more than SOAK_HEAP_MB (default 2) after the first game minute; SOAK_HEAP_MB alone sets that limit
-# for every session.
+# for every session. Every SOAK_TOUR_EVERY-th session (default 3; 0 for none) is a player who goes into each puzzle
+# kind in turn through the menus and plays on in it; the run lists per kind the times entered and the events played
+# there, and fails on a kind never entered.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flat=${SOAK_FLAT_HEAP:-0}
@@ -18,6 +20,8 @@ seconds=${SOAK_SECONDS:-1800}
 seed=${SOAK_SEED:-random}
 frames=${SOAK_FRAMES:-8000}
 heap=()
+tour=()
+[ "${SOAK_TOUR_EVERY:-3}" = 0 ] || tour=(--tour-every "${SOAK_TOUR_EVERY:-3}")
 [ -z "${SOAK_HEAP_MB:-}" ] || heap=(--heap-limit-mb "$SOAK_HEAP_MB")
 if [ "${SOAK_NO_BUILD:-0}" != 1 ]; then
   [ -n "${SOAK_BUILD_DIR:-}" ] || cmake --preset "$preset" >/dev/null
@@ -29,4 +33,4 @@ if [ "$flat" = 1 ]; then
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec "$dir/tests/soak/lumareef_soak" --seed "$seed" --seconds "$seconds" --sessions 1 --frames "$frames" \
-  --progress 25 --report-dir "$dir/soak" "${heap[@]}"
+  --progress 25 --report-dir "$dir/soak" "${heap[@]}" "${tour[@]}"

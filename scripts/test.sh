@@ -46,7 +46,8 @@ cmake --preset arm64
 cmake --build --preset arm64 -j "$jobs"
 bash scripts/compare-traces.sh arm64
 TEST_SEED=${TEST_SEED:-1} bash scripts/test-binaries.sh arm64
-echo "== soak: random input under the sanitizers"
-SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} bash scripts/soak.sh
+echo "== soak: random input under the sanitizers, every third session a tour of the puzzle kinds"
+SOAK_PRESET=asan SOAK_NO_BUILD=1 SOAK_SECONDS=${SOAK_SECONDS:-120} SOAK_SEED=${SOAK_SEED:-1} \
+  SOAK_TOUR_EVERY=${SOAK_TOUR_EVERY:-3} bash scripts/soak.sh
 echo "== fuzz: content, stage files, stored texts and the settings file"
 bash scripts/fuzz.sh --ci

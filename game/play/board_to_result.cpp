@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/game_math.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/director.h"
@@ -14,24 +15,35 @@ namespace lumareef {
 
 namespace {
 
-// The board's end scale by the rule, from the layout's scale and the board's scale now; in ResultScale's order.
-float layoutScale(float layout, float /*now*/) { return layout; }
-float alwaysShrinks(float layout, float now) { return layout < now ? layout : now / 2; }
-float lessATenthWithinView(float layout, float /*now*/) {
-    const eng::Size view = eng::Director::getInstance()->getVisibleSize();
-    return std::min(layout - 0.1f, std::min(view.width / 720.f * 0.85f, view.height / 1280.f * 0.85f));
+using Target = GamePlayBase::ResultLayoutTarget;
+
+// The board's end scale and height by the rule, from the layout's and the board's scale now; in ResultScale's order.
+Target layoutScale(Target layout, float /*now*/) { return layout; }
+Target alwaysShrinks(Target layout, float now) {
+    layout.scale = layout.scale < now ? layout.scale : now / 2;
+    return layout;
 }
-constexpr float (*kScaleRules[])(float, float) = {&layoutScale, &alwaysShrinks, &lessATenthWithinView};
+Target lessATenthWithinView(Target layout, float /*now*/) {
+    const eng::Size view = eng::Director::getInstance()->getVisibleSize();
+    layout.scale = std::min(layout.scale - 0.1f, std::min(view.width / 720.f * 0.85f, view.height / 1280.f * 0.85f));
+    return layout;
+}
+Target inInverseScaledScreen(Target layout, float now) {
+    layout.scale *= now;
+    if (layout.scale >= 0.75f) layout.scale = GameMath::getShareGameMath()->fnScreenViewSizeScale() * 0.75f;
+    layout.centreY *= now;
+    return layout;
+}
+constexpr Target (*kScaleRules[])(Target, float) = {&layoutScale, &alwaysShrinks, &lessATenthWithinView,
+                                                    &inInverseScaledScreen};
 
 }  // namespace
 
 eng::Action* moveBoardToResult(eng::Node& board, float delay, float duration, const BoardMoveCalls& calls,
                                ResultScale scale) {
-    const GamePlayBase::ResultLayoutTarget target = GamePlayBase::fnResultLayoutTarget(board);
-    const float now = board.getScale();
-    const float to = kScaleRules[static_cast<size_t>(scale)](target.scale, now);
-    eng::FiniteTimeAction* move = eng::Spawn::create(
-        eng::ScaleTo::create(duration, to), eng::MoveTo::create(duration, {board.getPositionX(), target.centreY}));
+    const Target to = kScaleRules[static_cast<size_t>(scale)](GamePlayBase::fnResultLayoutTarget(board), board.getScale());
+    eng::FiniteTimeAction* move = eng::Spawn::create(eng::ScaleTo::create(duration, to.scale),
+                                                     eng::MoveTo::create(duration, {board.getPositionX(), to.centreY}));
     if (delay <= 0.f && !calls.atStart && !calls.then) return board.runAction(move);
     std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(delay)};
     if (calls.atStart) steps.push_back(eng::CallFunc::create(calls.atStart));

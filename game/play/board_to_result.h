@@ -24,10 +24,14 @@ enum class ResultScale {
     AlwaysShrinks,
     // The layout's less a tenth, and no more than 0.85 of the view's smaller ratio to the 720 x 1280 design.
     LessATenthWithinView,
+    // For a board on a screen drawn at the inverse of the board's scale: the layout's scale and height both times
+    // the board's scale now; a scale from 0.75 up becomes 0.75 of the view's scale.
+    InInverseScaledScreen,
 };
 
-// After `delay` seconds the board scales into the result layout and moves its centre to the layout's height, its
-// x kept, both over `duration` seconds. The target is taken now. Without a delay or a call the move runs bare.
+// After `delay` seconds the board scales into the result layout and moves its centre to the layout's height (of
+// the scale rule), its x kept, both over `duration` seconds. The target is taken now. Without a delay or a call
+// the move runs bare.
 eng::Action* moveBoardToResult(eng::Node& board, float delay, float duration, const BoardMoveCalls& calls = {},
                                ResultScale scale = ResultScale::Layout);
 

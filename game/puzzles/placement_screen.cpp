@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_hint_refusal.h"
 #include "play/puzzle_stage_rule.h"
@@ -59,13 +60,7 @@ lumareef::PlanePoint plane(eng::Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
 PlacementScreen::PlacementScreen(const pl::KindTable& kind, eGAME_NAME name, StageFetch fetch)
-    : m_pKind(&kind), m_eName(name), m_fnFetch(fetch) {
-    images()->fnImageFileReadPlist(kind.screen.sheetPlist, kind.screen.sheetTexture);
-}
-
-PlacementScreen::~PlacementScreen() {
-    images()->fnImageFileDestroyPlist(m_pKind->screen.sheetPlist);
-}
+    : m_pKind(&kind), m_sheet(kind.screen.sheetPlist, kind.screen.sheetTexture), m_eName(name), m_fnFetch(fetch) {}
 
 eng::Vec2 PlacementScreen::fnDesign(lumareef::PlanePoint point) const {
     return math()->fnDisPlaySizeToPos(getContentSize(), vec(point));
@@ -134,10 +129,7 @@ void PlacementScreen::fnInit() {
 void PlacementScreen::fnBuildGrids() {
     const pl::ScreenColumns& look = m_pKind->screen;
     const float s = m_fScale;
-    m_pPlayArea = eng::Node::create();
-    m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_pPlayArea->setPosition(fnDesign(look.boardAtInit));
-    m_pPlayArea->setContentSize(eng::Size(kBoardContent.width * s, kBoardContent.height * s));
+    m_pPlayArea = lumareef::createBoardNode(*this, vec(look.boardAtInit), kBoardContent);
     addChild(m_pPlayArea, 1);
     for (Cell cell : pl::gridCells(*m_pKind)) {
         CellPictures c;
@@ -205,10 +197,9 @@ void PlacementScreen::fnBuildStage(bool restart, bool keepHints) {
     std::optional<pl::Play> before = m_Play;
     const int stageBefore = m_nStage;
     fnDestroy();
-    m_pPlayArea->stopAllActions();
+    lumareef::resetBoardNode(*m_pPlayArea, *this, vec(look.boardAtBuild), look.boardScale);
+    // An anchoring kind moved the anchor onto the last stage's free cells.
     m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_pPlayArea->setScale(look.boardScale);
-    m_pPlayArea->setPosition(fnDesign(look.boardAtBuild));
     if (m_pTrayArea != nullptr) {
         m_pTrayArea->stopAllActions();
         m_pTrayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

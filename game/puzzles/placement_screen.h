@@ -12,6 +12,7 @@
 #include "engine/types.h"
 #include "play/game_play_base.h"
 #include "puzzles/placement_rules.h"
+#include "puzzles/screen_sheet.h"
 
 namespace eng {
 class Sprite;
@@ -23,7 +24,7 @@ public:
     using StageFetch = std::optional<lumareef::placement::Board> (*)(int stage);
 
     PlacementScreen(const lumareef::placement::KindTable& kind, eGAME_NAME name, StageFetch fetch);
-    ~PlacementScreen() override;
+    ~PlacementScreen() override = default;
 
     // Builds the nodes and both grids once, then the first stage.
     void fnInit();
@@ -128,6 +129,7 @@ private:
     eng::Node* fnDragParent() const;
 
     const lumareef::placement::KindTable* m_pKind;
+    lumareef::ScreenSheet m_sheet;
     eGAME_NAME m_eName;
     StageFetch m_fnFetch;
     float m_fScale = 1.f;

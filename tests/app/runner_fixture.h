@@ -188,4 +188,91 @@ inline int coinsAtEnd(const std::string& trace) {
 inline constexpr int kSampleFirstAttendanceCoins = 100;
 inline constexpr int kCoinsAfterFirstStage = 200 + kSampleFirstAttendanceCoins + 30 * 2 * 2;
 
+
+// A kind's stage played by a sample script the player's way: the tutorial done and the kind's clears stored, into the
+// kind from the aquarium's puzzle list, the stage cleared after its last input, the result panel shown and its back
+// key taking the coins.
+struct StagePlay {
+    std::string script = {};
+    double seconds = 0;
+    std::string clears = {};  // the "GameClearData" setting; empty: none stored
+    std::string state = {};   // the kind's state as the trace names it: "18 pipe"
+    std::string stage = {};   // the stage's analytics name: its start and success events; empty: not looked for
+    // The input after which the stage clears: the occurrence-th line after the entry that contains the text.
+    std::string lastInput = {};
+    int occurrence = 1;
+    std::string timedFrom = {};  // the line after the last input the hand-over is timed from; empty: the input's own
+    std::string resultView = "### fnGameResultUIView 1 ###";
+    double handOver = 0;  // from the timed line to the result view
+    double tolerance = 0.02;
+    int coins = kCoinsAfterFirstStage;  // when the run ended
+};
+
+// What a played stage left: the trace (with the error text) and where in it each step was found.
+struct PlayedStage {
+    RunResult run;
+    std::string trace;
+    std::vector<TraceLine> lines;
+    size_t curtain = 0;
+    size_t entered = 0;
+    size_t last = 0;   // the last input
+    size_t timed = 0;  // the line the hand-over is timed from
+    size_t result = 0;
+};
+
+// The run and the entry: the curtain from the puzzle list, the kind's state 1.3 s later, the stage's start event.
+// A fatal failure when the run failed or never came into the kind. `before` and `after` as for runInChild.
+inline void enterKind(const StagePlay& play, PlayedStage& p, const std::function<void()>& before = {},
+                      const std::function<std::string()>& after = {}) {
+    std::vector<lumareef::app::PresetSetting> settings = {{"Tutorial", 10000}};
+    if (!play.clears.empty()) settings.push_back({"GameClearData", play.clears});
+    p.run = runSampleScript(play.script, play.seconds, settings, after, before);
+    p.trace = p.run.all();
+    ASSERT_EQ(p.run.exitCode, 0) << p.trace;
+    p.lines = stampedLines(p.trace);
+    p.curtain = find(p.lines, "state 11 aquarium -> 30 screen change");
+    EXPECT_TRUE(enteredFromThePuzzleList(p.lines, p.curtain)) << p.trace;
+    p.entered = find(p.lines, "state 30 screen change -> " + play.state, p.curtain);
+    ASSERT_LT(p.entered, p.lines.size()) << p.trace;
+    EXPECT_NEAR(p.lines[p.entered].time - p.lines[p.curtain].time, 1.3, 0.02);
+    if (!play.stage.empty()) {
+        EXPECT_LT(find(p.lines, "start_stage, start_event, " + play.stage, p.entered), p.lines.size()) << p.trace;
+    }
+}
+
+// The clear: no success event before the last input, the result view `handOver` seconds after the timed line.
+inline void expectClearedToTheResultPanel(const StagePlay& play, PlayedStage& p) {
+    p.last = p.entered;
+    for (int i = 1; i <= play.occurrence; ++i) {
+        p.last = find(p.lines, play.lastInput, p.last + 1);
+        ASSERT_LT(p.last, p.lines.size()) << play.lastInput << " #" << i << "\n" << p.trace;
+    }
+    p.timed = play.timedFrom.empty() ? p.last : find(p.lines, play.timedFrom, p.last);
+    ASSERT_LT(p.timed, p.lines.size()) << play.timedFrom << "\n" << p.trace;
+    if (!play.stage.empty()) {
+        const size_t cleared = find(p.lines, "success_stage, success_event, " + play.stage, p.entered);
+        EXPECT_LT(cleared, p.lines.size()) << p.trace;
+        EXPECT_GT(cleared, p.last) << p.trace;
+    }
+    p.result = find(p.lines, play.resultView, p.entered);
+    ASSERT_LT(p.result, p.lines.size()) << p.trace;
+    EXPECT_GT(p.result, p.timed) << p.trace;
+    EXPECT_NEAR(p.lines[p.result].time - p.lines[p.timed].time, play.handOver, play.tolerance) << p.trace;
+}
+
+// The kind kept from the entry to the run's last line, and the coins held then.
+inline void expectKeptToTheEnd(const StagePlay& play, const PlayedStage& p) {
+    EXPECT_EQ(find(p.lines, "state " + play.state + " ->", p.entered), p.lines.size()) << p.trace;
+    ASSERT_FALSE(p.lines.empty());
+    EXPECT_EQ(p.lines.back().text, "end: state " + play.state) << p.trace;
+    EXPECT_EQ(coinsAtEnd(p.trace), play.coins) << p.trace;
+}
+
+// The whole play, from the aquarium to the coins the result panel paid.
+inline void playStage(const StagePlay& play, PlayedStage& p) {
+    ASSERT_NO_FATAL_FAILURE(enterKind(play, p));
+    ASSERT_NO_FATAL_FAILURE(expectClearedToTheResultPanel(play, p));
+    expectKeptToTheEnd(play, p);
+}
+
 }  // namespace runnertest

@@ -44,11 +44,11 @@ inline const std::filesystem::path& contentRoot() {
 }
 
 // Zero-padded to whole blocks and enciphered block by block, as the content pack does.
-inline std::string encipher(std::string text) {
+inline std::string encipher(std::string text, const char* key = kFuzzKey) {
     text.append((16 - text.size() % 16) % 16, '\0');
     CRijndael packer;
     const char zeroChain[16] = {};
-    packer.MakeKey(kFuzzKey, zeroChain, 16, 16);
+    packer.MakeKey(key, zeroChain, 16, 16);
     std::string out(text.size(), '\0');
     packer.Encrypt(text.data(), out.data(), text.size(), CRijndael::ECB);
     return out;

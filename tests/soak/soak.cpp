@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "soak/soak_io.h"
 #include "soak/soak_shop.h"
 #include "soak/soak_shop_states.h"
+#include "soak/soak_tour.h"
 
 namespace soak {
 
@@ -155,10 +157,16 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                                     state->textSettings.end());
         options.boolSettings.push_back({kStartedBefore, true});
     }
+    if (plan.tour >= 0) {
+        options.settings.push_back({"CoinCount", kTourCoins});
+        options.boolSettings.push_back({kStartedBefore, true});
+    }
     SessionFigures figures;
     figures.heapStart = heapInUse();
     GameSession session(options);
     EventSource source(plan.seed, plan.shopState != 0);
+    std::optional<KindTour> tour;
+    if (plan.tour >= 0) tour.emplace(plan.tour);
     HeapWatch heap(heapLimit);
     std::vector<double> frameMicros;
     frameMicros.reserve(size_t(std::max(plan.frames, 0L)));  // grown during the session, it would count as heap
@@ -187,7 +195,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
         } else {
             std::optional<SoakEvent> event;
             if (replay == nullptr) {
-                event = source.next(session);
+                event = tour && tour->drives() ? tour->next(session, step) : source.next(session);
             } else if (nextReplay < replay->size() && (*replay)[nextReplay].first == step) {
                 event = (*replay)[nextReplay++].second;
             }
@@ -195,6 +203,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                 writeLine(logFd, std::to_string(step) + " " + describe(*event));
                 tapping = event->kind == SoakEvent::Kind::Tap;
                 apply(*event, session, gesture);
+                if (tour) tour->applied();
             }
         }
         const long framesBefore = session.framesRun();
@@ -213,6 +222,7 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                 shopTapWatch = 0;
             }
         }
+        if (tour) tour->observe(step);
         if (hook) hook(step);
         std::string failed = checker.check();
         if (failed.empty() && session.framesRun() != framesBefore &&
@@ -239,7 +249,10 @@ int runSession(const SessionPlan& plan, const std::string& dataDir, int logFd, c
                          " shoptaps=" + std::to_string(shopRowTaps) + " shopopened=" + joined(shopOpened) +
                          " locks=" + std::to_string(checker.levelUpLockFrames()) +
                          " tutorial=" + joined(checker.tutorial().steps()) +
-                         " playedon=" + (checker.tutorial().playedOn() ? "1" : "0"));
+                         " playedon=" + (checker.tutorial().playedOn() ? "1" : "0") +
+                         (tour ? " tour=" + describeTourCounts(tour->counts()) +
+                                     " tournext=" + std::to_string(tour->target())
+                               : std::string()));
     // Wall time differs on every run, so the figures stay off the end line a replay reproduces.
     writeLine(logFd, "figures " + describeFigures(figures));
     return 0;
@@ -303,12 +316,14 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
     const std::string storePath = (fs::path(dataDir) / eng::SettingsStore::kFileName).string();
     const auto started = std::chrono::steady_clock::now();
     int32_t previousEnd = 0;
+    int tourNext = 0;  // where the next session's tour begins: where the last one stopped
     for (int index = 0;; ++index) {
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (index >= options.sessions && (options.seconds <= 0 || elapsed >= options.seconds)) break;
         const SessionPlan plan =
             planSession(options.seed, index, options.framesPerSession, previousEnd, options.damageEvery,
-                        options.nearEndEvery, options.shopStateEvery, options.tutorialEvery);
+                        options.nearEndEvery, options.shopStateEvery, options.tutorialEvery, options.tourEvery,
+                        tourNext, options.tourFrames);
         if (plan.fresh) fs::remove(storePath, ec);
         const std::string storeBefore = fs::exists(storePath, ec) ? readWhole(storePath) : "";
         const ChildRun run = runChild(plan, dataDir, options.hook, options.heapLimit);
@@ -347,6 +362,13 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
             std::istringstream steps(end.count("tutorial") ? end.at("tutorial") : "");
             for (std::string step; std::getline(steps, step, ',');) result.tutorialSteps.insert(std::stoi(step));
             if (end.count("playedon") && end.at("playedon") == "1") ++result.tutorialsPlayedOn;
+            if (end.count("tour")) {
+                if (const std::optional<TourCounts> counts = parseTourCounts(end.at("tour"))) {
+                    addTourCounts(result.tour, *counts);
+                    ++result.tourSessions;
+                }
+                if (end.count("tournext")) tourNext = std::stoi(end.at("tournext"));
+            }
             result.figures.push_back(parseFigures(fields(figuresLine, "figures")));
             if (options.progressEvery > 0)
                 progress << "soak: session " << index << " " << figuresText(result.figures.back()) << "\n";
@@ -382,6 +404,20 @@ SoakResult runSoak(const SoakOptions& options, std::ostream& progress) {
         break;
     }
     if (temporary) fs::remove_all(dataDir, ec);
+    // A run that takes the tour must get into every kind of the table.
+    if (result.passed && options.tourEvery > 0) {
+        const std::string never = kindsNeverEntered(result.tour);
+        if (!never.empty()) {
+            result.passed = false;
+            result.failure = "soak FAILED: seed " + std::to_string(options.seed) + ", " +
+                             std::to_string(result.tourSessions) + " touring sessions of " +
+                             std::to_string(result.sessions) + ":\n" + never +
+                             "run it again: lumareef_soak --seed " + std::to_string(options.seed) + " --sessions " +
+                             std::to_string(result.sessions) + " --frames " +
+                             std::to_string(options.framesPerSession) + " --tour-every " +
+                             std::to_string(options.tourEvery) + " --keep-logs 1\n";
+        }
+    }
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "soak/soak_events.h"
 #include "soak/session_figures.h"
 #include "soak/soak_plan.h"
+#include "soak/soak_tour.h"
 
 namespace soak {
 
@@ -44,6 +45,9 @@ struct SoakOptions {
     int nearEndEvery = 0;   // every so many sessions a new player one clear from every kind's end (0: by chance)
     int shopStateEvery = 0; // every so many sessions a new player in one of the shop's stored states (0: by chance)
     int tutorialEvery = 0;  // every so many sessions a new player with nothing stored, in the tutorial (0: by chance)
+    int tourEvery = 0;      // every so many sessions a player who tours the puzzle kinds (0: none); the run then
+                            // fails when a kind was never entered
+    long tourFrames = kTourSessionFrames;  // the least frames of a touring session
     size_t heapLimit = 0;   // bytes the heap may move after a session's first game minute (0: no check)
     FrameHook hook;
 };
@@ -61,6 +65,8 @@ struct SoakResult {
     std::set<int> tutorialSteps;  // every stored tutorial step seen
     int tutorialsPlayedOn = 0;    // sessions that went on in the aquarium after finishing the tutorial
     std::vector<SessionFigures> figures;  // each passed session's frame times and heap
+    TourCounts tour;       // per kind, over the touring sessions
+    int tourSessions = 0;
     std::string failure;   // what failed, with the seed, the session and the way to replay it
 };
 

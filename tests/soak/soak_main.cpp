@@ -18,12 +18,15 @@ const char kUsage[] =
     "usage: lumareef_soak [--seed N|random] [--sessions N] [--frames N] [--seconds S] [--data-dir DIR]\n"
     "                     [--report-dir DIR] [--keep-logs 1] [--progress N]\n"
     "                     [--damage-every N] [--near-end-every N] [--shop-state-every N] [--tutorial-every N]\n"
-    "                     [--heap-limit-mb MB]\n"
+    "                     [--tour-every N] [--heap-limit-mb MB]\n"
     "       lumareef_soak --replay LOG [--data-dir DIR]\n"
     "Sessions of the whole game in child processes, each driven by random events for N frames and checked\n"
     "after every frame; with --seconds more sessions follow until that much time has passed.\n"
     "Each session reports its frame times after the start-up and the heap in use at its start and end;\n"
     "with --heap-limit-mb a session fails when its heap moves by more after its first game minute.\n"
+    "With --tour-every every Nth session is a player who goes into each puzzle kind in turn through the menus and\n"
+    "plays on in it; the run lists per kind the times entered and the events played, and fails on a kind never\n"
+    "entered.\n"
     "--replay runs a failed session's event log again in this process, from the store saved beside it.\n";
 
 int replay(const std::string& log, std::string dataDir) {
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
             options.shopStateEvery = std::stoi(value);
         } else if (arg == "--tutorial-every") {
             options.tutorialEvery = std::stoi(value);
+        } else if (arg == "--tour-every") {
+            options.tourEvery = std::stoi(value);
         } else if (arg == "--heap-limit-mb") {
             options.heapLimit = size_t(std::stod(value) * 1024 * 1024);
         } else if (arg == "--progress") {
@@ -116,6 +121,8 @@ int main(int argc, char** argv) {
     for (int kind : result.popups) popups += (popups.empty() ? "" : ",") + std::to_string(kind);
     std::cout << "soak: seed " << options.seed << ", " << result.sessions << " sessions, " << result.frames
               << " frames, game states reached: " << states << "; popup kinds opened: " << popups << "\n";
+    if (options.tourEvery > 0)
+        std::cout << "soak: " << result.tourSessions << " touring sessions\n" << soak::tourCountsText(result.tour);
     if (!result.passed) {
         std::cout << result.failure;
         return 1;

@@ -1,6 +1,7 @@
 // Session plans: drawing them from the soak's seed, and their log line.
 #include "soak/soak_plan.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <random>
@@ -33,7 +34,8 @@ std::string describePlan(const SessionPlan& plan) {
            " tutorial=" + (plan.tutorialDone ? "1" : "0") + " damage=" + std::to_string(plan.contentDamage) +
            " near_end=" + (plan.nearEnd ? "1" : "0") + " missions=" + (plan.missions ? "1" : "0") +
            " fish=" + (plan.placedFish ? "1" : "0") + " deco=" + (plan.placedDeco ? "1" : "0") +
-           " shop=" + std::to_string(plan.shopState);
+           " shop=" + std::to_string(plan.shopState) +
+           (plan.tour >= 0 ? " tour=" + std::to_string(plan.tour) : std::string());
 }
 
 std::optional<SessionPlan> parsePlan(const std::string& line) {
@@ -55,11 +57,13 @@ std::optional<SessionPlan> parsePlan(const std::string& line) {
     if (f.count("fish")) plan.placedFish = f.at("fish") == "1";
     if (f.count("deco")) plan.placedDeco = f.at("deco") == "1";
     if (f.count("shop")) plan.shopState = std::stoi(f.at("shop"));
+    if (f.count("tour")) plan.tour = std::stoi(f.at("tour"));
     return plan;
 }
 
 SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousEnd, int damageEvery,
-                        int nearEndEvery, int shopStateEvery, int tutorialEvery) {
+                        int nearEndEvery, int shopStateEvery, int tutorialEvery, int tourEvery, int tourFrom,
+                        long tourFrames) {
     std::mt19937_64 random(mixSeed(seed, uint64_t(index), 0));
     auto below = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     SessionPlan plan;
@@ -107,6 +111,14 @@ SessionPlan planSession(uint64_t seed, int index, long frames, int32_t previousE
         plan.fresh = true;
         plan.tutorialDone = plan.nearEnd = plan.missions = plan.placedFish = plan.placedDeco = false;
         plan.shopState = 0;
+    }
+    // The tour needs the kinds' list whole and the menus open: past the tutorial, on the content as built.
+    if (tourEvery > 0 && index % tourEvery == tourEvery - 1) {
+        plan.fresh = plan.tutorialDone = true;
+        plan.nearEnd = plan.missions = plan.placedFish = plan.placedDeco = false;
+        plan.shopState = plan.contentDamage = 0;
+        plan.tour = std::max(tourFrom, 0);
+        plan.frames = std::max(frames, tourFrames);
     }
     return plan;
 }

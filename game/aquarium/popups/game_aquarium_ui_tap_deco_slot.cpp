@@ -7,6 +7,7 @@
 #include "aquarium/deco/deco_base.h"
 #include "aquarium/popups/creature_shop_aquarium.h"
 #include "aquarium/popups/creature_shop_facts.h"
+#include "aquarium/popups/creature_shop_lock_bar.h"
 #include "aquarium/popups/creature_shop_nodes.h"
 #include "aquarium/popups/creature_shop_tap_actions.h"
 #include "base/text_format.h"
@@ -201,27 +202,9 @@ bool GameAquariumUITapDecoSlot::fnUpdate(int totalClears) {
     if (m_pUnlockBar != nullptr) m_pUnlockBar->setVisible(true);
     if (view.background && m_pBG != nullptr) m_pBG->setColor(cs::colour3(*view.background));
     if (view.locked) {
-        if (m_pUnlockLB != nullptr && view.lockText) {
-            m_pUnlockLB->setString(
-                lumareef::formatText(lumareef::popupText(view.lockText->text), {view.lockText->value}));
-            if (m_pUnlockBar != nullptr) {
-                const eng::Size bar = m_pUnlockBar->getContentSize();
-                m_pUnlockLB->setPosition(
-                    eng::Vec2(bar.width * 0.5f + (view.lockLabelShifted ? 25.f : 0.f), bar.height * 0.5f));
-            }
-        }
-        if (m_pPuzzleIcon != nullptr) m_pPuzzleIcon->removeFromParentAndCleanup(true);
-        m_pPuzzleIcon = nullptr;
+        cs::showLockBar(view, m_pUnlockBar, m_pUnlockLB, m_pPuzzleIcon);
         for (eng::Sprite* badge : m_pCountBadge)
             if (badge != nullptr) badge->setVisible(false);
-        const tagPUZZLEGAMEINFO* puzzle =
-            view.puzzleIconKind ? data()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(*view.puzzleIconKind)) : nullptr;
-        if (puzzle != nullptr && m_pUnlockLB != nullptr) {
-            m_pPuzzleIcon = cs::shopImage(lumareef::formatText("popup/common/%s.png", {puzzle->strPuzzleIcon}));
-            const float height = m_pUnlockLB->getContentSize().height;
-            cs::scaleToHeight(m_pPuzzleIcon, height);
-            cs::place(m_pPuzzleIcon, eng::Vec2(1.f, 0.5f), eng::Vec2(-8.f, height * 0.5f), m_pUnlockLB);
-        }
     } else {
         if (view.bindRedDot) user()->fnNewOpenRedDotAtDecoOpen(m_pDeco, m_pRedDot);
         for (const cs::ColumnView& column : view.columns) {

@@ -7,6 +7,7 @@
 
 #include "aquarium/popups/creature_buy_word_rules.h"
 #include "aquarium/popups/creature_shop_facts.h"
+#include "aquarium/popups/creature_shop_lock_bar.h"
 #include "aquarium/popups/creature_shop_nodes.h"
 #include "aquarium/popups/creature_shop_tabs_rules.h"
 #include "aquarium/popups/game_popup_aquarium_creature_list.h"
@@ -417,24 +418,7 @@ bool GameAquariumUITapFishSlot::fnUpdate(int totalClears) {
             if (box != nullptr && !m_pFish->nDaily) box->setVisible(false);
         for (eng::Label* owned : m_pOwnedLB)
             if (owned != nullptr && !m_pFish->nDaily) owned->setVisible(false);
-        if (m_pLockLB != nullptr && view.lockText) {
-            m_pLockLB->setString(lumareef::formatText(lumareef::popupText(view.lockText->text), {view.lockText->value}));
-            if (m_pLockBar != nullptr) {
-                const eng::Size bar = m_pLockBar->getContentSize();
-                m_pLockLB->setPosition(eng::Vec2(bar.width * 0.5f + (view.lockLabelShifted ? 25.f : 0.f),
-                                                 bar.height * 0.5f));
-            }
-        }
-        if (m_pPuzzleIcon != nullptr) m_pPuzzleIcon->removeFromParentAndCleanup(true);
-        m_pPuzzleIcon = nullptr;
-        const tagPUZZLEGAMEINFO* puzzle =
-            view.puzzleIconKind ? data()->fnFindPuzzleGameInfoAtIndex(eGAME_NAME(*view.puzzleIconKind)) : nullptr;
-        if (puzzle != nullptr && m_pLockLB != nullptr) {
-            m_pPuzzleIcon = cs::shopImage(lumareef::formatText("popup/common/%s.png", {puzzle->strPuzzleIcon}));
-            const float height = m_pLockLB->getContentSize().height;
-            cs::scaleToHeight(m_pPuzzleIcon, height);
-            cs::place(m_pPuzzleIcon, eng::Vec2(1.f, 0.5f), eng::Vec2(-8.f, height * 0.5f), m_pLockLB);
-        }
+        cs::showLockBar(view, m_pLockBar, m_pLockLB, m_pPuzzleIcon);
     } else {
         if (view.bindRedDot) GameUserData::getShareGameUserData()->fnNewOpenRedDotAtFishOpen(m_pFish, m_pRedDot);
         for (const cs::ColumnView& column : view.columns) {

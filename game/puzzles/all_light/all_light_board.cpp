@@ -87,7 +87,7 @@ eng::Sprite* CLightMap::wireSprite(int id) const {
 }
 
 void CLightMap::initLightMap(int level, int clearCount) {
-    images()->fnImageFileReadPlist("game/alllight/light/light.plist", "game/alllight/light/light.png");
+    images()->fnImageFileReadPlist("img/game/alllight/light/light.plist", "img/game/alllight/light/light.png");
     m_nClearCount = clearCount;
     if (AllLightGameManager* manager = AllLightGameManager::_sm_SharedAlllightGameManager)
         manager->Change_BackGround_Image(m_bIsReset);

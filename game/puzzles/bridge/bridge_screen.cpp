@@ -6,22 +6,21 @@
 
 #include "base/game_math.h"
 #include "core/game_image_mgr.h"
-#include "core/game_label_mgr.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/fold_bridge_stage_records.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/label.h"
 #include "engine/log.h"
-#include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/bridge/bridge_route.h"
+#include "puzzles/colour_labels.h"
 
 namespace {
 
@@ -75,25 +74,11 @@ void fadeAway(eng::Node* node) {
 BridgeGamePlay::~BridgeGamePlay() = default;
 
 void BridgeGamePlay::fnInit() {
-    const float s = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) {
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * s, kBoardSide * s));
-        if (m_pPlayAreaBG == nullptr) {
-            eng::Scale9Sprite* bg = images()->fnScale9SpriteCreateImg("game/bridge/colorglow_common_bg.png", eng::Rect(0, 0, 124, 124),
-                                                                      eng::Rect(30, 36, 67, 60), false);
-            if (bg != nullptr) {
-                const eng::Size size = m_pPlayArea->getContentSize();
-                bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                bg->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-                bg->setContentSize(size);
-                bg->setColor(eng::Color3B(229, 252, 255));
-                m_pPlayArea->addChild(bg, -10);
-                m_pPlayAreaBG = bg;
-            }
-        }
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide));
+        if (m_pPlayAreaBG == nullptr)
+            m_pPlayAreaBG = lumareef::addBoardBackdrop(*m_pPlayArea, "game/bridge/colorglow_common_bg.png",
+                                                       lumareef::PictureSource::File);
         addChild(m_pPlayArea, 1);
     }
     remove(m_pTouchCircle);
@@ -109,11 +94,7 @@ void BridgeGamePlay::fnInit() {
 
 void BridgeGamePlay::fnStateInit() {
     stopAllActions();
-    if (m_pPlayArea != nullptr) {
-        m_pPlayArea->stopAllActions();
-        m_pPlayArea->setScale(1.f);
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-    }
+    if (m_pPlayArea != nullptr) lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint);
     for (tagBRIDGETILEINFO& tile : m_vecTile) {
         for (eng::Sprite*& segment : tile.m_pLine) remove(segment);
         if (tile.m_pTile != nullptr) tile.m_pTile->removeFromParentAndCleanup(true);
@@ -155,9 +136,8 @@ void BridgeGamePlay::fnStateCreate(bool restart) {
     m_pPlayArea->setScale(s * kBoardSide / side);
     m_pGame = std::make_unique<lumareef::bridge::Game>(board, lumareef::bridge::aStarRouter(board.side));
     fnBuildTiles();
+    lumareef::showBoardBackdrop(m_pPlayAreaBG);
     if (m_pPlayAreaBG != nullptr) {
-        m_pPlayAreaBG->setVisible(true);
-        m_pPlayAreaBG->setOpacity(255);
         m_pPlayAreaBG->setScale(1.f / m_pPlayArea->getScale());
         m_pPlayAreaBG->setPosition(eng::Vec2(side / 2.f, side / 2.f));
     }
@@ -232,18 +212,7 @@ void BridgeGamePlay::fnBuildBulb(tagBRIDGETILEINFO& tile, int colour) {
     const eng::Vec2 middle(size.width / 2.f, size.height / 2.f);
     bulb->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     bulb->setPosition(eng::Vec2(kCell / 2.f, kCell / 2.f));
-    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        std::to_string(colour), "", 40, eng::Size(0, 0), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (label != nullptr) {
-        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        label->setPosition(middle);
-        label->setColor(eng::Color3B(255, 255, 255));
-        const float height = label->getContentSize().height;
-        if (height > 0.f) label->setScale(size.height * 0.5f / height);
-        label->setVisible(GameUserData::getShareGameUserData()->getColorBlindness());
-        bulb->addChild(label);
-        m_vecColorLabel.push_back(label);
-    }
+    if (eng::Label* label = lumareef::addColourLabel(*bulb, colour)) m_vecColorLabel.push_back(label);
     tile.m_pBulbOn = picture(numbered("bulb_on%04d.png", colour));
     if (tile.m_pBulbOn != nullptr) {
         tile.m_pBulbOn->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -293,16 +262,9 @@ void BridgeGamePlay::fnBuildGridLines() {
 
 bool BridgeGamePlay::fnIsTutorial() const { return m_pBridgeInfo != nullptr && m_pBridgeInfo->m_nStage == 1; }
 
-void BridgeGamePlay::fnColorBlindnessChangeGame() {
-    const bool on = GameUserData::getShareGameUserData()->getColorBlindness();
-    for (eng::Label* label : m_vecColorLabel) label->setVisible(on);
-    fnRightLabels();
-}
+void BridgeGamePlay::fnColorBlindnessChangeGame() { lumareef::showColourLabels(m_vecColorLabel); }
 
-void BridgeGamePlay::fnRightLabels() {
-    for (eng::Label* label : m_vecColorLabel)
-        if (label->getParent() != nullptr) label->setRotation(-label->getParent()->getRotation());
-}
+void BridgeGamePlay::fnRightLabels() { lumareef::uprightColourLabels(m_vecColorLabel); }
 
 int BridgeGamePlay::fnFindTileAtTouch(eng::Touch* touch, float factor) const {
     if (touch == nullptr || m_pPlayArea == nullptr) return -1;

@@ -35,7 +35,6 @@ constexpr int kStreakZ = 2;
 constexpr int kTrailZ = 2;
 constexpr int kBlockZ = 3;
 constexpr int kFaceZ = 7;
-constexpr int kWarpTailZ = 10;
 constexpr int kHandZ = 11;
 constexpr float kFaceJump = 100.f;  // a face further than this from its next tile is placed, not moved
 
@@ -443,25 +442,6 @@ void MazeDashGamePlay::fnShowStreak(int t, int direct, float seconds) {
     tile.m_pMove->setPosition(eng::Vec2(md::kCellUnits / 2.f, md::kCellUnits / 2.f) - along * 0.5f);
     tile.m_pMove->setRotation(float(md::streakRotation(direct)));
     tile.m_pMove->runAction(eng::MoveBy::create(seconds, along));
-}
-
-void MazeDashGamePlay::fnShowWarpTails(int gate, int exit, int direct, float seconds) {
-    tagMAZEDASHTILEINFO& in = m_vecTile[size_t(gate)];
-    tagMAZEDASHTILEINFO& out = m_vecTile[size_t(exit)];
-    dropNode(in.m_pWarpTail);
-    dropNode(out.m_pWarpTail);
-    in.m_pWarpTail = picture(mdpic::kWarpTail, m_pPlayArea, in.m_Pos, kWarpTailZ);
-    if (in.m_pWarpTail != nullptr) in.m_pWarpTail->setRotation(float(md::enteredTailRotation(direct)));
-    out.m_pWarpTail = picture(mdpic::kWarpTail, m_pPlayArea, out.m_Pos, kWarpTailZ, seconds <= 0.f);
-    if (out.m_pWarpTail != nullptr) {
-        out.m_pWarpTail->setRotation(float(md::exitTailRotation(direct)));
-        if (seconds > 0.f) out.m_pWarpTail->runAction(eng::Sequence::create(eng::DelayTime::create(0.9f * seconds), eng::Show::create()));
-    }
-    if (seconds > 0.f && out.m_pStart != nullptr) {
-        // The exit's start picture comes up as the face lands on it.
-        out.m_pStart->setVisible(false);
-        out.m_pStart->runAction(eng::Sequence::create(eng::DelayTime::create(0.9f * seconds), eng::Show::create()));
-    }
 }
 
 void MazeDashGamePlay::fnBlockExplosion(const md::Explosion& explosion) {

@@ -74,6 +74,8 @@ public:
     // The next cell step of the running slide.
     void fnDragMoveAction();
     void CBWarpZOrder(eng::Node* ring);
+    // A warp spark's next run along its tail; it goes on while the tail stands.
+    void fnWarpEffectReset(eng::Sprite* particle);
 
     const char* typeName() const override { return "MazeDashGamePlay"; }
 
@@ -101,6 +103,9 @@ private:
     void fnShowTrail();
     void fnShowStreak(int tile, int direct, float seconds);
     void fnShowWarpTails(int gate, int exit, int direct, float seconds);
+    void fnWarpParticles(eng::Sprite* tail, bool entering, float reachWidth);
+    // The first tile's back sets the sparks' heights and their later runs.
+    eng::Size fnFirstTileSize() const;
     void fnBlockExplosion(const lumareef::maze_dash::Explosion& explosion);
     void fnShowSlideEnd(const lumareef::maze_dash::StepReport& report);
     void fnMapMoveAction(eng::Vec2 by);

@@ -14,7 +14,6 @@
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/line_stage_records.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
@@ -23,9 +22,11 @@
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/colour_labels.h"
 #include "puzzles/record_values.h"
 
 namespace {
@@ -76,38 +77,22 @@ void show(T* node, bool on) {
 
 }  // namespace
 
-NumberLinkGamePlay::NumberLinkGamePlay() { images()->fnImageFileReadPlist(kSheetPlist, kSheetTexture); }
+NumberLinkGamePlay::NumberLinkGamePlay() : m_sheet(kSheetPlist, kSheetTexture) {}
 
 NumberLinkGamePlay::~NumberLinkGamePlay() {
-    // The node tree goes with the screen; the rules and the path finder are the screen's own.
+    // The node tree goes with the screen; the rules and the path finder are the screen's own, the sheet goes last.
     m_pGame.reset();
     m_pAStar.reset();
-    images()->fnImageFileDestroyPlist(kSheetPlist);
 }
 
 void NumberLinkGamePlay::fnInit() {
     eng::log("### init ContentSize w = %f, h = %f ###", getContentSize().width, getContentSize().height);
-    const float k = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) {
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide));
         eng::log("### gameplay tileparent ###");
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * k, kBoardSide * k));
     }
-    if (m_pPlayAreaBG == nullptr) {
-        eng::Scale9Sprite* bg = images()->fnScale9SpriteCreateImgAtCash("colorglow_common_bg.png", eng::Rect(0, 0, 124, 124),
-                                                                        eng::Rect(30, 36, 67, 60), false);
-        if (bg != nullptr) {
-            const eng::Size size = m_pPlayArea->getContentSize();
-            bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            bg->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-            bg->setContentSize(size);
-            bg->setColor(eng::Color3B(229, 252, 255));
-            m_pPlayArea->addChild(bg, -10);
-            m_pPlayAreaBG = bg;
-        }
-    }
+    if (m_pPlayAreaBG == nullptr)
+        m_pPlayAreaBG = lumareef::addBoardBackdrop(*m_pPlayArea, "colorglow_common_bg.png", lumareef::PictureSource::Sheet);
     addChild(m_pPlayArea);
     fnStageCreate(false);
 }
@@ -122,13 +107,8 @@ void NumberLinkGamePlay::fnStageCreate(bool restart) {
     if (m_pPlayArea == nullptr) return;
 
     // Undo the previous clear's shrink.
-    m_pPlayArea->stopAllActions();
-    m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-    m_pPlayArea->setScale(1.f);
-    if (m_pPlayAreaBG != nullptr) {
-        m_pPlayAreaBG->setVisible(true);
-        m_pPlayAreaBG->setOpacity(255);
-    }
+    lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint);
+    lumareef::showBoardBackdrop(m_pPlayAreaBG);
 
     const eng::Size board = m_pPlayArea->getContentSize();
     m_pNotAllFillLabel = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
@@ -290,18 +270,7 @@ void NumberLinkGamePlay::fnBuildTiles() {
 
 void NumberLinkGamePlay::fnAddColorLabel(eng::Sprite* bulb, int color) {
     if (bulb == nullptr) return;
-    eng::Label* label = GameLabelMgr::getShareGameLabelMgr()->fnLabelCreate(
-        std::to_string(color), "", 40, eng::Size(0, 0), eng::TextHAlignment::Center, eng::TextVAlignment::Center, false);
-    if (label == nullptr) return;
-    const eng::Size size = bulb->getContentSize();
-    label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    label->setPosition(eng::Vec2(size.width / 2.f, size.height / 2.f));
-    label->setColor(eng::Color3B(255, 255, 255));
-    const float height = label->getContentSize().height;
-    if (height > 0.f) label->setScale(size.height / 2.f / height);
-    label->setVisible(GameUserData::getShareGameUserData()->getColorBlindness());
-    bulb->addChild(label);
-    m_vecColorLabel.push_back(label);
+    if (eng::Label* label = lumareef::addColourLabel(*bulb, color)) m_vecColorLabel.push_back(label);
 }
 
 void NumberLinkGamePlay::fnBuildGridLines() {
@@ -355,16 +324,9 @@ void NumberLinkGamePlay::fnDestroy() {
 
 bool NumberLinkGamePlay::fnIsTutorial() const { return m_pStageInfo != nullptr && m_pStageInfo->m_nStage == 1; }
 
-void NumberLinkGamePlay::fnColorBlindnessChangeGame() {
-    const bool on = GameUserData::getShareGameUserData()->getColorBlindness();
-    for (eng::Label* label : m_vecColorLabel) label->setVisible(on);
-    fnRightLabels();
-}
+void NumberLinkGamePlay::fnColorBlindnessChangeGame() { lumareef::showColourLabels(m_vecColorLabel); }
 
-void NumberLinkGamePlay::fnRightLabels() {
-    for (eng::Label* label : m_vecColorLabel)
-        if (label->getParent() != nullptr) label->setRotation(-label->getParent()->getRotation());
-}
+void NumberLinkGamePlay::fnRightLabels() { lumareef::uprightColourLabels(m_vecColorLabel); }
 
 eng::Vec2 NumberLinkGamePlay::fnTilePosition(int tile) const {
     const eng::Sprite* sprite = m_vecTile[static_cast<size_t>(tile)].m_pTile;

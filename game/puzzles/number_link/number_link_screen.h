@@ -11,6 +11,7 @@
 #include "engine/types.h"
 #include "play/game_play_base.h"
 #include "puzzles/number_link/number_link_rules.h"
+#include "puzzles/screen_sheet.h"
 
 namespace eng {
 class Label;
@@ -131,6 +132,7 @@ private:
     void fnGamePlayResultProduction();
     void fnRemoveNotAllFill();
 
+    lumareef::ScreenSheet m_sheet;
     const tagNUMBERLINK_STAGE_DATA* m_pStageInfo = nullptr;
     std::unique_ptr<lumareef::number_link::Game> m_pGame;
     std::vector<tagTILEINFO> m_vecTile;

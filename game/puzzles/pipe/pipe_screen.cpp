@@ -18,9 +18,11 @@
 #include "engine/log.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "puzzles/pipe/pipe_pictures.h"
+#include "puzzles/stage_table_record.h"
 
 namespace {
 
@@ -55,22 +57,14 @@ void removeSprite(eng::Sprite*& sprite) {
 
 }  // namespace
 
-PipeGamePlay::PipeGamePlay() { images()->fnImageFileReadPlist(kSheetPlist, kSheetTexture); }
+PipeGamePlay::PipeGamePlay() : m_sheet(kSheetPlist, kSheetTexture) {}
 
-PipeGamePlay::~PipeGamePlay() {
-    // The sprites go with the node tree; the rules are the screen's own.
-    m_pGame.reset();
-    images()->fnImageFileDestroyPlist(kSheetPlist);
-}
+// The sprites go with the node tree; the rules are the screen's own, and the sheet goes after them.
+PipeGamePlay::~PipeGamePlay() { m_pGame.reset(); }
 
 void PipeGamePlay::fnInit() {
     if (m_pPlayArea == nullptr) {
-        const float k = math()->fnScreenViewSizeScale();
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * k, kBoardSide * k));
-        m_pPlayArea->setScale(kBoardScale);
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide), kBoardScale);
         fnCreateBackground();
         addChild(m_pPlayArea);
     }
@@ -91,9 +85,7 @@ void PipeGamePlay::fnStageInit(bool restart) {
     // The screen's own timed steps (a move's check, a hint's end, the clear's steps) belong to the board before.
     stopAllActions();
     if (m_pPlayArea != nullptr) {
-        m_pPlayArea->stopAllActions();
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setScale(kBoardScale);
+        lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint, kBoardScale);
         if (m_pBackground != nullptr) m_pBackground->setVisible(true);
         else fnCreateBackground();
     }
@@ -128,14 +120,8 @@ void PipeGamePlay::fnStageCreate(bool restart) {
     fnStageInit(restart);
     m_nCurrentStageIndex = lumareef::puzzleStageNumber(eGAME_NAME_PIPE);
     if (m_nCurrentStageIndex == 0) return;
-    GameData* data = GameData::getShareGameData();
-    if (data->fnGetPipeData().empty()) data->fnPipeReadData();
-    const tagPIPESTAGEINFO* record = nullptr;
-    for (const auto& stage : data->fnGetPipeData())
-        if (stage != nullptr && stage->m_nStage == m_nCurrentStageIndex) {
-            record = stage.get();
-            break;
-        }
+    const tagPIPESTAGEINFO* record =
+        lumareef::stageTableRecord(&GameData::fnGetPipeData, &GameData::fnPipeReadData, m_nCurrentStageIndex);
     if (fnStageRecordOrMissing(eGAME_NAME_PIPE, m_nCurrentStageIndex, record) == nullptr) return;
     std::string refusal;
     const pipe::Board board = pipe::boardOf(*record, &refusal);

@@ -8,6 +8,7 @@
 #include "engine/types.h"
 #include "play/game_play_base.h"
 #include "puzzles/pipe/pipe_rules.h"
+#include "puzzles/screen_sheet.h"
 
 namespace eng {
 class ProgressTimer;
@@ -108,6 +109,7 @@ private:
     void fnAddFill(const lumareef::pipe::Fill& fill);
     void fnMakeGlows(int tile, bool source);
 
+    lumareef::ScreenSheet m_sheet;
     eng::Sprite* m_pBackground = nullptr;
     std::vector<tagPIPEGAMETILEINFO> m_vecTile;
     int m_nCurrentStageIndex = 1;

@@ -119,6 +119,7 @@ void SlideGamePlay::fnStageCreate(bool /*reset*/) {
     eng::log("### SlideGamePlay::fnStageCreate 02 ###");
     if (record == nullptr) {
         eng::log("### SlideGamePlay::fnStageCreate 03 ###");
+        GamePlayBase::fnStageMissing(eGAME_NAME_SLIDE, stage);
         return;
     }
     eng::log("### SlideGamePlay::fnStageCreate 04 ###");
@@ -136,6 +137,8 @@ void SlideGamePlay::fnStageCreate(bool /*reset*/) {
                  record->m_nHeight, slide::kMaxSide);
         m_board = {};
         m_pStageData = nullptr;
+        m_nCurrentStageIndex = 0;
+        GamePlayBase::fnStageMissing(eGAME_NAME_SLIDE, stage);
         return;
     }
     m_vecTile.assign(m_board.tiles.size(), tagSLIDETILEINFO{});

@@ -18,9 +18,11 @@
 #include "engine/draw_node.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
 #include "play/puzzle_stage_rule.h"
 #include "popup/game_popup_mgr.h"
+#include "puzzles/stage_table_record.h"
 
 namespace {
 
@@ -80,24 +82,18 @@ const char* framePicture(ub::FrameLook::Picture picture) {
 
 }  // namespace
 
-UnblockGamePlay::UnblockGamePlay() { images()->fnImageFileReadPlist(kSheetPlist, kSheetTexture); }
+UnblockGamePlay::UnblockGamePlay() : m_sheet(kSheetPlist, kSheetTexture) {}
 
-UnblockGamePlay::~UnblockGamePlay() {
-    // The sprites go with the node tree.
-    images()->fnImageFileDestroyPlist(kSheetPlist);
-}
+// The sprites go with the node tree, the sheet with the screen.
+UnblockGamePlay::~UnblockGamePlay() = default;
 
 void UnblockGamePlay::fnInit() {
-    const float sv = math()->fnScreenViewSizeScale();
     if (m_pPlayArea == nullptr) {
-        m_pPlayArea = eng::Node::create();
-        m_pPlayArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setContentSize(eng::Size(kBoardSide * sv, kBoardSide * sv));
-        m_pPlayArea->setScale(kBoardScale);
+        m_pPlayArea = lumareef::createBoardNode(*this, kBoardPoint, eng::Size(kBoardSide, kBoardSide), kBoardScale);
         addChild(m_pPlayArea, 0);
     }
     if (m_pClipNode == nullptr) {
+        const float sv = math()->fnScreenViewSizeScale();
         m_pClipNode = eng::ClippingNode::create(stencilOf(kClipSide * sv, kClipSide * sv));
         m_pClipNode->setAnchorPoint(m_pPlayArea->getAnchorPoint());
         m_pClipNode->setPosition(m_pPlayArea->getPosition());
@@ -109,11 +105,7 @@ void UnblockGamePlay::fnInit() {
 
 void UnblockGamePlay::fnStageInit(bool restart) {
     stopAllActions();
-    if (m_pPlayArea != nullptr) {
-        m_pPlayArea->stopAllActions();
-        m_pPlayArea->setPosition(math()->fnDisPlaySizeToPos(getContentSize(), kBoardPoint));
-        m_pPlayArea->setScale(kBoardScale);
-    }
+    if (m_pPlayArea != nullptr) lumareef::resetBoardNode(*m_pPlayArea, *this, kBoardPoint, kBoardScale);
     if (m_pClipNode != nullptr) {
         m_pClipNode->stopAllActions();
         if (m_pPlayArea != nullptr) m_pClipNode->setPosition(m_pPlayArea->getPosition());
@@ -145,14 +137,8 @@ void UnblockGamePlay::fnStageCreate(bool restart) {
     fnStageInit(restart);
     m_nCurrentStageIndex = lumareef::puzzleStageNumber(eGAME_NAME_UNBLOCK);
     if (m_nCurrentStageIndex == 0 || m_pPlayArea == nullptr) return;
-    GameData* data = GameData::getShareGameData();
-    if (data->fnGetUnblockData().empty()) data->fnUnblockDataRead();
-    const tagUNBLOCKSTAGEINFO* record = nullptr;
-    for (const auto& stage : data->fnGetUnblockData())
-        if (stage != nullptr && stage->m_nStage == m_nCurrentStageIndex) {
-            record = stage.get();
-            break;
-        }
+    const tagUNBLOCKSTAGEINFO* record =
+        lumareef::stageTableRecord(&GameData::fnGetUnblockData, &GameData::fnUnblockDataRead, m_nCurrentStageIndex);
     if (fnStageRecordOrMissing(eGAME_NAME_UNBLOCK, m_nCurrentStageIndex, record) == nullptr) return;
     // The grid fills the board's square at 144 units a cell; the screen takes the inverse so touches stay in
     // design units.

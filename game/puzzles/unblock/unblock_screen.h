@@ -7,6 +7,7 @@
 #include "engine/event.h"
 #include "engine/types.h"
 #include "play/game_play_base.h"
+#include "puzzles/screen_sheet.h"
 #include "puzzles/unblock/unblock_rules.h"
 
 namespace eng {
@@ -86,6 +87,7 @@ private:
     // The goal block's pieces run out through the exit; `fadeIn` first shows them again.
     void fnGoalRun(bool fadeIn);
 
+    lumareef::ScreenSheet m_sheet;
     eng::ClippingNode* m_pClipNode = nullptr;
     const tagUNBLOCKSTAGEINFO* m_pStageInfo = nullptr;
     int m_nCurrentStageIndex = 1;

@@ -1,12 +1,12 @@
 // UnblockGamePlay's clear: the goal block out through the exit, the hand-over, the board into the result layout and
 // the exit loop until the next build.
-#include "base/game_math.h"
 #include "core/game_sound.h"
 #include "core/game_ui_mgr.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/clipping_node.h"
 #include "engine/sprite.h"
+#include "play/board_to_result.h"
 #include "puzzles/unblock/unblock_screen.h"
 
 namespace {
@@ -56,21 +56,15 @@ void UnblockGamePlay::fnStageClearAction() {
                                     eng::CallFunc::create([this] { fnStageClearActionComplete(); })));
 }
 
-// The board shrinks into the result panel's free height; never above three quarters of the view's scale.
+// The board and its clipping node shrink into the result layout together; the screen is drawn at the board's
+// inverse scale. The exit loop starts a quarter second into the move.
 void UnblockGamePlay::fnStageClearActionComplete() {
     if (m_pPlayArea == nullptr || m_pClipNode == nullptr) return;
-    GameMath* math = GameMath::getShareGameMath();
-    const float height = m_pClipNode->getContentSize().height;
-    float d = height > 0.f ? ui()->fnResultUISpaceHeight() * m_pClipNode->getScale() / height : 0.75f;
-    if (d >= 0.75f) d = math->fnScreenViewSizeScale() * 0.75f;
-    const eng::Vec2 to{m_pPlayArea->getPositionX(), m_pPlayArea->getScale() * float(ui()->fnResultUICenterValue())};
-    m_pPlayArea->runAction(eng::Sequence::create(
-        eng::CallFunc::create([this] { fnUIActionStart(); }),
-        eng::Spawn::create(eng::Sequence::create(eng::DelayTime::create(kLoopStart),
-                                                 eng::CallFunc::create([this] { fnStageEndClearAction(); })),
-                           eng::ScaleTo::create(kResultMoveSeconds, d), eng::MoveTo::create(kResultMoveSeconds, to))));
-    m_pClipNode->runAction(
-        eng::Spawn::create(eng::ScaleTo::create(kResultMoveSeconds, d), eng::MoveTo::create(kResultMoveSeconds, to)));
+    lumareef::moveBoardToResult(*m_pPlayArea, 0.f, kResultMoveSeconds, {.atStart = [this] { fnUIActionStart(); }},
+                                lumareef::ResultScale::InInverseScaledScreen);
+    lumareef::moveBoardToResult(*m_pClipNode, 0.f, kResultMoveSeconds, {}, lumareef::ResultScale::InInverseScaledScreen);
+    runAction(eng::Sequence::create(eng::DelayTime::create(kLoopStart),
+                                    eng::CallFunc::create([this] { fnStageEndClearAction(); })));
     ui()->setResultAction(true);
 }
 

@@ -173,8 +173,10 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     // likewise past the paint-roller puzzle's.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_ROLLER_SPLAT);
-    // Likewise past the escape puzzle's tutorial stage, whose build finds no record here.
+    // Likewise past the escape puzzle's tutorial stage, whose build finds no record here, and the sliding
+    // puzzle's (its stand-in stages are built).
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_UNBLOCK);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_SLIDE);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
         // UnCross answers the tutorial test with its stage number: past stage 1 its hints are forwarded.
@@ -197,8 +199,10 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
         // The fill and Hue screens keep the stage number their build chose (1 here), found or not; the
         // connection puzzle reports the stage it built.
         EXPECT_EQ(hub->fnGetCurrentStage(), c.state == eGAME_STATE_FILL_ONE_LINE || c.state == eGAME_STATE_HUE ? 1
-                                            : c.state == eGAME_STATE_PIPE || c.state == eGAME_STATE_UNBLOCK  ? 2
-                                                                                                             : 0);
+                                            : c.state == eGAME_STATE_PIPE || c.state == eGAME_STATE_UNBLOCK ||
+                                                      c.state == eGAME_STATE_SLIDE
+                                                ? 2
+                                                : 0);
         EXPECT_EQ(takeCalls(), c.stage);
         EXPECT_EQ(hub->fnUndoVisible(), c.undoButton);
         hub->fnChangeState(eGAME_STATE_AQUARIUM);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_math.h"
+#include "engine/director.h"
 #include "game/core/hub_flow_fixture.h"
 #include "play/game_play_base.h"
 
@@ -115,6 +117,38 @@ TEST_F(BoardToResultTest, LessATenthOfTheLayoutsScaleButNoMoreThanTheViewsShareO
         world.runFor(0.4);
         EXPECT_FLOAT_EQ(board->getScale(), c.end);
         EXPECT_FLOAT_EQ(board->getPositionY(), target.centreY);
+    }
+}
+
+TEST_F(BoardToResultTest, OnAScreenAtTheBoardsInverseScaleTheLayoutIsTakenTimesTheBoardsScaleUpToTheViewsCap) {
+    // A taller phone: the view shows 640 x 1280 of the design, so the view's scale is below 1 and the cap (0.75 of
+    // it) differs from the 0.75 it is checked against.
+    eng::Director::getInstance()->getOpenGLView()->setFrameSize(720.f, 1440.f);
+    const float view = GameMath::getShareGameMath()->fnScreenViewSizeScale();
+    ASSERT_LT(view, 0.95f);
+    const GamePlayBase::ResultLayoutTarget layout = GamePlayBase::fnResultLayoutTarget(*board);
+    const float cap = 0.75f / layout.scale;  // the board's scale at which the product reaches 0.75
+    struct Case {
+        const char* name;
+        float start;
+        float end;
+    };
+    const Case cases[] = {
+        {"a small board: the layout's scale times its own", 0.5f * cap, 0.5f * cap * layout.scale},
+        {"just under the cap", 0.98f * cap, 0.98f * cap * layout.scale},
+        {"just over it: 0.75 of the view's scale", 1.02f * cap, 0.75f * view},
+        {"well over it", 2.f * cap, 0.75f * view},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->stopAllActions();
+        board->setPosition({360.f, 692.f});
+        board->setScale(c.start);
+        lumareef::moveBoardToResult(*board, 0.1f, 0.2f, {}, ResultScale::InInverseScaledScreen);
+        world.runFor(0.4);
+        EXPECT_FLOAT_EQ(board->getScale(), c.end);
+        EXPECT_FLOAT_EQ(board->getPositionY(), c.start * layout.centreY);
+        EXPECT_EQ(board->getPositionX(), 360.f);
     }
 }
 

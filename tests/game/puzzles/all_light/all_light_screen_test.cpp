@@ -9,6 +9,8 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/random.h"
+#include "engine/sprite_frame.h"
+#include "engine/texture.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ TEST_F(AllLightTest, TheWholeGridLevelIsFittedWithItsCellsLabelsAndTiles) {
     EXPECT_NEAR(board().getPosition().x, fit.position.x, 0.01f);
     EXPECT_NEAR(board().getPosition().y, fit.position.y, 0.01f);
     EXPECT_EQ(reports("All Light_8"), 1);
+    EXPECT_TRUE(eng::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded("img/game/alllight/light/light.plist"));
     ASSERT_NE(screen->backGround(), nullptr);
     int question = 0;
     for (int index = 0; index < al::kCells; ++index) {
@@ -61,6 +64,38 @@ TEST_F(AllLightTest, TheWholeGridLevelIsFittedWithItsCellsLabelsAndTiles) {
     // Solution marks stay hidden until a hint shows them.
     ASSERT_EQ(board().hintMarks().size(), game().solution().size());
     for (const eng::Sprite* mark : board().hintMarks()) EXPECT_FALSE(mark->isVisible());
+}
+
+std::string textureOf(const eng::Sprite* sprite) {
+    return sprite != nullptr && sprite->getTexture() != nullptr ? sprite->getTexture()->getKey() : "none";
+}
+
+// Level 5's battery at (1,1) and bulb at (4,1), on each backdrop colour the build draws.
+TEST_F(AllLightTest, SocketsTakeTheBackdropsColour) {
+    ASSERT_NE(enter(7), nullptr);
+    const char* const colours[] = {"blue", "brown", "green", "pupple", "red"};
+    for (int colour = 0; colour < 5; ++colour) {
+        SCOPED_TRACE(colours[colour]);
+        eng::Random::instance().pushScripted({colour});
+        build(5);
+        ASSERT_EQ(screen->getBackGroundIndex(), colour);
+        const std::string folder = "img/game/alllight/light/";
+        EXPECT_EQ(textureOf(board().mapInfo({1, 1}).pOffSprite), folder + "battery_off_" + colours[colour] + ".png");
+        EXPECT_EQ(textureOf(board().mapInfo({4, 1}).pOffSprite), folder + "bulb_off_" + colours[colour] + ".png");
+    }
+}
+
+// The first level opens on its bulb alone; at 1.5 s the board slides in 0.2 s to the fit of every cell.
+TEST_F(AllLightTest, TheFirstLevelSlidesToFitItsBatteryFromOneAndAHalfSeconds) {
+    ASSERT_NE(enter(1), nullptr);
+    const eng::Vec2 opening = board().getPosition();
+    const eng::Vec2 fitted = board().get_Resize_MapPosition();
+    ASSERT_GT(opening.distance(fitted), 10.f);
+    world.runFor(1.45);
+    EXPECT_EQ(board().getPosition(), opening);
+    world.runFor(0.3);
+    EXPECT_NEAR(board().getPosition().x, fitted.x, 0.01f);
+    EXPECT_NEAR(board().getPosition().y, fitted.y, 0.01f);
 }
 
 // Level 5: battery (1,1); bulbs of 2 at (1,4), of 1 at (4,1) and (4,4).
@@ -200,6 +235,12 @@ TEST_F(AllLightTest, ATeachingLevelsWireChangeLeavesHintAndRestartWorking) {
     ASSERT_EQ(game().wires().size(), 1u);
     EXPECT_EQ(game().wires().front().kind, al::kDouble);
     EXPECT_TRUE(game().getbClear());
+    // The clear's end actions run only while the hub is in the light puzzle's state.
+    EXPECT_TRUE(screen->getEndActionPlay());
+    hub->fnChangeState(eGAME_STATE_START);
+    ASSERT_NE(screen->getLightMap(), nullptr);
+    EXPECT_TRUE(screen->getLightMap()->getbClear());
+    EXPECT_FALSE(screen->getEndActionPlay());
 }
 
 TEST_F(AllLightTest, ALevelWithoutAMapBuildsAnEmptyWholeGridBoardThatNothingChanges) {

@@ -6,25 +6,17 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/records/slide_stage_records.h"
+#include "support/text_split.h"
 
 namespace {
 
 using lumareef::Cell;
 using lumareef::PlanePoint;
 using namespace lumareef::maze_dash;
-
-std::vector<std::string> cut(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, by)) parts.push_back(part);
-    return parts;
-}
 
 int obstacleOfCode(int code) {
     switch (code) {
@@ -44,14 +36,14 @@ int obstacleOfCode(int code) {
 // A stage record from a row "Width,Height,MapIndex,Rotate,Blink,Line,Box,Arrow,Gateway,Keybox,MapData,MapNumber,
 // MapObjectData": the groups by their "MapData" numbers from 1 on, the order values from "MapNumber".
 std::unique_ptr<tagMAZEDASHDATA> recordOf(const std::string& row) {
-    const std::vector<std::string> f = cut(row, ',');
+    const std::vector<std::string> f = testkit::splitText(row, ',');
     auto stage = std::make_unique<tagMAZEDASHDATA>();
     const int width = std::stoi(f.at(0));
     stage->m_Size = {float(width), std::stof(f.at(1))};
     stage->m_nMapIndex = std::stoi(f.at(2));
     stage->m_nRotate = std::stoi(f.at(3));
-    const std::vector<std::string> data = cut(f.at(10), '#');
-    const std::vector<std::string> numbers = cut(f.at(11), '#');
+    const std::vector<std::string> data = testkit::splitText(f.at(10), '#');
+    const std::vector<std::string> numbers = testkit::splitText(f.at(11), '#');
     const auto pointOf = [&](size_t i) { return eng::Vec2(float(int(i) % width), float(int(i) / width)); };
     for (int k = 1;; ++k) {
         auto sequence = std::make_unique<tagSEQUENCEINFO>();
@@ -66,7 +58,7 @@ std::unique_ptr<tagMAZEDASHDATA> recordOf(const std::string& row) {
         if (sequence->m_vecOrder.empty()) break;
         stage->m_vecSequence.push_back(std::move(sequence));
     }
-    const std::vector<std::string> objects = cut(f.at(12), '#');
+    const std::vector<std::string> objects = testkit::splitText(f.at(12), '#');
     for (size_t i = 0; i < objects.size(); ++i) {
         const int type = obstacleOfCode(std::stoi(objects[i]));
         if (type == kPlain) continue;
@@ -146,7 +138,7 @@ const std::string kHook = "3,2,5,0,0,0,0,0,0,0,1#2#2#4#4#3,0#1#2#2#1#1,0#0#0#0#0
 
 // The row with one of its comma fields replaced.
 std::string withField(const std::string& row, size_t field, int value) {
-    std::vector<std::string> f = cut(row, ',');
+    std::vector<std::string> f = testkit::splitText(row, ',');
     f.at(field) = std::to_string(value);
     std::string out;
     for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];

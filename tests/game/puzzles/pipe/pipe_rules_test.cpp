@@ -7,38 +7,30 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/records/line_stage_records.h"
+#include "support/text_split.h"
 
 namespace {
 
 using lumareef::Cell;
 using namespace lumareef::pipe;
 
-std::vector<std::string> cut(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, by)) parts.push_back(part);
-    return parts;
-}
-
 // A stage record from a row's size and data: tiles "!"-separated, each "x#y^kinds^solutions^starts^colours".
 tagPIPESTAGEINFO recordOf(float w, float h, const std::string& data) {
     tagPIPESTAGEINFO stage;
     stage.m_nStage = 2;
     stage.m_Size = {w, h};
-    for (const std::string& text : cut(data, '!')) {
+    for (const std::string& text : testkit::splitText(data, '!')) {
         auto tile = std::make_unique<tagPIPETILEINFO>();
-        const std::vector<std::string> parts = cut(text, '^');
-        const std::vector<std::string> at = cut(parts.at(0), '#');
+        const std::vector<std::string> parts = testkit::splitText(text, '^');
+        const std::vector<std::string> at = testkit::splitText(parts.at(0), '#');
         tile->m_MapPos = {std::stof(at.at(0)), std::stof(at.at(1))};
         int32_t* fields[] = {tile->m_nKind, tile->m_nSolutionRotate, tile->m_nStartRotate, tile->m_nColor};
         for (size_t part = 1; part < parts.size() && part < 5; ++part) {
-            const std::vector<std::string> values = cut(parts[part], '#');
+            const std::vector<std::string> values = testkit::splitText(parts[part], '#');
             for (size_t layer = 0; layer < values.size() && layer < 2; ++layer) fields[part - 1][layer] = std::stoi(values[layer]);
         }
         stage.m_vecTile.push_back(std::move(tile));

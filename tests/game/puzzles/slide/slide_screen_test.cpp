@@ -1,17 +1,21 @@
 // The Slide screen: layout, pictures, the drag table, moves and undo, hints and their charge and memory, the
-// tutorial marks, a stage built solved, and refused stages.
+// tutorial marks, a stage built solved, the panel's fresh start, the colour theme, refused stages and missing frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/game_math.h"
+#include "core/game_image_mgr.h"
 #include "core/game_ui_mgr.h"
 #include "engine/label.h"
+#include "engine/random.h"
 #include "engine/ui/button.h"
 #include "game/core/game_base_fixture.h"
 #include "play/game_play_ui.h"
+#include "popup/game_popup_message_box.h"
 #include "popup/game_popup_mgr.h"
 #include "slide_fixture.h"
 
@@ -121,7 +125,7 @@ TEST_F(SlideTest, AStageLitAtItsBuildClearsWithTheLightWalksTimeline) {
     EXPECT_TRUE(screen->moves().empty());
 }
 
-TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoard) {
+TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoardAndLeadBackToTheAquarium) {
     struct Case {
         const char* row;
         const char* log;
@@ -140,6 +144,8 @@ TEST_F(SlideTest, MissingAndOversizedStagesBuildAnEmptyBoard) {
         EXPECT_TRUE(world.logged(c.log));
         EXPECT_TRUE(world.logged("### SlideGamePlay::fnStageCreate 01 m_nCurrentStageIndex = 2 ###"));
         EXPECT_TRUE(world.logged("### SlideGamePlay::fnStageCreate 02 ###"));
+        // Like every kind, a stage it cannot build leads back to the aquarium.
+        EXPECT_TRUE(world.logged("### no stage 2 of SlideGamePlay: back to the aquarium ###"));
         EXPECT_TRUE(screen->tiles().empty());
         EXPECT_TRUE(board().tiles.empty());
         world.tap({360.f, 700.f});
@@ -329,10 +335,27 @@ TEST_F(SlideTest, AHintIsRefusedOnShortCoinsAndOnTheTutorialAndNothingToRemoveSh
     EXPECT_EQ(screen->hintData(), nullptr);
     coins(500);
     slideBlock({0, 1}, {0, 2});
+    // The message box's own sheet, so that it lays out its texts.
+    std::filesystem::create_directories(world.contentRoot() / "img/popup/plist");
+    for (const char* file : {"popup_01.plist", "popup_01.png"})
+        std::filesystem::copy_file(std::filesystem::path(LUMAREEF_CONTENT_ROOT) / "img/popup/plist" / file,
+                                   world.contentRoot() / "img/popup/plist" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    GameImageMgr::getShareGameImageMgr()->fnImageFileReadPlist("img/popup/plist/popup_01.plist",
+                                                               "img/popup/plist/popup_01.png");
     const size_t asked = hubtest::popupRequestCount();
     screen->fnHint(100);
     const auto requests = hubtest::popupRequestsFrom(asked);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), ePOPUP_NUMBER_MESSAGE_BOX), 1);
+    // Text 82 over text 85, with no close button.
+    const auto* box = dynamic_cast<const GamePopupMessageBox*>(
+        GamePopupMgr::getShareGamePopupMgr()->fnGetPopup(ePOPUP_NUMBER_MESSAGE_BOX));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getTitleLabel(), nullptr);
+    ASSERT_NE(box->getBodyLabel(), nullptr);
+    EXPECT_EQ(box->getTitleLabel()->getString(), GameData::getShareGameData()->fnFindLanguageByIndex(82));
+    EXPECT_EQ(box->getBodyLabel()->getString(), GameData::getShareGameData()->fnFindLanguageByIndex(85));
+    EXPECT_TRUE(box->getCloseBtn() == nullptr || !box->getCloseBtn()->isVisible());
     EXPECT_EQ(coins(), 500);
     EXPECT_TRUE(undoOn()) << "the button follows the list";
     EXPECT_EQ(screen->moves().moves().size(), 1u);
@@ -389,6 +412,99 @@ TEST_F(SlideTest, OnTheTutorialStageOnlyTheShownBlockMovesAndTheMarksGoWhenTheLi
     EXPECT_EQ(screen->tutorialHand(), nullptr);
     EXPECT_EQ(screen->tutorialDot(), nullptr);
     EXPECT_EQ(screen->tutorialLabel(), nullptr);
+}
+
+TEST_F(SlideTest, OnlyABuildThatDropsTheHintMemoryStartsThePanelAfresh) {
+    // The panel animates its gauge anew (keep = false) only when a build forgets hints of another stage.
+    const auto animates = [] { return GameUIMgr::getShareGameUIMgr()->getGamePlayUI()->getNewProgressAction(); };
+    ASSERT_NE(enter(5), nullptr);
+    lumareef::kSlideKind.restart(*screen);
+    EXPECT_FALSE(animates()) << "a restart without hints";
+    ASSERT_NE(build(4), nullptr);
+    EXPECT_FALSE(animates()) << "another stage, nothing remembered";
+    ASSERT_NE(build(5), nullptr);
+    screen->fnHint(0);
+    ASSERT_NE(screen->hintData(), nullptr);
+    lumareef::kSlideKind.restart(*screen);
+    EXPECT_FALSE(animates()) << "a restart keeps the hint";
+    ASSERT_NE(screen->hintData(), nullptr);
+    ASSERT_NE(build(4), nullptr);
+    EXPECT_TRUE(animates()) << "another stage forgets the hint";
+    EXPECT_EQ(screen->hintData(), nullptr);
+    lumareef::kSlideKind.restart(*screen);
+    EXPECT_FALSE(animates()) << "and then keeps again";
+}
+
+TEST_F(SlideTest, EveryBuildDrawsItsColourThemeRestartsTooAndTheSheetHoldsEachTheme) {
+    ASSERT_NE(enter(5), nullptr);
+    eng::Random& random = eng::Random::instance();
+    random.setRecording(true);
+    for (int theme : {3, 6, 1, 4, 2, 5}) {
+        SCOPED_TRACE(theme);
+        random.clearDraws();
+        random.pushScripted({theme});
+        lumareef::kSlideKind.restart(*screen);
+        EXPECT_EQ(screen->colourTheme(), theme);
+        int draws = 0;
+        for (const eng::RandomDraw& d : random.draws())
+            draws += d.kind == eng::RandomDraw::Kind::Int && d.low == 1 && d.high == 6 ? 1 : 0;
+        EXPECT_EQ(draws, 1);
+        // The sheet holds every themed picture: blocks, lit blocks, reached and lit lines, bulbs.
+        for (size_t i = 0; i < board().tiles.size(); ++i) {
+            const slide::Tile& t = board().tiles[i];
+            const tagSLIDETILEINFO& p = screen->tiles()[i];
+            const bool bulb = t.line == slide::kStart || t.line == slide::kEnd;
+            EXPECT_EQ(p.m_pBlock != nullptr, t.hasBlockPicture()) << i;
+            EXPECT_EQ(p.m_pBlockOn != nullptr, t.block == slide::kMovable && !bulb) << i;
+            EXPECT_EQ(p.m_pLineMid != nullptr, t.line != slide::kNoLine) << i;
+            EXPECT_EQ(p.m_pLineOn != nullptr, t.line != slide::kNoLine) << i;
+            EXPECT_EQ(p.m_pBulbNormal != nullptr, bulb) << i;
+            EXPECT_EQ(p.m_pBulbOn != nullptr, bulb) << i;
+        }
+    }
+    random.setRecording(false);
+    random.clearDraws();
+}
+
+TEST_F(SlideTest, FramesMissingFromTheSheetLeaveTheirPicturesOutAndPlayGoesOn) {
+    struct Case {
+        const char* name;
+        puzzletest::FramePick drop;
+        bool playable;
+    };
+    const auto prefix = [](const char* p) { return [p](const std::string& frame) { return frame.rfind(p, 0) == 0; }; };
+    const Case cases[] = {
+        {"no line pictures", prefix("slide_line_"), true},
+        {"no block pictures", prefix("slide_block_"), true},
+        {"no bulbs or glows", prefix("slide_bulb_"), true},
+        {"no tutorial marks", [](const std::string& f) { return f == "slide_tuto_dot.png" || f == "tuto_hand0002.png"; }, true},
+        {"no background", [](const std::string& f) { return f == "bg_01.png"; }, true},
+        // Without the base a cell has no place and no touch box.
+        {"no cell base", [](const std::string& f) { return f == "tile_base.png"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyContent();
+        dropFrames(c.drop);
+        ASSERT_NE(enter(1), nullptr);
+        ASSERT_EQ(board().tiles.size(), 6u);
+        const int wins = plays("sound/Win");
+        // The tutorial's one move: the straight on (1, 1) into the gap at (1, 0).
+        const eng::Vec2 from = c.playable ? pointOf({1, 1}) : eng::Vec2(465.5f, 700.f);
+        const eng::Vec2 to = c.playable ? pointOf({1, 0}) : eng::Vec2(254.5f, 700.f);
+        world.drag(from, from + (to - from) * 0.6f);
+        world.step();
+        EXPECT_EQ(screen->cleared(), c.playable);
+        EXPECT_EQ(plays("sound/Win") - wins, c.playable ? 2 : 0);
+        if (c.playable) {
+            EXPECT_LT(runToHandOver(), 6.0);
+            world.runFor(1.0);  // the board's move and the twinkle
+        } else {
+            EXPECT_TRUE(screen->moves().empty());
+            for (const tagSLIDETILEINFO& t : screen->tiles()) EXPECT_EQ(t.m_pBase, nullptr);
+        }
+        hub->fnChangeState(eGAME_STATE_AQUARIUM);
+    }
 }
 
 }  // namespace
