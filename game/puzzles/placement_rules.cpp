@@ -23,6 +23,21 @@ bool contains(const std::vector<int>& values, int value) {
 
 }  // namespace
 
+Rgb pieceColour(int colour) {
+    static constexpr Rgb kColours[12] = {{255, 219, 38}, {241, 10, 10},  {72, 165, 238}, {130, 195, 45},
+                                         {243, 122, 34}, {249, 112, 251}, {79, 77, 202},  {40, 190, 188},
+                                         {121, 67, 163}, {221, 42, 165},  {0, 178, 87},   {44, 89, 208}};
+    return colour >= 1 && colour <= 12 ? kColours[colour - 1] : Rgb{255, 255, 255};
+}
+
+int pairedSkin(int skin) {
+    static constexpr int kPairs[10] = {4, 5, 9, 1, 2, 10, 12, 4, 3, 6};
+    return skin >= 1 && skin <= 10 ? kPairs[skin - 1] : 0;
+}
+
+float waveDelay(int k, int n) { return n > 0 ? float(k) / float(2 * n) : 0.f; }
+float waveTime(int n) { return n > 0 ? float(n) / float(2 * n) : 0.f; }
+
 bool hasCell(const KindTable& kind, Cell cell) {
     if (cell.column < 0 || cell.column >= kind.columns || cell.row < 0) return false;
     const int rows = kind.shortOddColumns && cell.column % 2 == 1 ? kind.rows - 1 : kind.rows;

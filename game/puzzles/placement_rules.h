@@ -12,6 +12,39 @@
 
 namespace lumareef::placement {
 
+// What a kind's screen draws and where: frame names, design points and the few steps that differ.
+struct ScreenColumns {
+    const char* sheetPlist;
+    const char* sheetTexture;
+    const char* frame;       // a board cell's outline
+    const char* innerFrame;  // shown with the frame; none: nullptr
+    const char* fill;        // preview and shade fills, tray shadows
+    const char* lock;
+    const char* trayBack;
+    const char* backdrop;
+    const char* pieceImage;  // by colour or skin number
+    const char* glowImage;   // by colour or skin number
+    const char* plate;
+    const char* hand;
+    Rgb shade;               // the fill under a free cell's preview
+    int frameZ;
+    PlanePoint boardAtInit;  // design points
+    PlanePoint boardAtBuild;
+    float boardScale;
+    PlanePoint trayAtInit;
+    PlanePoint trayAtBuild;
+    PlanePoint trayZoomed;   // where a zooming tray puts its pieces' centre
+    PlanePoint backdropAtInit;
+    bool anchorsBoard;       // the board's anchor moves onto its free cells (else the node moves)
+    float centreDrop;        // the free cells' centre sits this far below (moving) or above (anchoring) the point
+    float backdropExtra;     // added to the tray pieces' height
+    float backdropLift;      // off the tray background's point
+    float backdropFade;      // seconds, at the clear
+    bool sweepRepeats;       // the clear's last glow sweep runs on while the screen lives
+    bool logsBoardGap;       // a board drag logs its gap too
+    bool forwardFromOne;     // the placing sound needs one piece on the board
+};
+
 // A kind's numbers. Lengths are design units; a pitch is multiplied by the screen scale s, an offset is not.
 struct KindTable {
     const char* name;           // in log lines
@@ -34,7 +67,16 @@ struct KindTable {
     float trayBounceFactor;     // the tray drag's bounce scale factor
     bool trayZooms;             // the tray node is scaled so that the pieces fill the tray box
     bool hintHidesPreviews;     // a paid hint hides every free cell's hover colour until the next build
+    ScreenColumns screen;
 };
+
+// Piece colours 1 to 12; any other number is white.
+Rgb pieceColour(int colour);
+// The clear's second skin for the stage's skin 1 to 10; 0 for any other.
+int pairedSkin(int skin);
+// The clear's wave: cell k of n starts at k / (2n) seconds, and the wave takes n / (2n) seconds (0 for none).
+float waveDelay(int k, int n);
+float waveTime(int n);
 
 // Whether the grid has a cell at that map position, and whether the board draws it.
 bool hasCell(const KindTable& kind, Cell cell);

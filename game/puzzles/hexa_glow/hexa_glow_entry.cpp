@@ -26,6 +26,7 @@ constexpr PuzzleKindEntry row() {
     e.restart = &resetMap<S>;
     e.restartOnlyWhileVisible = true;
     e.hint = &hint<S>;
+    e.risingNote = true;
     e.onTutorialStage = &isTutorial<S>;
     return e;
 }

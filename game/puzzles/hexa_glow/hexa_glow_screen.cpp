@@ -1,12 +1,18 @@
-// GamePlayHexaGlow: the screen node; stages, hints and touches arrive with the puzzle's rules.
+// GamePlayHexaGlow: the placement screen on the HexaGlow row and stage table.
 #include "puzzles/hexa_glow/hexa_glow_screen.h"
 
-void GamePlayHexaGlow::fnInit() { fnCreateStage(); }
-void GamePlayHexaGlow::fnCreateStage() { fnStageBuildPrologue(false); }
-void GamePlayHexaGlow::fnResetMap(bool reset) { fnStageBuildPrologue(reset); }
-void GamePlayHexaGlow::fnHint(int /*price*/) {}
-bool GamePlayHexaGlow::fnIsTutorial() const { return false; }
-void GamePlayHexaGlow::fnTick(float /*dt*/) {}
-bool GamePlayHexaGlow::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
-void GamePlayHexaGlow::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
-void GamePlayHexaGlow::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
+#include "data/game_data.h"
+#include "data/records/placement_stage_records.h"
+#include "puzzles/hexa_glow/hexa_glow_rules.h"
+
+namespace {
+
+std::optional<lumareef::placement::Board> stageOf(int stage) {
+    const tagHGMAPDATA* record = GameData::getShareGameData()->fnGetMapInfoAtStageNum_HexaGlow(stage);
+    if (record == nullptr) return std::nullopt;
+    return lumareef::hexa_glow::boardOf(*record);
+}
+
+}  // namespace
+
+GamePlayHexaGlow::GamePlayHexaGlow() : PlacementScreen(lumareef::hexa_glow::kKind, eGAME_NAME_HEXA_GLOW, &stageOf) {}

@@ -25,6 +25,7 @@ constexpr PuzzleKindEntry row() {
     e.nextStage = &createStage<S>;
     e.restart = &resetMap<S>;
     e.hint = &hint<S>;
+    e.risingNote = true;
     e.onTutorialStage = &isTutorial<S>;
     return e;
 }

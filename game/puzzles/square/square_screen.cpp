@@ -1,12 +1,18 @@
-// SquareGamePlay: the screen node; stages, hints and touches arrive with the puzzle's rules.
+// SquareGamePlay: the placement screen on the Square row and stage table.
 #include "puzzles/square/square_screen.h"
 
-void SquareGamePlay::fnInit() { fnCreateStage(); }
-void SquareGamePlay::fnCreateStage() { fnStageBuildPrologue(false); }
-void SquareGamePlay::fnResetMap(bool reset) { fnStageBuildPrologue(reset); }
-void SquareGamePlay::fnHint(int /*price*/) {}
-bool SquareGamePlay::fnIsTutorial() const { return false; }
-void SquareGamePlay::fnTick(float /*dt*/) {}
-bool SquareGamePlay::onTouchBegan(eng::Touch* /*touch*/, eng::Event* /*event*/) { return true; }
-void SquareGamePlay::onTouchMoved(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
-void SquareGamePlay::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/) {}
+#include "data/game_data.h"
+#include "data/records/placement_stage_records.h"
+#include "puzzles/square/square_rules.h"
+
+namespace {
+
+std::optional<lumareef::placement::Board> stageOf(int stage) {
+    const tagSQUAREMAPDATA* record = GameData::getShareGameData()->fnFindDataAtIndexForSquare(stage);
+    if (record == nullptr) return std::nullopt;
+    return lumareef::square::boardOf(*record);
+}
+
+}  // namespace
+
+SquareGamePlay::SquareGamePlay() : PlacementScreen(lumareef::square::kKind, eGAME_NAME_SQUARE, &stageOf) {}
