@@ -173,10 +173,12 @@ TEST_F(GameBaseDispatchTest, EachForwardCallsTheRunningScreenOfTheState) {
     // likewise past the paint-roller puzzle's.
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_PIPE);
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_ROLLER_SPLAT);
-    // Likewise past the escape puzzle's tutorial stage, whose build finds no record here, and the sliding
-    // puzzle's (its stand-in stages are built).
+    // Likewise past the escape puzzle's tutorial stage, whose build finds no record here, and the sliding and
+    // placement puzzles' (their stand-in stages are built).
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_UNBLOCK);
     GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_SLIDE);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_HEXA_GLOW);
+    GameUserData::getShareGameUserData()->fnGameClearCountUpdate(eGAME_NAME_SQUARE);
     for (const ForwardCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.state));
         // UnCross answers the tutorial test with its stage number: past stage 1 its hints are forwarded.
