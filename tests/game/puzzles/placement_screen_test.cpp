@@ -430,3 +430,61 @@ TYPED_TEST(PlacementScreenTest, AStageThatIsMissingOrHasNoFreeCellsIsRefusedAndN
 }
 
 }  // namespace
+
+// The clear's first wave runs over the covered cells in one of three orders the random source picks: a shuffle, by
+// column or by row. Cell k of n starts to turn k / (2n) s into the wave; the reverse wave follows n / (2n) + 0.3 s
+// later, from the last cell.
+TYPED_TEST(PlacementScreenTest, TheClearsWaveTakesTheOrderTheRandomSourcePicksAndTimesEachCellByItsPlace) {
+    enum Order { Shuffled = 0, ByColumn = 1, ByRow = 2 };
+    for (const Order order : {ByColumn, ByRow, Shuffled}) {
+        SCOPED_TRACE(int(order));
+        ASSERT_NE(this->enter(2), nullptr);
+        ASSERT_TRUE(this->play().built());
+        std::size_t n = 0;
+        const std::vector<pl::Piece>& pieces = this->play().board().pieces;
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            if (!pieces[p].fixed) n += this->play().answerCells(p).size();
+        ASSERT_GT(n, 2u);
+        ASSERT_TRUE(this->placeAll(1));
+        // The order's draw, then for the shuffle the cells in reverse board order.
+        std::vector<int> script = {int(order)};
+        if (order == Shuffled)
+            for (std::size_t k = n; k-- > 0;) script.push_back(int(k));
+        eng::Random::instance().pushScripted(script);
+        ASSERT_TRUE(this->placeAll());
+        ASSERT_TRUE(this->play().isComplete());
+        this->world.runFor(0.6 + 1.0 / 60);
+        const std::vector<const PlacementScreen::CellPictures*>& wave = this->screen->effectOrder();
+        ASSERT_EQ(wave.size(), n);
+        for (std::size_t k = 1; k < n; ++k) {
+            SCOPED_TRACE(k);
+            const Cell a = wave[k - 1]->cell, b = wave[k]->cell;
+            if (order == ByColumn) {
+                EXPECT_LE(a.column, b.column);
+            } else if (order == ByRow) {
+                EXPECT_LE(a.row, b.row);
+            } else {
+                EXPECT_GT(wave[k - 1], wave[k]);  // the board's cells lie in one list, in board order
+            }
+        }
+        EXPECT_FLOAT_EQ(pl::waveDelay(int(n) - 1, int(n)), float(n - 1) / float(2 * n));
+        // The last cell waits for its place in the wave; the first has begun.
+        const PlacementScreen::CellPictures& first = *wave.front();
+        const PlacementScreen::CellPictures& last = *wave.back();
+        ASSERT_NE(first.skinFront, nullptr);
+        ASSERT_NE(last.skinFront, nullptr);
+        EXPECT_GT(first.skinFront->getOpacity(), 0);
+        const double lastStart = pl::waveDelay(int(n) - 1, int(n));
+        this->world.runFor(lastStart - 2.0 / 60);
+        EXPECT_EQ(last.skinFront->getOpacity(), 0);
+        this->world.runFor(3.0 / 60);
+        EXPECT_GT(last.skinFront->getOpacity(), 0);
+        // The reverse wave starts with the last cell 0.3 s after the first wave's length.
+        ASSERT_NE(last.skinBack, nullptr);
+        this->world.runFor(pl::waveTime(int(n)) + 0.3 - lastStart - 2.0 / 60);
+        EXPECT_FALSE(last.skinBack->isVisible());
+        this->world.runFor(3.0 / 60);
+        EXPECT_TRUE(last.skinBack->isVisible());
+        this->world.runFor(3.0);
+    }
+}
