@@ -14,7 +14,7 @@
 #include "engine/sprite.h"
 #include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
-#include "popup/game_popup_mgr.h"
+#include "play/puzzle_hint_refusal.h"
 #include "puzzles/one_line/one_line_pictures.h"
 #include "puzzles/one_line/one_line_screen.h"
 
@@ -24,8 +24,6 @@ using lumareef::one_line::HintResult;
 
 GameUIMgr* ui() { return GameUIMgr::getShareGameUIMgr(); }
 
-constexpr int kNothingLeftTitle = 82;
-constexpr int kNothingLeftBody = 85;
 
 }  // namespace
 
@@ -44,13 +42,7 @@ void GamePlayOneLine::fnHint(bool pay, int price) {
     switch (result.outcome) {
         case HintResult::Outcome::Ignored:
         case HintResult::Outcome::Refused: return;
-        case HintResult::Outcome::NothingLeft: {
-            GameData* data = GameData::getShareGameData();
-            GamePopupMgr::getShareGamePopupMgr()->fnOneBtnMessagePopupShow(
-                data->fnFindLanguageByIndex(kNothingLeftTitle), data->fnFindLanguageByIndex(kNothingLeftBody), 127.5f,
-                false, false);
-            return;
-        }
+        case HintResult::Outcome::NothingLeft: lumareef::showNoHintMessage(); return;
         case HintResult::Outcome::Revealed: break;
     }
     for (const lumareef::one_line::Reveal& reveal : result.reveals) {

@@ -18,8 +18,8 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "play/puzzle_hint_charge.h"
+#include "play/puzzle_hint_refusal.h"
 #include "play/puzzle_stage_rule.h"
-#include "popup/game_popup_mgr.h"
 #include "puzzles/slide/slide_pictures.h"
 
 namespace {
@@ -367,9 +367,7 @@ void SlideGamePlay::fnHint(int price) {
     if (fnIsTutorial() || m_bClear) return;
     if (!lumareef::hintAffordable(price)) return;
     if (slide::removableTiles(m_board).empty()) {
-        GameData* data = GameData::getShareGameData();
-        GamePopupMgr::getShareGamePopupMgr()->fnOneBtnMessagePopupShow(data->fnFindLanguageByIndex(82),
-                                                                       data->fnFindLanguageByIndex(85), 127.5f, false, false);
+        lumareef::showNoHintMessage();
         ui()->fnUndoBtnOnOff(!m_moves.empty());
         return;
     }

@@ -37,8 +37,6 @@ inline constexpr int kHeldZ = 4;
 inline constexpr int kShadowZ = 1;
 inline constexpr int kScreenZ = 1000;
 inline constexpr int kHandZ = 100;
-inline constexpr int kNothingTitle = 82;
-inline constexpr int kNothingBody = 85;
 
 inline GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
 inline GameMath* math() { return GameMath::getShareGameMath(); }

@@ -4,13 +4,12 @@
 #include <limits>
 
 #include "core/game_sound.h"
-#include "data/game_data.h"
 #include "engine/action_instant.h"
 #include "engine/action_interval.h"
 #include "engine/log.h"
 #include "play/board_to_result.h"
 #include "play/puzzle_hint_charge.h"
-#include "popup/game_popup_mgr.h"
+#include "play/puzzle_hint_refusal.h"
 #include "puzzles/tangram/tangram_screen.h"
 #include "puzzles/tangram/tangram_screen_parts.h"
 
@@ -259,9 +258,7 @@ bool TangramGamePlay::fnAreaComparison() {
 
 void TangramGamePlay::fnNothingToHint() const {
     if (fnIsTutorial()) return;
-    GameData* data = GameData::getShareGameData();
-    GamePopupMgr::getShareGamePopupMgr()->fnOneBtnMessagePopupShow(
-        data->fnFindLanguageByIndex(kNothingTitle), data->fnFindLanguageByIndex(kNothingBody), 127.5f, false, false);
+    lumareef::showNoHintMessage();
 }
 
 void TangramGamePlay::fnShowAnswer(tagTANGRAMOBJINFO& piece, bool visible) {

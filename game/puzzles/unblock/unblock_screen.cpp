@@ -19,8 +19,8 @@
 #include "engine/sprite.h"
 #include "play/puzzle_board_node.h"
 #include "play/puzzle_hint_charge.h"
+#include "play/puzzle_hint_refusal.h"
 #include "play/puzzle_stage_rule.h"
-#include "popup/game_popup_mgr.h"
 #include "puzzles/picture_names.h"
 #include "puzzles/stage_table_record.h"
 
@@ -40,8 +40,6 @@ constexpr int kExitZ = 2;
 constexpr int kPieceZ = 3;
 constexpr int kCircleZ = 4;
 constexpr int kHandZ = 6;
-constexpr int kNothingTitle = 82;
-constexpr int kNothingBody = 85;
 constexpr int kMoveTag = 7701;  // a piece's settle slide, stopped by the next touch on it
 
 GameImageMgr* images() { return GameImageMgr::getShareGameImageMgr(); }
@@ -377,9 +375,7 @@ void UnblockGamePlay::fnHint(int price) {
     if (!lumareef::hintAffordable(price)) return;
     const std::vector<int> candidates = ub::hintCandidates(m_board);
     if (candidates.empty()) {
-        GameData* data = GameData::getShareGameData();
-        GamePopupMgr::getShareGamePopupMgr()->fnOneBtnMessagePopupShow(
-            data->fnFindLanguageByIndex(kNothingTitle), data->fnFindLanguageByIndex(kNothingBody), 127.5f, false, false);
+        lumareef::showNoHintMessage();
         return;
     }
     const int pick = math()->fnRandom(0, int(candidates.size()) - 1);
