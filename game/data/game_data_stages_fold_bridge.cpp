@@ -8,6 +8,7 @@
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/stage_cells.h"
+#include "data/stage_table_read.h"
 #include "data/table_loader.h"
 #include "data/xml_encrypt_helper.h"
 #include "engine/file_utils.h"
@@ -143,8 +144,8 @@ void GameData::fnFodingMapDataRead() {
 }
 
 tagFOLDINGMAPDATA* GameData::fnGetFoldingMapData(int stage) {
-    if (m_vecFoldingData.empty()) fnFodingMapDataRead();
-    return lumareef::firstRecordWith(m_vecFoldingData, &tagFOLDINGMAPDATA::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecFoldingData, &GameData::fnFodingMapDataRead,
+                                          &tagFOLDINGMAPDATA::m_nStage, stage);
 }
 
 void GameData::fnBridgeMapDataRead() {
@@ -166,8 +167,8 @@ void GameData::fnBridgeMapDataRead() {
 }
 
 tagBRIDGEINFO* GameData::fnGetBridgeMapData(int stage) {
-    if (m_vecBridgeData.empty()) fnBridgeMapDataRead();
-    return lumareef::firstRecordWith(m_vecBridgeData, &tagBRIDGEINFO::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecBridgeData, &GameData::fnBridgeMapDataRead,
+                                          &tagBRIDGEINFO::m_nStage, stage);
 }
 
 eng::Color3B GameData::fnGetBridgeColorForIndex(int index) const {

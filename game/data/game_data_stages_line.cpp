@@ -6,6 +6,7 @@
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/stage_cells.h"
+#include "data/stage_table_read.h"
 #include "data/table_loader.h"
 #include "engine/log.h"
 
@@ -86,8 +87,8 @@ void GameData::fnOneLineMapDataRead() {
 }
 
 tagONELINEMAPINFO* GameData::fnGetOneLineMapInfoAtStageNum(int stage) {
-    if (m_vecOneLineData.empty()) fnOneLineMapDataRead();
-    return lumareef::firstRecordWith(m_vecOneLineData, &tagONELINEMAPINFO::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecOneLineData, &GameData::fnOneLineMapDataRead,
+                                          &tagONELINEMAPINFO::m_nStage, stage);
 }
 
 void GameData::fnPipeReadData() {
@@ -132,6 +133,6 @@ void GameData::fnFillReadData() {
 }
 
 tagFILLBASICDATA* GameData::fnFillMapData(int stage) {
-    if (m_vecFillData.empty()) fnFillReadData();
-    return lumareef::firstRecordWith(m_vecFillData, &tagFILLBASICDATA::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecFillData, &GameData::fnFillReadData,
+                                          &tagFILLBASICDATA::m_nStage, stage);
 }

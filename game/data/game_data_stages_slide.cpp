@@ -6,6 +6,7 @@
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/stage_cells.h"
+#include "data/stage_table_read.h"
 #include "data/table_loader.h"
 #include "engine/log.h"
 
@@ -81,8 +82,8 @@ void GameData::fnLoadSlideMap() {
 }
 
 tagSLIDESTAGEDATA* GameData::fnFindDataAtIndexForSlide(int stage) {
-    if (m_vecSlideData.empty()) fnLoadSlideMap();
-    return lumareef::firstRecordWith(m_vecSlideData, &tagSLIDESTAGEDATA::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecSlideData, &GameData::fnLoadSlideMap,
+                                          &tagSLIDESTAGEDATA::m_nStage, stage);
 }
 
 void GameData::fnUnblockDataRead() {
@@ -168,6 +169,6 @@ void GameData::fnReadMazeDashData() {
 }
 
 tagMAZEDASHDATA* GameData::fnGetMazeDashStageInfo(int index) {
-    if (m_vecMazeDashData.empty()) fnReadMazeDashData();
-    return lumareef::firstRecordWith(m_vecMazeDashData, &tagMAZEDASHDATA::m_nMapIndex, index);
+    return lumareef::recordReadOnFirstUse(*this, m_vecMazeDashData, &GameData::fnReadMazeDashData,
+                                          &tagMAZEDASHDATA::m_nMapIndex, index);
 }

@@ -6,6 +6,7 @@
 #include "data/cell_values.h"
 #include "data/game_data.h"
 #include "data/stage_cells.h"
+#include "data/stage_table_read.h"
 #include "data/table_loader.h"
 
 using lumareef::cellInt;
@@ -62,8 +63,8 @@ void GameData::fnHueLockGameDataRead() {
 }
 
 tagHUESTAGEINFO* GameData::fnGetHueStageInfo(int stage) {
-    if (m_vecHueStageData.empty()) fnHueGameDataRead();
-    return lumareef::firstRecordWith(m_vecHueStageData, &tagHUESTAGEINFO::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecHueStageData, &GameData::fnHueGameDataRead,
+                                          &tagHUESTAGEINFO::m_nStage, stage);
 }
 
 tagHUELOCKINFO* GameData::fnGetHueLockInfo(int index) {
@@ -92,8 +93,8 @@ void GameData::fnColorTileDataRead() {
 }
 
 tagCOLORTILESTAGEDATA* GameData::fnGetColorTileDataAtStage(int stage) {
-    if (m_vecColorTileData.empty()) fnColorTileDataRead();
-    return lumareef::firstRecordWith(m_vecColorTileData, &tagCOLORTILESTAGEDATA::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecColorTileData, &GameData::fnColorTileDataRead,
+                                          &tagCOLORTILESTAGEDATA::m_nStage, stage);
 }
 
 eng::Color3B GameData::fnTileColor_ColorValueAtIndex(int index) const {
@@ -134,6 +135,6 @@ void GameData::fnSudokuDataRead() {
 }
 
 tagSUDOKUMAPDATA* GameData::fnGetSudokuMapData(int stage) {
-    if (m_vecSudokuData.empty()) fnSudokuDataRead();
-    return lumareef::firstRecordWith(m_vecSudokuData, &tagSUDOKUMAPDATA::m_nStage, stage);
+    return lumareef::recordReadOnFirstUse(*this, m_vecSudokuData, &GameData::fnSudokuDataRead,
+                                          &tagSUDOKUMAPDATA::m_nStage, stage);
 }

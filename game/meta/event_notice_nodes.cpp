@@ -38,7 +38,7 @@ void buildAnnouncementFrame(GamePopupBase* popup) {
 }
 
 void dressAnnouncementFrame(GamePopupBase* popup) {
-    if (eng::Scale9Sprite* frame = popup->getPopupBG()) frame->setOpacity(kFrameOpacity);
+    popup->fnKeepFrameOpacity(kFrameOpacity);
     if (eng::ui::Button* close = popup->getCloseBtn()) close->setVisible(false);
     if (eng::ui::Button* ok = popup->getOKBtn())
         labels()->fnFontName(ok, popupText(kOkText), 38, eng::Color3B::white());

@@ -18,8 +18,8 @@ namespace lumareef::event_notice {
 
 // Curtain, the frame titled 335 with its underline and the one-button bar; for the constructors.
 void buildAnnouncementFrame(GamePopupBase* popup);
-// The frame made translucent, the close button hidden, the OK button titled 293 and the title recoloured;
-// for fnInit, which binds the OK button itself.
+// The frame kept translucent through the opening, the close button hidden, the OK button titled 293 and the
+// title recoloured; for fnInit, which binds the OK button itself.
 void dressAnnouncementFrame(GamePopupBase* popup);
 // The sheet frame "event_light.png" centred at that point, turning clockwise once every 30 s; null without it.
 eng::Sprite* addEventLight(eng::Node* parent, eng::Vec2 at);

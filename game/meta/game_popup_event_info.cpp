@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "meta/event_notice_nodes.h"
 #include "meta/event_notice_rules.h"
+#include "popup/popup_ok_button.h"
 
 namespace en = lumareef::event_notice;
 
@@ -31,10 +32,7 @@ GamePopupEventInfo::GamePopupEventInfo() { en::buildAnnouncementFrame(this); }
 
 void GamePopupEventInfo::fnInit() {
     en::dressAnnouncementFrame(this);
-    m_bKeepFrameOpacity = true;  // the open animation must not fade the frame to full
-    if (eng::ui::Button* ok = getOKBtn())
-        ok->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType event) { CBCloseBtn(sender, event); });
+    lumareef::okButtonCloses(*this);
 }
 
 void GamePopupEventInfo::fnUpdate(tagEVENTINFO* event) {

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "meta/event_notice_nodes.h"
 #include "meta/event_notice_rules.h"
+#include "popup/popup_ok_button.h"
 #include "popup/plain_popup.h"
 
 namespace en = lumareef::event_notice;
@@ -35,10 +36,7 @@ GamePopupNewFixedTermEventNotifiCation::GamePopupNewFixedTermEventNotifiCation()
 
 void GamePopupNewFixedTermEventNotifiCation::fnInit() {
     en::dressAnnouncementFrame(this);
-    m_bKeepFrameOpacity = true;  // the open animation must not fade the frame to full
-    if (eng::ui::Button* ok = getOKBtn())
-        ok->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType event) { CBCloseBtn(sender, event); });
+    lumareef::okButtonCloses(*this);
 }
 
 void GamePopupNewFixedTermEventNotifiCation::fnUpdate(tagEVENTINFO* event) {

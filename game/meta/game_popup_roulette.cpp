@@ -76,8 +76,7 @@ void GamePopupRoulette::fnInit() {
     eng::Scale9Sprite* frame = getPopupBG();
     if (frame == nullptr) return;
     // Only the wheel and its parts show over the curtain.
-    m_bKeepFrameOpacity = true;
-    frame->setOpacity(0);
+    fnKeepFrameOpacity(0);
     fnBuildWheel(frame);
     if (eng::ui::Button* close = getCloseBtn()) {
         close->setPosition(kClosePosition);

@@ -33,8 +33,7 @@ GamePopupHardPuzzle::GamePopupHardPuzzle() {
 void GamePopupHardPuzzle::fnInit() {
     if (m_pPopupBG == nullptr) return;
     // Only the art shows: the frame stays transparent while its children fade in.
-    m_pPopupBG->setOpacity(0);
-    m_bKeepFrameOpacity = true;
+    fnKeepFrameOpacity(0);
     if (m_pCloseBtn != nullptr) m_pCloseBtn->setVisible(false);
     const eng::Size frame = m_pPopupBG->getContentSize();
     const auto at = [&frame](float x, float y) { return eng::Vec2(frame.width * x, frame.height * y); };

@@ -469,6 +469,11 @@ void GamePopupBase::fnSetPopupNumber(ePOPUP_NUMBER number) {
     if (m_pEventDeco != nullptr) m_pEventDeco->setVisible(!lumareef::popupKind(number).decorationHidden);
 }
 
+void GamePopupBase::fnKeepFrameOpacity(uint8_t opacity) {
+    m_bKeepFrameOpacity = true;
+    if (m_pPopupBG != nullptr) m_pPopupBG->setOpacity(opacity);
+}
+
 eng::Rect GamePopupBase::fnGetPopupRect() const {
     if (m_pPopupBG == nullptr) return eng::Rect::zero();
     const eng::Size content = m_pPopupBG->getContentSize();

@@ -89,6 +89,8 @@ public:
     void fnSetPopupNumber(ePOPUP_NUMBER number);
     // The frame's rectangle in the popup's coordinates; the empty rectangle without a frame.
     eng::Rect fnGetPopupRect() const;
+    // The frame, where built, at that opacity, which the opening's fade then leaves as it is.
+    void fnKeepFrameOpacity(uint8_t opacity);
 
     ePOPUP_NUMBER getPopupNumber() const { return m_ePopupNumber; }
     // The built parts, for the subclasses and for tests; each null until built.

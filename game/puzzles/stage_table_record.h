@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/game_data.h"
-#include "data/stage_cells.h"
+#include "data/stage_table_read.h"
 
 namespace lumareef {
 
@@ -10,8 +10,7 @@ namespace lumareef {
 template <class Record>
 const Record* stageTableRecord(const OwnedList<Record>& (GameData::*table)() const, void (GameData::*read)(), int stage) {
     GameData* data = GameData::getShareGameData();
-    if ((data->*table)().empty()) (data->*read)();
-    return firstRecordWith((data->*table)(), &Record::m_nStage, stage);
+    return recordReadOnFirstUse(*data, (data->*table)(), read, &Record::m_nStage, stage);
 }
 
 }  // namespace lumareef

@@ -16,6 +16,7 @@
 #include "guide/game_tutorial_mgr.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
+#include "popup/popup_ok_button.h"
 #include "skeleton/skeleton_animation.h"
 
 namespace cs = lumareef::creature_shop;
@@ -77,15 +78,12 @@ void GamePopupLevelUp::fnUpdate(int coins, tagPUZZLEGAMEINFO* /*puzzle*/, tagAQU
                   m_pSeaUrchin);
     }
 
-    // The open animation keeps the frame's own see-through look.
-    m_pPopupBG->setOpacity(kFrameOpacity);
-    m_bKeepFrameOpacity = true;
+    // The frame keeps its own see-through look.
+    fnKeepFrameOpacity(kFrameOpacity);
 
-    if (eng::ui::Button* ok = getOKBtn()) {
+    if (eng::ui::Button* ok = lumareef::okButtonCloses(*this))
         GameLabelMgr::getShareGameLabelMgr()->fnFontName(ok, lumareef::popupText(kOkText), kOkTextSize,
                                                          eng::Color3B::white());
-        ok->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBCloseBtn(sender, event); });
-    }
     // The OK button is the only button.
     if (m_pCloseBtn != nullptr) {
         m_pCloseBtn->setVisible(false);

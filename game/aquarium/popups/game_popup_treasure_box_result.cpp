@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
 #include "popup/plain_popup.h"
+#include "popup/popup_ok_button.h"
 
 namespace tb = lumareef::treasure_box;
 namespace cs = lumareef::creature_shop;
@@ -28,7 +29,7 @@ constexpr int kTitleText = 165;
 constexpr int kOkText = 293;
 constexpr int kCaptionSize = 38;
 constexpr float kAmountSize = 38.f;
-constexpr int kFrameOpacity = 229;
+constexpr uint8_t kFrameOpacity = 229;
 constexpr int kFirstAmount = 500;
 constexpr float kCoinWidth = 52.f;
 constexpr float kAmountX = 134.f;
@@ -49,15 +50,12 @@ GamePopupTreasureBoxResult::GamePopupTreasureBoxResult() {
 
 void GamePopupTreasureBoxResult::fnInit() {
     eng::Scale9Sprite* frame = getPopupBG();
-    // The frame stays a little see-through: the opening's fade leaves it as it is.
-    m_bKeepFrameOpacity = true;
-    if (frame != nullptr) frame->setOpacity(kFrameOpacity);
+    // The frame stays a little see-through.
+    fnKeepFrameOpacity(kFrameOpacity);
     if (eng::ui::Button* close = getCloseBtn()) close->setVisible(false);
-    if (eng::ui::Button* ok = getOKBtn()) {
-        ok->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBCloseBtn(sender, event); });
+    if (eng::ui::Button* ok = lumareef::okButtonCloses(*this))
         GameLabelMgr::getShareGameLabelMgr()->fnFontName(ok, lumareef::popupText(kOkText), kCaptionSize,
                                                          eng::Color3B::white());
-    }
     if (frame == nullptr) return;
     const eng::Size frameSize = frame->getContentSize();
     // Without its picture the line is an empty node of the same place, so the amount still shows.

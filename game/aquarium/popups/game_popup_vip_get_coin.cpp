@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/ui/button.h"
 #include "popup/game_popup_mgr.h"
+#include "popup/popup_ok_button.h"
 
 namespace dg = lumareef::daily_gift;
 namespace cs = lumareef::creature_shop;
@@ -24,7 +25,7 @@ namespace {
 
 using TouchEventType = eng::ui::Widget::TouchEventType;
 
-constexpr int kFrameOpacity = 229;
+constexpr uint8_t kFrameOpacity = 229;
 constexpr float kAmountSize = 62.f;
 constexpr int kFireworksZ = 10000;
 const eng::Size kFrameSize{630.f, 395.f};
@@ -41,14 +42,11 @@ GamePopupVIPGetCoin::GamePopupVIPGetCoin() {
 
 void GamePopupVIPGetCoin::fnInit() {
     eng::Scale9Sprite* frame = getPopupBG();
-    // The frame stays a little see-through: the opening's fade leaves it as it is.
-    m_bKeepFrameOpacity = true;
-    if (frame != nullptr) frame->setOpacity(kFrameOpacity);
+    // The frame stays a little see-through.
+    fnKeepFrameOpacity(kFrameOpacity);
     if (eng::ui::Button* close = getCloseBtn()) close->setVisible(false);
-    if (eng::ui::Button* ok = getOKBtn()) {
-        ok->addTouchEventListener([this](eng::Ref* sender, TouchEventType event) { CBCloseBtn(sender, event); });
+    if (eng::ui::Button* ok = lumareef::okButtonCloses(*this))
         m_pButtonContent = lumareef::treasure_box::addVipButtonContent(ok);
-    }
     if (frame == nullptr) return;
     const eng::Size size = frame->getContentSize();
     cs::place(cs::shopFrame("vip_4.png"), eng::Vec2(0.5f, 0.5f), eng::Vec2(size.width * 0.5f, size.height * 0.84f),

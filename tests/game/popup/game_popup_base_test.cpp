@@ -238,6 +238,28 @@ TEST_F(GamePopupBaseTest, TheFrameItselfCanStayTransparentOrKeepItsOpacityWhileI
     }
 }
 
+TEST_F(GamePopupBaseTest, AKeptFrameOpacityIsSetAndOutlastsTheOpening) {
+    struct Case {
+        const char* name;
+        uint8_t opacity;
+    };
+    const std::vector<Case> cases = {{"see-through", 229}, {"hidden behind its art", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbePopup* popup = framedPopup();
+        popup->fnKeepFrameOpacity(c.opacity);
+        EXPECT_EQ(popup->getPopupBG()->getOpacity(), c.opacity);
+        popup->setVisible(true);
+        world.runFor(1.0);
+        EXPECT_EQ(popup->getPopupBG()->getOpacity(), c.opacity);
+    }
+    // Without a frame there is nothing to set.
+    auto* frameless = new ProbePopup();
+    world.scene()->addChild(frameless);
+    frameless->fnKeepFrameOpacity(229);
+    EXPECT_EQ(frameless->getPopupBG(), nullptr);
+}
+
 TEST_F(GamePopupBaseTest, ClosingScalesOutAndFadesThenHidesAndIgnoresEveryLaterChange) {
     world.setFrameDt(kFrameDt);
     ProbePopup* popup = framedPopup();
