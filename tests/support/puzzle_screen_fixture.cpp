@@ -185,4 +185,12 @@ int PuzzleScreenTest::reports(const std::string& value, size_t from) {
     }));
 }
 
+std::vector<RisingNote> PuzzleScreenTest::risingNotes() {
+    std::vector<RisingNote> out;
+    for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
+        if (call.method == "fnSoundPlayJNI" && call.args.size() == 2 && call.args[0].rfind("sound/foward", 0) == 0)
+            out.push_back({call.args[0], call.args[1]});
+    return out;
+}
+
 }  // namespace puzzletest

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ struct ScreenKind {
     // Folders and files the screen reads besides its stage files (pictures, texts), copied from the sample pack.
     std::vector<const char*> content;
 };
+
+// A note through the host's pitch player: its sound file and the pitch as the player was handed it ("1.120000").
+struct RisingNote {
+    std::string file;
+    std::string pitch;
+    float value() const { return std::stof(pitch); }
+    bool operator==(const RisingNote&) const = default;
+};
+inline void PrintTo(const RisingNote& note, std::ostream* out) { *out << note.file << " " << note.pitch; }
 
 // A sprite-sheet frame name ("fill_curve_on0001.png") a test wants gone.
 using FramePick = std::function<bool(const std::string& frame)>;
@@ -101,6 +111,8 @@ protected:
     static void coins(int n);
     // The host calls from the `from`-th on that carry this value (a coin report's "use_hint_100").
     static int reports(const std::string& value, size_t from = 0);
+    // The rising notes ("sound/foward...") played so far, in order.
+    static std::vector<RisingNote> risingNotes();
 
 private:
     const ScreenKind& kind_;

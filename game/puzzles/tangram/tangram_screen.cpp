@@ -2,7 +2,7 @@
 #include "puzzles/tangram/tangram_screen.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "base/game_math.h"
 #include "core/game_image_mgr.h"
@@ -19,6 +19,7 @@
 #include "engine/scale9_sprite.h"
 #include "engine/sprite.h"
 #include "play/puzzle_stage_rule.h"
+#include "puzzles/picture_names.h"
 #include "puzzles/tangram/tangram_screen_parts.h"
 
 namespace tg = lumareef::tangram;
@@ -220,8 +221,7 @@ std::vector<eng::Sprite*> TangramGamePlay::fnCreatePattern(const tagTANGRAMOBJIN
                                                            const tg::Box& box, float factor, int z) {
     std::vector<eng::Sprite*> out;
     if (m_bLowSpecApplied || piece.m_nPattern == 0 || parent == nullptr) return out;
-    char name[40];
-    std::snprintf(name, sizeof name, kPatternFrame, piece.m_nPattern);
+    const std::string name = lumareef::numbered(kPatternFrame, piece.m_nPattern);
     eng::Sprite* first = images()->fnCreateImgAtCash(name, false);
     if (first == nullptr) return out;
     const float step = factor * first->getContentSize().width;

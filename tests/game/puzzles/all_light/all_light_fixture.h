@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/game_jni_helper.h"
-#include "data/game_user_data.h"
 #include "engine/sprite.h"
 #include "puzzles/all_light/all_light_board.h"
 #include "puzzles/all_light/all_light_screen.h"
@@ -51,15 +48,6 @@ protected:
         drag({from, to});
         if (game().tutorialWiring() && !game().getbClear()) world.runFor(kTutorialCheck + 0.1);
         else world.runFor(0.35);
-    }
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    // The analytics reports of this value ("use_hint_100") among the host calls.
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
     }
     // Each solution line as a drag from its first end, twice for a double.
     std::vector<std::pair<Cell, Cell>> solutionDrags() const {

@@ -30,7 +30,7 @@ TEST_P(BridgeWinningPlay, EachLineDrawnFromItsFirstBulbAlongItsSolutionClearsOnT
         EXPECT_EQ(lineCells(lines[i].number), lines[i].cells);
         const bool last = i + 1 == lines.size();
         // Every join but the last rings the rising note, pitched by the lines drawn; the last one wins.
-        EXPECT_EQ(forwardNotes().size(), last ? i : i + 1);
+        EXPECT_EQ(risingNotes().size(), last ? i : i + 1);
         EXPECT_EQ(plays("sound/Win"), last ? 1 : 0);
     }
     EXPECT_EQ(screen->clearState(), 1);

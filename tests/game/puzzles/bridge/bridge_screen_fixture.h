@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/game_base.h"
-#include "core/game_jni_helper.h"
 #include "core/game_ui_mgr.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
@@ -77,14 +76,6 @@ protected:
     static bool undoOn() {
         const eng::ui::Button* undo = GameUIMgr::getShareGameUIMgr()->getGamePlayUI()->getUndoBtn();
         return undo != nullptr && undo->isEnabled();
-    }
-    // The pitches of the rising note so far, as the host's pitch player was handed them.
-    static std::vector<std::string> forwardNotes() {
-        std::vector<std::string> out;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            if (call.method == "fnSoundPlayJNI" && call.args.size() == 2 && call.args[0].rfind("sound/foward", 0) == 0)
-                out.push_back(call.args[0] + " " + call.args[1]);
-        return out;
     }
 };
 

@@ -279,14 +279,15 @@ TEST_F(BridgeTest, JoinsRingTheRisingNotePitchedByTheLineRecordsJoinedOrNot) {
     useStages({"2,5,-1,0!1#5!6#10!11"});
     enter(2);
     draw({{0, 2}, {0, 3}});  // colour 3 begun, not joined: no note, but a record
-    EXPECT_TRUE(forwardNotes().empty());
+    EXPECT_TRUE(risingNotes().empty());
     draw({{0, 0}, {1, 0}});
     draw({{0, 1}, {1, 1}});
     // Pitch indices 2 and 3 at the host's pitch player.
-    EXPECT_EQ(forwardNotes(), (std::vector<std::string>{"sound/foward.ogg 1.120000", "sound/foward.ogg 1.260000"}));
+    EXPECT_EQ(risingNotes(),
+              (std::vector<puzzletest::RisingNote>{{"sound/foward.ogg", "1.120000"}, {"sound/foward.ogg", "1.260000"}}));
     // A replayed line rings nothing: an undo redraws colour 1 and 3 silently.
     screen->fnUndo();
-    EXPECT_EQ(forwardNotes().size(), 2u);
+    EXPECT_EQ(risingNotes().size(), 2u);
     EXPECT_EQ(lineCells(1), (Cells{{0, 0}, {1, 0}}));
 }
 

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/game_jni_helper.h"
-#include "data/game_user_data.h"
 #include "engine/sprite.h"
 #include "puzzles/maze_dash/maze_dash_screen.h"
 #include "puzzles/puzzle_kinds.h"
@@ -74,15 +71,6 @@ protected:
     }
     // The solution slide of `group` as a swipe on the screen.
     void playGroup(int group) { swipe(md::screenDirectOf(solutionDirect(group), game().stage().rotate)); }
-
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace mazedashtest

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/game_base.h"
-#include "core/game_jni_helper.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/line_stage_records.h"
@@ -68,21 +67,6 @@ protected:
     // One touch along the cells, from the first to the last, a move and a frame for each.
     void draw(const std::vector<Cell>& cells) { drag(cells, 1); }
 
-public:
-    struct Note {
-        std::string file;
-        float pitch = 0.f;
-    };
-
-protected:
-    // The rising notes played so far (through the host's pitch player).
-    std::vector<Note> notes() const {
-        std::vector<Note> out;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            if (call.method == "fnSoundPlayJNI" && call.args.size() == 2 && call.args[0].rfind("sound/foward", 0) == 0)
-                out.push_back({call.args[0], std::stof(call.args[1])});
-        return out;
-    }
 };
 
 }  // namespace nltest

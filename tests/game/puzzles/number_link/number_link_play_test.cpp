@@ -14,7 +14,7 @@ namespace {
 
 using lumareef::Cell;
 using nltest::NumberLinkTest;
-using Note = NumberLinkTest::Note;
+using puzzletest::RisingNote;
 
 constexpr int kSampleStages = 7;
 
@@ -76,13 +76,13 @@ TEST_P(NumberLinkWinningPlay, EachColourDrawnAlongItsSolvedLineClearsTheStage) {
         const bool last = i + 1 == pairs.size();
         EXPECT_EQ(screen->complete(), last);
         // Every join but the last rings the rising note, pitched by the complete lines; the last only wins.
-        const std::vector<Note> played = notes();
+        const std::vector<RisingNote> played = risingNotes();
         ASSERT_EQ(played.size(), last ? i : i + 1);
         if (!last) {
             // The note of n complete lines: the higher sample from the eighth on, each note above the one before.
             EXPECT_EQ(played.back().file, i + 1 >= 8 ? "sound/foward2.ogg" : "sound/foward.ogg");
             if (i > 0 && played[i - 1].file == played[i].file) {
-                EXPECT_GT(played[i].pitch, played[i - 1].pitch);
+                EXPECT_GT(played[i].value(), played[i - 1].value());
             }
         }
         EXPECT_EQ(plays("sound/Win"), last ? 1 : 0);

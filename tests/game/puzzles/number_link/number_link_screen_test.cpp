@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/game_math.h"
+#include "core/game_jni_helper.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
 #include "number_link_fixture.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_jni_helper.h"
 #include "data/game_data.h"
 #include "data/game_user_data.h"
 #include "data/records/line_stage_records.h"
@@ -84,14 +83,6 @@ protected:
         world.touchUp(pointOf(c));
     }
 
-    // The pitches of the rising goal notes played so far (through the host's pitch player).
-    static std::vector<float> goalNotes() {
-        std::vector<float> out;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            if (call.method == "fnSoundPlayJNI" && call.args.size() == 2 && call.args[0].rfind("sound/foward", 0) == 0)
-                out.push_back(std::stof(call.args[1]));
-        return out;
-    }
 };
 
 }  // namespace pipetest

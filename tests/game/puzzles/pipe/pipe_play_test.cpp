@@ -55,7 +55,7 @@ TEST_P(PipeWinningPlay, EachTurnableTileTurnedToItsSolutionClearsTheStage) {
     EXPECT_EQ(plays("sound/Win"), 1);
     EXPECT_TRUE(GameUIMgr::getShareGameUIMgr()->getResultAction());
     // The solving check rang no goal note.
-    const size_t notes = goalNotes().size();
+    const size_t notes = risingNotes().size();
 
     // The bursts and fades take 0.87 s before the cascade.
     EXPECT_TRUE(screen->fillTimes().empty());
@@ -94,7 +94,7 @@ TEST_P(PipeWinningPlay, EachTurnableTileTurnedToItsSolutionClearsTheStage) {
     world.runFor(0.6);
     EXPECT_TRUE(resultShown());
     EXPECT_EQ(plays("sound/Win"), 1) << "the clear runs once";
-    EXPECT_EQ(goalNotes().size(), notes);
+    EXPECT_EQ(risingNotes().size(), notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleStages, PipeWinningPlay, ::testing::Range(1, kSampleStages + 1),

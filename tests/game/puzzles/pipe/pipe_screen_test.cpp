@@ -117,12 +117,12 @@ TEST_F(PipeTest, ReachingAGoalColoursThePipesAndTheGoalAndRingsOnceAndTheLastTur
     turn({0, 1});
     EXPECT_NE(pictures({0, 1}).m_pLineOn[0], nullptr);
     EXPECT_FALSE(pictures({0, 1}).m_pLineOff[0]->isVisible());
-    EXPECT_TRUE(pipetest::PipeTest::goalNotes().empty());
+    EXPECT_TRUE(risingNotes().empty());
     turn({1, 1});
     turn({1, 1});
     EXPECT_TRUE(screen->complete());
     EXPECT_EQ(plays("sound/Win"), 1);
-    EXPECT_TRUE(pipetest::PipeTest::goalNotes().empty()) << "the solving check rings no note";
+    EXPECT_TRUE(risingNotes().empty()) << "the solving check rings no note";
     ASSERT_NE(pictures({1, 0}).m_pLineOn[0], nullptr);
 }
 
@@ -132,16 +132,16 @@ TEST_F(PipeTest, TheGoalNoteRingsOnEachCheckThatFirstReachesAGoalAndRisesOverThe
                "0#1^1#0^0#0^0#0^2#0!1#1^3#0^0#0^1#0^0#0!2#1^2#0^2#0^2#0^2#0"});
     enter(2);
     turn({1, 0});
-    ASSERT_EQ(goalNotes().size(), 1u);
+    ASSERT_EQ(risingNotes().size(), 1u);
     EXPECT_NE(pictures({1, 0}).m_pLineOn[0], nullptr);
     turn({1, 0});  // cut off: the pipe goes grey, the goal keeps its stub
     EXPECT_EQ(pictures({1, 0}).m_pLineOn[0], nullptr);
     EXPECT_NE(pictures({2, 0}).m_pLineOn[0], nullptr);
     turn({1, 0});  // reached again: no note
-    EXPECT_EQ(goalNotes().size(), 1u);
+    EXPECT_EQ(risingNotes().size(), 1u);
     turn({1, 1});
     EXPECT_TRUE(screen->complete());
-    EXPECT_EQ(goalNotes().size(), 1u);
+    EXPECT_EQ(risingNotes().size(), 1u);
 }
 
 TEST_F(PipeTest, UndoTurnsBothLayersOfATileBackAndTheButtonGoesOffWithTheLastEntry) {

@@ -12,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_jni_helper.h"
 #include "data/game_data.h"
-#include "data/game_user_data.h"
 #include "data/records/slide_stage_records.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
@@ -128,16 +126,6 @@ protected:
             if (const eng::Sprite* mid = screen->tiles()[i].m_pLineMid; mid != nullptr && mid->isVisible())
                 out.push_back(board().tiles[i].cell);
         return out;
-    }
-
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    // The analytics reports of this value ("use_hint_100") among the host calls.
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
     }
 };
 

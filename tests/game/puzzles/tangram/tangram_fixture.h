@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/game_jni_helper.h"
-#include "data/game_user_data.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
 #include "engine/sprite.h"
@@ -98,15 +95,6 @@ protected:
     }
     // The piece carried onto its answer.
     void place(size_t i, eng::Vec2 off = {}) { carry(i, piece(i).m_vecAnswer, off); }
-
-    static void coins(int n) { GameUserData::getShareGameUserData()->setCoinCount(n); }
-    static int coins() { return GameUserData::getShareGameUserData()->getCoinCount(); }
-    static int reports(const std::string& value) {
-        int n = 0;
-        for (const tagHOSTCALL& call : GameJniHelper::getShareGameJniHelper()->fnGetHostCalls())
-            n += std::find(call.args.begin(), call.args.end(), value) != call.args.end() ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace tangramtest

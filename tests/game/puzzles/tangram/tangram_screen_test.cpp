@@ -2,10 +2,12 @@
 // hints, the tutorial, the shimmer, the low-specification switch and refused stages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/game_math.h"
 #include "core/game_ui_mgr.h"
+#include "data/game_user_data.h"
 #include "data/records/placement_stage_records.h"
 #include "engine/random.h"
 #include "engine/scale9_sprite.h"
