@@ -42,7 +42,8 @@ eng::Label* GameLabelMgr::fnLabelCreate(const std::string& text, const std::stri
         eng::Label* label = eng::Label::createWithTTF(text, kOwnFontFile, size, dimensions, h, v);
         if (label != nullptr) {
             label->setTextColor(kLabelColour);
-            label->setLineHeight(label->getLineHeight() + extraSpacing);
+            // Each line height set lays the text out again: only a real change pays for it.
+            if (extraSpacing != 0.f) label->setLineHeight(label->getLineHeight() + extraSpacing);
         }
         return label;
     }

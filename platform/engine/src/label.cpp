@@ -289,6 +289,9 @@ void Label::layout() {
         placeLetters();
         return;
     }
+    // One glyph per code point at most: room made once instead of growing letter by letter.
+    glyphs_.reserve(codePoints.size());
+    line.reserve(codePoints.size());
     size_t i = 0;
     while (i <= codePoints.size()) {
         if (i == codePoints.size() || codePoints[i] == U'\n') {
