@@ -64,7 +64,7 @@ public:
     void fnHint(int price);
     // True while the tutorial stage is played.
     bool fnIsTutorial() const;
-    // Per-frame update: drops the patterns once the low-specification switch turns on.
+    // Per-frame update: drops the patterns once the low-end device mode turns on.
     void fnTick(float dt);
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);

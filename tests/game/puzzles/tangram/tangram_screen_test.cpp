@@ -1,5 +1,5 @@
 // The Tangram screen: layout and lattices, patterns, picking and lifting, the shadow, drops, the win with a spare,
-// hints, the tutorial, the shimmer, the low-specification switch and refused stages.
+// hints, the tutorial, the shimmer, the low-end device mode and refused stages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
